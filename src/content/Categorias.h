@@ -3,7 +3,7 @@
 
 #include "content/Contenido.h"
 
-namespace tavirindo::contenido {
+namespace tavirindo::tablas {
 
 extern const Contenido_Cuestionario astronomia[4];
 extern const Contenido_Cuestionario geografia[22];
@@ -12,4 +12,4 @@ extern const Contenido_Cuestionario matematica[13];
 extern const Contenido_Cuestionario miscelanias[31];
 extern const Contenido_Cuestionario mitologia[10];
 
-} // namespace tavirindo::contenido
+} // namespace tavirindo::tablas

@@ -2,7 +2,7 @@
 
 #include "content/Categorias.h"
 
-namespace tavirindo::contenido {
+namespace tavirindo::tablas {
 
 // clang-format off
 const Contenido_Cuestionario astronomia[4] = {
@@ -56,16 +56,16 @@ const Contenido_Cuestionario astronomia[4] = {
     .terminos = {120, 1695},
     .definiciones = {2040, 5175},
     .filas = {
-        {"Estrella", "", {7}},
-        {"Éter", "", {1}},
-        {"Galaxia", "", {5}},
-        {"Luna", "", {3}},
-        {"Materia interestelar", "", {4}},
-        {"Materia oscura", "", {6}},
-        {"Meteorito", "", {2}},
-        {"Meteoro", "", {8}},
-        {"Meteoroide", "", {10}},
-        {"Nebulosa", "", {9}},
+        {"Estrella", "Fragmento de roca o metal procedente del espacio que atraviesa la atmósfera sin desintegrarse del todo y cae sobre la superficie terrestre", {7}},
+        {"Éter", "Cuerpo celeste formado por una gran esfera de gas caliente que emite luz y energía propias gracias a la fusión nuclear de su interior", {1}},
+        {"Galaxia", "Gas y polvo muy diluidos que llenan el espacio entre las estrellas de una galaxia", {5}},
+        {"Luna", "Enorme conjunto de miles de millones de estrellas, con gas y polvo, que se mantiene unido por la gravedad, como la Vía Láctea", {3}},
+        {"Materia interestelar", "Único satélite natural de la Tierra, que gira a su alrededor en algo más de 27 días", {4}},
+        {"Materia oscura", "Componente invisible del universo que no emite ni refleja luz y solo se detecta por los efectos de su gravedad sobre estrellas y galaxias", {6}},
+        {"Meteorito", "Sustancia hipotética, hoy descartada, que según antiguas teorías llenaba todo el espacio y permitía que la luz se propagara por él", {2}},
+        {"Meteoro", "Rastro luminoso que se ve en el cielo cuando un pequeño cuerpo del espacio entra a gran velocidad en la atmósfera y se pone incandescente, llamado popularmente estrella fugaz", {8}},
+        {"Meteoroide", "Nube concentrada de gas y polvo del espacio que se ve como una mancha difusa en el cielo y en la que pueden nacer nuevas estrellas", {10}},
+        {"Nebulosa", "Pequeño fragmento de roca o metal, mucho menor que un asteroide, que viaja por el espacio sin haber entrado aún en la atmósfera terrestre", {9}},
     },
 },
 
@@ -77,19 +77,19 @@ const Contenido_Cuestionario astronomia[4] = {
     .terminos = {120, 1455},
     .definiciones = {1800, 5415},
     .filas = {
-        {"Órbita", "", {5}},
-        {"Planeta", "", {7}},
-        {"Polo", "", {3}},
-        {"Quásar", "", {4}},
-        {"Satélite", "", {1}},
-        {"Sistema Solar", "", {6}},
-        {"Sol", "", {2}},
-        {"Solsticio", "", {8}},
-        {"Tránsito", "", {9}},
-        {"Universo", "", {10}},
+        {"Órbita", "Cuerpo que gira alrededor de un planeta retenido por su gravedad, sea natural, como la Luna, o artificial, lanzado por el ser humano", {5}},
+        {"Planeta", "Estrella en torno a la cual giran la Tierra y los demás planetas, y que les proporciona luz y calor", {7}},
+        {"Polo", "Cada uno de los dos extremos del eje de rotación de un cuerpo celeste, como los puntos norte y sur de la Tierra", {3}},
+        {"Quásar", "Núcleo muy lejano y brillantísimo de una galaxia, alimentado por un agujero negro gigante, que a través del telescopio parece una estrella", {4}},
+        {"Satélite", "Trayectoria curva que describe un cuerpo celeste alrededor de otro por efecto de la gravedad", {1}},
+        {"Sistema Solar", "Conjunto formado por nuestra estrella y todos los cuerpos que giran en torno a ella, como planetas, lunas, asteroides y cometas", {6}},
+        {"Sol", "Cuerpo celeste sin luz propia que gira en torno a una estrella, casi esférico por su propia gravedad y que ha despejado la zona de su recorrido", {2}},
+        {"Solsticio", "Cada uno de los dos momentos del año, hacia el 21 de junio y el 21 de diciembre, en que el día alcanza su duración máxima o mínima", {8}},
+        {"Tránsito", "Paso de un cuerpo celeste por delante del disco de otro mayor, como el de Venus o Mercurio ante el Sol visto desde la Tierra", {9}},
+        {"Universo", "Conjunto de todo lo que existe, incluidos el espacio, el tiempo, la materia y la energía, con todas sus galaxias", {10}},
     },
 },
 };
 // clang-format on
 
-} // namespace tavirindo::contenido
+} // namespace tavirindo::tablas

@@ -2,7 +2,7 @@
 
 #include "content/Categorias.h"
 
-namespace tavirindo::contenido {
+namespace tavirindo::tablas {
 
 // clang-format off
 const Contenido_Cuestionario geografia[22] = {
@@ -436,16 +436,16 @@ const Contenido_Cuestionario geografia[22] = {
     .terminos = {120, 1455},
     .definiciones = {1800, 5415},
     .filas = {
-        {"Duna", "", {4}},
-        {"Ensenada", "", {5}},
-        {"Esker", "", {2}},
-        {"Estuario", "", {1}},
-        {"Falla", "", {10}},
-        {"Fiordo", "", {8}},
-        {"Glaciar", "", {6}},
-        {"Isla", "", {9}},
-        {"Lago", "", {7}},
-        {"Llanura costera", "", {3}},
+        {"Duna", "Desembocadura amplia de un río en el mar, con forma de embudo, donde el agua dulce se mezcla con la salada por efecto de las mareas", {4}},
+        {"Ensenada", "Fractura de la corteza terrestre a lo largo de la cual los bloques de roca de ambos lados se han desplazado uno respecto del otro", {5}},
+        {"Esker", "Entrante del mar en la costa, de contorno curvo y por lo general más pequeño que una bahía, que sirve de abrigo natural a las embarcaciones", {2}},
+        {"Estuario", "Colina de arena suelta acumulada por el viento en desiertos y playas, que puede desplazarse lentamente en la dirección en que este sopla", {1}},
+        {"Falla", "Terreno llano y de poca altitud que se extiende junto al mar, entre la línea de costa y las primeras elevaciones del interior", {10}},
+        {"Fiordo", "Porción de tierra rodeada completamente de agua, más pequeña que un continente", {8}},
+        {"Glaciar", "Valle excavado por un antiguo glaciar e invadido después por el mar, que forma un brazo de agua estrecho, largo y profundo entre montañas escarpadas", {6}},
+        {"Isla", "Gran masa de agua, generalmente dulce, acumulada en una depresión del terreno y rodeada de tierra por todas partes", {9}},
+        {"Lago", "Gran masa de hielo formada por la acumulación y compactación de la nieve, que se desplaza lentamente pendiente abajo por su propio peso", {7}},
+        {"Llanura costera", "Cresta larga, estrecha y sinuosa de arena y grava depositada por las corrientes de agua que circulaban por debajo o por dentro de un glaciar", {3}},
     },
 },
 
@@ -457,19 +457,19 @@ const Contenido_Cuestionario geografia[22] = {
     .terminos = {120, 2055},
     .definiciones = {2400, 4815},
     .filas = {
-        {"Mar", "", {7}},
-        {"Mesa", "", {1}},
-        {"Meseta", "", {4}},
-        {"Montaña", "", {5}},
-        {"Océano", "", {2}},
-        {"Plataforma continental", "", {9}},
-        {"Pliegues y plegamientos", "", {3}},
-        {"Río", "", {10}},
-        {"Valle", "", {6}},
-        {"Volcán", "", {8}},
+        {"Mar", "Ondulaciones de las capas de roca causadas por fuerzas de compresión en la corteza terrestre, que forman anticlinales y sinclinales", {7}},
+        {"Mesa", "Masa de agua salada de menor extensión que un océano, a menudo rodeada en parte por tierra firme", {1}},
+        {"Meseta", "Gran elevación natural del terreno, con laderas empinadas y una cumbre que sobresale mucho sobre las tierras que la rodean", {4}},
+        {"Montaña", "Cada una de las grandes extensiones de agua salada que separan los continentes y cubren la mayor parte de la superficie terrestre", {5}},
+        {"Océano", "Elevación aislada del terreno con la cima plana y las laderas muy abruptas, formada por la erosión en zonas de rocas horizontales", {2}},
+        {"Plataforma continental", "Depresión alargada del terreno entre dos vertientes, por cuyo fondo suele discurrir un río", {9}},
+        {"Pliegues y plegamientos", "Extensa llanura situada a considerable altitud sobre el nivel del mar, que puede abarcar buena parte de una región", {3}},
+        {"Río", "Abertura de la corteza terrestre por la que salen lava, gases y cenizas, y relieve que forman estos materiales al acumularse", {10}},
+        {"Valle", "Zona submarina de poca profundidad y pendiente suave que rodea los continentes, desde la costa hasta unos 200 metros de profundidad", {6}},
+        {"Volcán", "Corriente natural de agua continua que fluye por un cauce y desemboca en otra corriente, en un lago o en el mar", {8}},
     },
 },
 };
 // clang-format on
 
-} // namespace tavirindo::contenido
+} // namespace tavirindo::tablas

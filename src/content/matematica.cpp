@@ -3,7 +3,7 @@
 
 #include "content/Categorias.h"
 
-namespace tavirindo::contenido {
+namespace tavirindo::tablas {
 
 // clang-format off
 const Contenido_Cuestionario matematica[13] = {
@@ -296,4 +296,4 @@ const Contenido_Cuestionario matematica[13] = {
 };
 // clang-format on
 
-} // namespace tavirindo::contenido
+} // namespace tavirindo::tablas

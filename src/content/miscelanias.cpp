@@ -2,7 +2,7 @@
 
 #include "content/Categorias.h"
 
-namespace tavirindo::contenido {
+namespace tavirindo::tablas {
 
 // clang-format off
 const Contenido_Cuestionario miscelanias[31] = {
@@ -666,4 +666,4 @@ const Contenido_Cuestionario miscelanias[31] = {
 };
 // clang-format on
 
-} // namespace tavirindo::contenido
+} // namespace tavirindo::tablas

@@ -2,7 +2,7 @@
 
 #include "content/Categorias.h"
 
-namespace tavirindo::contenido {
+namespace tavirindo::tablas {
 
 // clang-format off
 const Contenido_Cuestionario mitologia[10] = {
@@ -209,4 +209,4 @@ const Contenido_Cuestionario mitologia[10] = {
 };
 // clang-format on
 
-} // namespace tavirindo::contenido
+} // namespace tavirindo::tablas

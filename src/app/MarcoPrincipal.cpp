@@ -1,0 +1,159 @@
+#include "app/MarcoPrincipal.h"
+
+#include "app/Escritorio.h"
+#include "app/Unidades.h"
+#include "app/VentanaFondo.h"
+#include "catalogue/Catalogo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+namespace tavirindo {
+
+MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash)
+    : area_(new QMdiArea), escritorio_(std::make_unique<Escritorio>(area_, mensajero, raiz)),
+      fondo_(new VentanaFondo)
+{
+    setObjectName(QStringLiteral("mdiTavirindo"));
+    setWindowTitle(QStringLiteral("Tavirindo Versión 1.0e"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+    area_->setObjectName(QStringLiteral("areaCliente"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    crearMenus();
+    crearBarra();
+    escritorio_->alCambiarItem = [this](int k) {
+        if (QAction *a = items_.value(k))
+            a->setEnabled(escritorio_->juego().item(k).habilitado);
+    };
+
+    // The restored size, centred on the screen; the frame opens maximised.
+    QRect r(0, 0, px(4695), px(3165));
+    if (const QScreen *s = screen())
+        r.moveCenter(s->availableGeometry().center());
+    setGeometry(r);
+
+    // Load step: the splash goes (and its timer with it), the background takes its place.
+    if (splash)
+        splash->close();
+    area_->addSubWindow(fondo_);
+    fondo_->setGeometry(0, 0, px(11940), px(7850));
+    fondo_->show();
+}
+
+MarcoPrincipal::~MarcoPrincipal() = default;
+
+QAction *MarcoPrincipal::accion(QMenu *menu, const char *nombre, const QString &titulo)
+{
+    QAction *a = menu->addAction(titulo);
+    a->setObjectName(QString::fromUtf8(nombre));
+    return a;
+}
+
+void MarcoPrincipal::crearMenus()
+{
+    QMenu *cuestionarios = menuBar()->addMenu(QStringLiteral("&Cuestionarios"));
+    cuestionarios->setObjectName(QStringLiteral("mnuCuestionarios"));
+    for (const Categoria &cat : catalogo::categorias()) {
+        QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
+        sub->setObjectName(cat.nombreSubmenu());
+        for (const Cuestionario *q : catalogo::enOrdenDeMenu(cat.posicion - 1)) {
+            // A quiz caption has no access key: a literal "&" would need doubling, and none has one.
+            QAction *a = sub->addAction(q->textoTitulo());
+            a->setObjectName(q->nombreItem());
+            const int k = q->k;
+            connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().Cargar_Cuestionario(k); });
+            items_.insert(k, a);
+        }
+    }
+    cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
+    connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
+            &QAction::triggered, this, [this] { escritorio_->juego().Resetear_Contador(); });
+    cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
+    connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, qApp,
+            &QCoreApplication::quit);
+
+    QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver->setObjectName(QStringLiteral("mnuVer"));
+    accion(ver, "mnuVerMenú", QStringLiteral("&Menú"));
+    connect(accion(ver, "mnuVerResultado", QStringLiteral("&Resultado")), &QAction::triggered, this,
+            [this] { escritorio_->Mostrar_Resultado(); });
+
+    QMenu *formato = menuBar()->addMenu(QStringLiteral("&Formato"));
+    formato->setObjectName(QStringLiteral("mnuFormato"));
+    QMenu *fondo = formato->addMenu(QStringLiteral("&Fondo"));
+    fondo->setObjectName(QStringLiteral("mnuFormatoFondo"));
+    QMenu *fondos = fondo->addMenu(QStringLiteral("&Fondos"));
+    fondos->setObjectName(QStringLiteral("mnuFormatoFondoFondos"));
+    for (const char *nombre : {"Arquitecto", "Cavernicola", "Entes", "Hombrecito de la lámpara",
+                               "Hombrecito en la playa", "Lamparitas", "Marinero en la carabela", "Químico",
+                               "Seres", "Tapiz 1", "Tapiz 2"}) {
+        const QString titulo = QString::fromUtf8(nombre);
+        fondos->addAction(titulo)->setObjectName(u"mnuFormatoFondoFondos" + QString(titulo).replace(u' ', u'_'));
+    }
+    fondos->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoFondosSeparador1"));
+    accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos..."));
+    QMenu *color = fondo->addMenu(QStringLiteral("&Color"));
+    color->setObjectName(QStringLiteral("mnuFormatoFondoColor"));
+    accion(color, "mnuFormatoFondoColorColor_de_fondo", QStringLiteral("Color de fondo..."));
+    fondo->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoSeparador1"));
+    accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno"));
+
+    ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
+    ventana_->setObjectName(QStringLiteral("mnuVentana"));
+    connect(ventana_, &QMenu::aboutToShow, this, &MarcoPrincipal::actualizarListaDeVentanas);
+    actualizarListaDeVentanas();
+
+    QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    ayuda->setObjectName(QStringLiteral("mnuAyuda"));
+    accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo"));
+}
+
+void MarcoPrincipal::actualizarListaDeVentanas()
+{
+    ventana_->clear();
+    const QList<QMdiSubWindow *> ventanas = area_->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *v : ventanas) {
+        if (v->isHidden())
+            continue;
+        QAction *a = ventana_->addAction(v->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(v == area_->activeSubWindow());
+        connect(a, &QAction::triggered, v, [this, v] {
+            area_->setActiveSubWindow(v);
+            v->raise();
+        });
+    }
+}
+
+void MarcoPrincipal::crearBarra()
+{
+    toolbar_ = addToolBar(QStringLiteral("tlbStandar"));
+    toolbar_->setObjectName(QStringLiteral("tlbStandar"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    QAction *menu = toolbar_->addAction(QIcon(QStringLiteral(":/iconos/01.png")), QString());
+    menu->setToolTip(QStringLiteral("Menú"));
+    menu->setObjectName(QStringLiteral("tlbStandarBoton1"));
+    toolbar_->addSeparator()->setObjectName(QStringLiteral("tlbStandarBoton2"));
+    QAction *resultado = toolbar_->addAction(QIcon(QStringLiteral(":/iconos/02.png")), QString());
+    resultado->setToolTip(QStringLiteral("Resultado"));
+    resultado->setObjectName(QStringLiteral("tlbStandarBoton3"));
+    connect(resultado, &QAction::triggered, this, [this] { escritorio_->Mostrar_Resultado(); });
+}
+
+// Closing the frame ends the program at once, whatever windows are open or hidden.
+void MarcoPrincipal::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace tavirindo

@@ -1,0 +1,50 @@
+#pragma once
+// mdiTavirindo: the frame window. It builds its menus and toolbar from the catalogue
+// and hands every command to the part of the program that does it.
+
+#include <QDir>
+#include <QMainWindow>
+#include <QMap>
+#include <memory>
+
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace tavirindo {
+
+class Escritorio;
+class Mensajero;
+class VentanaFondo;
+
+class MarcoPrincipal : public QMainWindow {
+public:
+    // splash: the start-up window, closed by the frame's load step.
+    MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash = nullptr);
+    ~MarcoPrincipal() override;
+
+    QMdiArea *area() const { return area_; }
+    Escritorio &escritorio() const { return *escritorio_; }
+    VentanaFondo *frmFondo() const { return fondo_; }
+    QToolBar *tlbStandar() const { return toolbar_; }
+    QAction *itemCuestionario(int k) const { return items_.value(k); }
+    QMenu *mnuVentana() const { return ventana_; }
+    void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void crearMenus();
+    void crearBarra();
+    QAction *accion(QMenu *menu, const char *nombre, const QString &titulo);
+
+    QMdiArea *area_;
+    std::unique_ptr<Escritorio> escritorio_;
+    VentanaFondo *fondo_;
+    QToolBar *toolbar_ = nullptr;
+    QMenu *ventana_ = nullptr;
+    QMap<int, QAction *> items_;
+};
+
+} // namespace tavirindo

@@ -1,0 +1,33 @@
+#pragma once
+// What the game asks of the screen. The window shell implements it; tests record it.
+
+#include <QString>
+
+namespace tavirindo {
+
+class Tablero;
+
+enum class Sonido { Risita, Nono };
+
+// What the feedback window shows after a judged answer.
+struct Retroalimentacion {
+    bool correcta = false;
+    QString puntos;  // lblPuntos
+    QString mensaje; // lblMensaje
+};
+
+class Pantalla {
+public:
+    virtual ~Pantalla() = default;
+    // Show the window of a board. colocar: place it at the opening rectangle as the
+    // active child; otherwise the frame places it where new child windows go.
+    virtual void mostrarCuestionario(Tablero &tablero, bool colocar) = 0;
+    virtual void cerrarCuestionario(int k) = 0;
+    virtual void mostrarPuntaje(const Retroalimentacion &r) = 0;
+    virtual void cerrarPuntaje() = 0;
+    virtual void mensaje(const QString &texto) = 0; // modal: returns when confirmed
+    virtual void sonar(Sonido s) = 0;               // returns at once
+    virtual void itemCambiado(int k) = 0;           // a quiz item's mark or enabled flag
+};
+
+} // namespace tavirindo

@@ -1,0 +1,61 @@
+#include "app/Plataforma.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QImageReader>
+
+namespace tavirindo {
+
+QDir raizInstalacion()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_WIN
+    return QDir(bin.filePath(QStringLiteral("Imágenes")));
+#else
+    return QDir(bin.filePath(QStringLiteral("../share/tavirindo/Imágenes")));
+#endif
+}
+
+void instalarSustitutosDeFuentes()
+{
+    const QStringList familias = QFontDatabase::families();
+    auto sustituir = [&](const QString &pedida, const QStringList &sustitutos) {
+        if (!familias.contains(pedida, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(pedida, sustitutos);
+    };
+    // Liberation Sans is narrower than DejaVu Sans: the long texts keep fitting.
+    sustituir(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    sustituir(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    sustituir(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
+}
+
+QFont fuente(const char *familia, double puntos, bool negrita)
+{
+    QFont f(QString::fromUtf8(familia));
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+QPixmap cargarImagen(const QString &ruta, QString *error)
+{
+    QImageReader lector(ruta);
+    lector.setAllocationLimit(256); // MiB: a backdrop never needs more
+    const QFileInfo info(ruta);
+    QImage imagen;
+    if (info.isFile())
+        imagen = lector.read();
+    if (imagen.isNull()) {
+        if (error)
+            *error = info.exists() && !info.isFile() ? QStringLiteral("no es un archivo")
+                     : lector.error() == QImageReader::FileNotFoundError || !info.exists()
+                         ? QStringLiteral("no existe")
+                         : lector.errorString();
+        return {};
+    }
+    return QPixmap::fromImage(std::move(imagen));
+}
+
+} // namespace tavirindo

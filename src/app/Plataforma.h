@@ -1,0 +1,35 @@
+#pragma once
+// What the program needs of the desktop it runs on: where its pictures are
+// installed, the fonts it asks for by name, colours stored as 0x00BBGGRR, and
+// reading a picture without ever stopping the program.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+namespace tavirindo {
+
+// The installed pictures folder ("Imágenes/", with "Iconos/" inside), next to the
+// executable: <bin>/../share/tavirindo/Imágenes/ (on Windows <bin>/Imágenes/).
+QDir raizInstalacion();
+
+// Registers substitutes for "MS Sans Serif", "Tahoma" and "Courier New" where the
+// machine lacks them, so the boxes keep the widths they were laid out for.
+void instalarSustitutosDeFuentes();
+
+constexpr QColor colorBGR(std::uint32_t bbggrr)
+{
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+// A font by name and point size ("MS Sans Serif" 8.25, bold or not).
+QFont fuente(const char *familia, double puntos, bool negrita = false);
+
+// Reads a picture file under an allocation limit. A missing, unreadable or broken
+// file gives a null pixmap and, in *error, why.
+QPixmap cargarImagen(const QString &ruta, QString *error = nullptr);
+
+} // namespace tavirindo

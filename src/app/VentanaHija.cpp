@@ -1,0 +1,45 @@
+#include "app/VentanaHija.h"
+
+#include "app/Unidades.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace tavirindo {
+
+VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (conCierre)
+        f |= Qt::WindowCloseButtonHint;
+    setWindowFlags(f);
+    setOption(QMdiSubWindow::RubberBandResize, false);
+}
+
+void VentanaHija::colocar(int left, int top, int width, int height)
+{
+    setFixedSize(px(width), px(height));
+    move(px(left), px(top));
+}
+
+void VentanaHija::mostrarAlFrente()
+{
+    show();
+    raise();
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
+}
+
+void VentanaHija::closeEvent(QCloseEvent *e)
+{
+    QMdiSubWindow::closeEvent(e);
+    if (e->isAccepted() && alCerrar) {
+        auto f = std::move(alCerrar);
+        alCerrar = nullptr;
+        f();
+    }
+}
+
+} // namespace tavirindo

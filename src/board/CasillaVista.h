@@ -1,0 +1,36 @@
+#pragma once
+// The check box of a quiz window: a QCheckBox whose caption wraps over as many lines
+// as its rectangle allows, and whose whole rectangle takes clicks. It is a view of a
+// box of the board: the player's toggles go to the board (from toggled(), so that a
+// screen reader's toggle action plays too) and the box's state comes back from it.
+
+#include <QCheckBox>
+
+namespace tavirindo {
+
+class Casilla;
+
+class CasillaVista : public QCheckBox {
+public:
+    CasillaVista(Casilla &casilla, QWidget *padre);
+    ~CasillaVista() override;
+
+    Casilla *casilla() const { return casilla_; }
+    void desconectar(); // the board is going away
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    void seguirCasilla();
+    QRect rectTexto() const;
+
+    Casilla *casilla_;
+    bool siguiendo_ = false; // true while the widget copies the board's state
+};
+
+} // namespace tavirindo

@@ -1,0 +1,28 @@
+// Tavirindo: a splash for two seconds, then the frame where every quiz is played.
+
+#include "app/MarcoPrincipal.h"
+#include "app/Mensajero.h"
+#include "app/Plataforma.h"
+#include "app/VentanaInicio.h"
+
+#include <QApplication>
+#include <QPointer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("Tavirindo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavirindo Versión 1.0e"));
+    tavirindo::instalarSustitutosDeFuentes();
+
+    tavirindo::MensajeroModal mensajero;
+    std::unique_ptr<tavirindo::MarcoPrincipal> marco;
+    QPointer<tavirindo::VentanaInicio> inicio;
+    inicio = new tavirindo::VentanaInicio([&] {
+        marco = std::make_unique<tavirindo::MarcoPrincipal>(mensajero, tavirindo::raizInstalacion(), inicio);
+        marco->showMaximized();
+    });
+    inicio->show();
+    return app.exec();
+}

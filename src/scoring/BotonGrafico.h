@@ -1,0 +1,40 @@
+#pragma once
+// A push button whose back colour shows, and turns to its hover colour when the
+// pointer moves over it. It goes back only when the window says so: when the pointer
+// moves over the window's own bare surface (see SuperficieSensible).
+
+#include <QColor>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace tavirindo {
+
+class BotonGrafico : public QPushButton {
+public:
+    BotonGrafico(const QString &texto, QColor colorHover, QWidget *padre);
+
+    void setColorFondo(const QColor &c);
+    QColor colorFondo() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    QColor colorHover_;
+};
+
+// The surface of a window: a pointer movement over its bare part (not over a child)
+// runs alMoverSobreSuperficie. Children that must not count as surface (labels,
+// pictures) block the movement from reaching it.
+class SuperficieSensible : public QWidget {
+public:
+    explicit SuperficieSensible(QWidget *padre = nullptr);
+    std::function<void()> alMoverSobreSuperficie;
+    static void bloquearMovimientos(QWidget *hijo);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+};
+
+} // namespace tavirindo

@@ -1,0 +1,55 @@
+#pragma once
+// frmSonidos: a hidden window holding the two sounds, oleRisita (a giggle, after a
+// correct answer) and oleNono (after a wrong one). It is created, never shown, on the
+// first request and lives until the program ends.
+//
+// A request returns at once; the sound plays to its end. A sound asked for again while
+// it plays starts over; the two different sounds mix. Without a working audio output
+// a request does nothing.
+
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QByteArray>
+#include <QWidget>
+#include <memory>
+
+class QAudioSink;
+
+namespace tavirindo {
+
+// The samples of a RIFF/WAVE file in the program's own format: PCM, 2 channels,
+// 44,100 Hz, 16 bits. Anything else reads as empty.
+struct Onda {
+    QAudioFormat formato;
+    QByteArray muestras;
+    qint64 cuadros = 0; // sample frames, as the fact chunk gives them
+    static Onda leer(const QByteArray &archivo);
+};
+
+class SonidoOle : public QObject {
+public:
+    SonidoOle(const QString &nombre, const QString &recurso, QObject *padre);
+    ~SonidoOle() override;
+    void reproducir();
+    const Onda &onda() const { return onda_; }
+    qint64 bytesEntregados() const; // how much of the sound the output has taken
+
+private:
+    Onda onda_;
+    QByteArray conSilencio_; // the samples and a short silence, so the output drains them all
+    QBuffer buffer_;
+    std::unique_ptr<QAudioSink> salida_;
+};
+
+class VentanaSonidos : public QWidget {
+public:
+    VentanaSonidos();
+    SonidoOle *oleRisita() const { return risita_; }
+    SonidoOle *oleNono() const { return nono_; }
+
+private:
+    SonidoOle *risita_;
+    SonidoOle *nono_;
+};
+
+} // namespace tavirindo

@@ -1,0 +1,2 @@
+#include "content/Registro.h"
+int main() { return 0; }
