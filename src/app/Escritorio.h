@@ -33,8 +33,8 @@ public:
     std::function<void(int k)> alCambiarItem;
 
     VentanaCuestionario *ventanaCuestionario(int k) const;
-    VentanaMarcador *frmPuntaje() const { return puntaje_; }
-    VentanaMarcador *frmResultado() const { return resultado_; }
+    VentanaMarcador *frmPuntaje() const;
+    VentanaMarcador *frmResultado() const;
     VentanaSonidos *frmSonidos() const { return sonidos_.get(); }
     int sonidosPedidos(Sonido s) const { return pedidos_[int(s)]; }
 

@@ -1,0 +1,258 @@
+// The splash and the frame: the menu bar as built, the toolbar, the window list, the
+// background window's place, the hand-over from the splash, and the end.
+
+#include "app/Escritorio.h"
+#include "app/MarcoPrincipal.h"
+#include "app/Plataforma.h"
+#include "app/Unidades.h"
+#include "app/VentanaFondo.h"
+#include "app/VentanaInicio.h"
+#include "catalogue/Catalogo.h"
+#include "scoring/VentanaMarcador.h"
+#include "support/MensajeroGrabador.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProcess>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace tavirindo;
+
+namespace {
+
+QStringList titulos(const QMenu *menu)
+{
+    QStringList t;
+    for (const QAction *a : menu->actions())
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
+}
+
+QMenu *submenu(QWidget *padre, const QString &nombre) { return padre->findChild<QMenu *>(nombre); }
+
+} // namespace
+
+class TstMarco : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void barraDeMenus();
+    void menuCuestionarios();
+    void submenusDeCategoria_data();
+    void submenusDeCategoria();
+    void menusVerFormatoAyuda();
+    void barraDeHerramientas();
+    void listaDeVentanasMuestraFondo();
+    void fondoEnSuLugar();
+    void ventanaInicio();
+    void inicioDaPasoAlMarcoUnaSolaVez();
+    void salirTerminaConVentanasAbiertas_data();
+    void salirTerminaConVentanasAbiertas();
+
+private:
+    prueba::MensajeroGrabador mensajero_;
+    std::unique_ptr<MarcoPrincipal> marco_;
+};
+
+void TstMarco::init()
+{
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
+    marco_->showMaximized();
+}
+
+void TstMarco::cleanup() { marco_.reset(); }
+
+void TstMarco::barraDeMenus()
+{
+    QCOMPARE(marco_->windowTitle(), QStringLiteral("Tavirindo Versión 1.0e"));
+    QVERIFY(!marco_->windowIcon().isNull());
+    QVERIFY(marco_->isMaximized());
+    QStringList arriba;
+    for (const QAction *a : marco_->menuBar()->actions())
+        arriba << a->text();
+    QCOMPARE(arriba, (QStringList{"&Cuestionarios", "&Ver", "&Formato", "&Ventana", "&Ayuda"}));
+}
+
+void TstMarco::menuCuestionarios()
+{
+    QMenu *m = submenu(marco_.get(), QStringLiteral("mnuCuestionarios"));
+    QVERIFY(m);
+    QCOMPARE(titulos(m), (QStringList{"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias",
+                                      "M&itología", "-", "&Resetear Contador", "-", "&Salir"}));
+    QStringList nombres;
+    for (const QAction *a : m->actions())
+        nombres << (a->menu() ? a->menu()->objectName() : a->objectName());
+    QCOMPARE(nombres, (QStringList{"mnuCuestionariosAstronomía", "mnuCuestionariosGeografía",
+                                   "mnuCuestionariosHistoria", "mnuCuestionariosMatemática",
+                                   "mnuCuestionariosMiscelánia", "mnuCuestionariosMitología",
+                                   "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
+                                   "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
+    for (const QAction *a : m->actions())
+        QVERIFY(a->isEnabled() && a->isVisible());
+}
+
+void TstMarco::submenusDeCategoria_data()
+{
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QList<int>>("numeros");
+    QTest::newRow("Astronomía") << 0 << QList<int>{2, 3, 4, 1};
+    QTest::newRow("Matemática") << 3 << QList<int>{12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QList<int> misc{28, 29, 30, 31};
+    for (int n = 1; n <= 27; ++n)
+        misc << n;
+    QTest::newRow("Miscelánia") << 4 << misc;
+    QTest::newRow("Mitología") << 5 << QList<int>{5, 6, 7, 3, 4, 9, 8, 1, 2, 10};
+    QList<int> geo;
+    for (int n = 1; n <= 22; ++n)
+        geo << n;
+    QTest::newRow("Geografía") << 1 << geo;
+    QTest::newRow("Historia") << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+}
+
+// Every quiz item in its category's sub-menu, in menu order, with its caption and
+// name and no access key.
+void TstMarco::submenusDeCategoria()
+{
+    QFETCH(int, c);
+    QFETCH(QList<int>, numeros);
+    const Categoria &cat = catalogo::categorias()[c];
+    QMenu *m = submenu(marco_.get(), cat.nombreSubmenu());
+    QVERIFY(m);
+    QCOMPARE(m->actions().size(), numeros.size());
+    for (int i = 0; i < numeros.size(); ++i) {
+        const Cuestionario &q = catalogo::cuestionario(c, numeros[i]);
+        const QAction *a = m->actions()[i];
+        QCOMPARE(a->text(), q.textoTitulo());
+        QVERIFY(!a->text().contains(u'&'));
+        QCOMPARE(a->objectName(), q.nombreItem());
+        QCOMPARE(marco_->itemCuestionario(q.k), a);
+    }
+}
+
+void TstMarco::menusVerFormatoAyuda()
+{
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))), (QStringList{"&Menú", "&Resultado"}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))), QStringList{"&Fondo"});
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
+             (QStringList{"&Fondos", "&Color", "-", "Ninguno"}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),
+             (QStringList{"Arquitecto", "Cavernicola", "Entes", "Hombrecito de la lámpara", "Hombrecito en la playa",
+                          "Lamparitas", "Marinero en la carabela", "Químico", "Seres", "Tapiz 1", "Tapiz 2", "-",
+                          "Otros fondos..."}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoColor"))),
+             QStringList{"Color de fondo..."});
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuAyuda"))), QStringList{"Acerca de &Tavirindo"});
+    QVERIFY(marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosHombrecito_de_la_lámpara")));
+    QVERIFY(marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoColorColor_de_fondo")));
+    QVERIFY(marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo")));
+}
+
+void TstMarco::barraDeHerramientas()
+{
+    QToolBar *b = marco_->tlbStandar();
+    QCOMPARE(b->actions().size(), 3);
+    QCOMPARE(b->actions()[0]->toolTip(), QStringLiteral("Menú"));
+    QVERIFY(!b->actions()[0]->icon().isNull());
+    QVERIFY(b->actions()[1]->isSeparator());
+    QCOMPARE(b->actions()[2]->toolTip(), QStringLiteral("Resultado"));
+    QVERIFY(!b->actions()[2]->icon().isNull());
+    QCOMPARE(marco_->toolBarArea(b), Qt::TopToolBarArea);
+
+    // Button 3 and "&Resultado" both show the results window.
+    auto *boton3 = qobject_cast<QToolButton *>(b->widgetForAction(b->actions()[2]));
+    QVERIFY(boton3);
+    QTest::mouseClick(boton3, Qt::LeftButton);
+    QVERIFY(marco_->escritorio().frmResultado());
+    QVERIFY(marco_->escritorio().frmResultado()->isVisible());
+    marco_->escritorio().frmResultado()->close();
+    QTRY_VERIFY(!marco_->escritorio().frmResultado());
+    marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+    QVERIFY(marco_->escritorio().frmResultado());
+}
+
+void TstMarco::listaDeVentanasMuestraFondo()
+{
+    marco_->actualizarListaDeVentanas();
+    QCOMPARE(titulos(marco_->mnuVentana()), QStringList{"Fondo"});
+    marco_->itemCuestionario(27)->trigger();
+    marco_->actualizarListaDeVentanas();
+    QCOMPARE(titulos(marco_->mnuVentana()), (QStringList{"Fondo", "Personajes de la historia I"}));
+}
+
+void TstMarco::fondoEnSuLugar()
+{
+    VentanaFondo *f = marco_->frmFondo();
+    QCOMPARE(f->objectName(), QStringLiteral("frmFondo"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Fondo"));
+    QCOMPARE(f->geometry(), QRect(0, 0, px(11940), px(7850)));
+    QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(f->imgFondo()->pixmap().isNull());
+    QCOMPARE(marco_->area()->subWindowList(), QList<QMdiSubWindow *>{f});
+    for (int k = 1; k <= 94; ++k)
+        QVERIFY(marco_->itemCuestionario(k)->isEnabled()); // no quiz is active at start
+}
+
+void TstMarco::ventanaInicio()
+{
+    auto *v = new VentanaInicio([] {});
+    QCOMPARE(v->geometry(), QRect(px(2445), px(1455), px(7440), px(5745)));
+    QVERIFY(v->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(v->lblVersion()->text(), QStringLiteral("Versión 1.0e"));
+    QCOMPARE(v->lblVersion()->geometry(), QRect(px(3240), px(1440), px(1335), px(255)));
+    QVERIFY(v->lblVersion()->font().bold());
+    QCOMPARE(v->lblVersion()->font().pointSizeF(), 9.75);
+    QCOMPARE(v->tmrTemporizador()->interval(), 2000);
+    QVERIFY(v->tmrTemporizador()->isActive());
+    QVERIFY(!v->tmrTemporizador()->isSingleShot());
+    delete v;
+}
+
+// The timer is never stopped by hand: the frame's load step closes the splash, and
+// that ends the timer, so the frame comes once.
+void TstMarco::inicioDaPasoAlMarcoUnaSolaVez()
+{
+    marco_.reset();
+    int marcos = 0;
+    QPointer<VentanaInicio> inicio;
+    inicio = new VentanaInicio([&] {
+        ++marcos;
+        marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(), inicio);
+        marco_->showMaximized();
+    });
+    inicio->show();
+    QTest::qWait(1500);
+    QCOMPARE(marcos, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(marcos, 1, 2000);
+    QTRY_VERIFY(!inicio); // closed and released
+    QTest::qWait(2500);
+    QCOMPARE(marcos, 1);
+}
+
+void TstMarco::salirTerminaConVentanasAbiertas_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("&Salir") << "salir";
+    QTest::newRow("the frame's close box") << "cerrar";
+}
+
+// In a process of its own: quiz, feedback and results windows open and a sound
+// played (so the hidden sound window exists); the program must end at once.
+void TstMarco::salirTerminaConVentanasAbiertas()
+{
+    QFETCH(QString, como);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TAVIRINDO_SALIR), {como});
+    QVERIFY(p.waitForFinished(20000));
+    const QString salida = QString::fromUtf8(p.readAll());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == 0, qPrintable(salida));
+    QVERIFY2(salida.contains(QStringLiteral("ventanas abiertas: 5")), qPrintable(salida));
+    QVERIFY2(salida.contains(QStringLiteral("terminado")), qPrintable(salida));
+}
+
+QTEST_MAIN(TstMarco)
+#include "tst_marco.moc"

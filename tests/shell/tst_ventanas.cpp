@@ -1,0 +1,405 @@
+// The game through its real windows: a quiz window built from its record and played
+// with the mouse, the keyboard and a screen reader's toggle; the feedback window and
+// its "&Siguiente"; the results window; hover colours; the counter reset.
+
+#include "app/Escritorio.h"
+#include "app/MarcoPrincipal.h"
+#include "app/Plataforma.h"
+#include "app/Unidades.h"
+#include "board/CasillaVista.h"
+#include "board/Tablero.h"
+#include "board/VentanaCuestionario.h"
+#include "content/Registro.h"
+#include "scoring/Sonidos.h"
+#include "scoring/VentanaMarcador.h"
+#include "support/MensajeroGrabador.h"
+
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tavirindo;
+
+namespace {
+constexpr int kHistoria1 = 27;
+constexpr int kHistoria2 = 28;
+constexpr int kMiscelania28 = 81;
+} // namespace
+
+class TstVentanas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void ventanaDeCuestionario();
+    void casillasSegunSuRegistro_data();
+    void casillasSegunSuRegistro();
+    void fuentesDeLosEmoticones();
+    void ordenDeTabulacion();
+    void clicEnLaSegundaLineaMarca();
+    void jugarUnaPreguntaConElRaton();
+    void terminoUsadoMuestraMensaje();
+    void lectorDePantallaJuega();
+    void tecladoJuega();
+    void puntajeSeReubicaYSeReusa();
+    void colorDelBotonAlPasar();
+    void resultado_data();
+    void resultado();
+    void resultadoEsUnaFoto();
+    void reseteoDeContadorCierraCuestionarios();
+    void ventanaActivaCerradaVuelve();
+    void iconosQueFaltan();
+    void sonidosEnSuFormato_data();
+    void sonidosEnSuFormato();
+
+private:
+    Escritorio &esc() { return marco_->escritorio(); }
+    VentanaCuestionario *abrir(int k)
+    {
+        marco_->itemCuestionario(k)->trigger();
+        return esc().ventanaCuestionario(k);
+    }
+    void clic(QWidget *w, QPoint donde = {})
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? QPoint(4, w->height() / 2) : donde);
+    }
+
+    prueba::MensajeroGrabador mensajero_;
+    std::unique_ptr<MarcoPrincipal> marco_;
+};
+
+void TstVentanas::initTestCase() { instalarSustitutosDeFuentes(); }
+
+void TstVentanas::init()
+{
+    mensajero_.textos.clear();
+    mensajero_.alMostrar = nullptr;
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
+    marco_->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
+}
+
+void TstVentanas::cleanup() { marco_.reset(); }
+
+void TstVentanas::ventanaDeCuestionario()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QVERIFY(v);
+    QCOMPARE(v->objectName(), QStringLiteral("frmHistoria1"));
+    QCOMPARE(v->windowTitle(), QStringLiteral("Personajes de la historia I"));
+    QCOMPARE(v->geometry(), QRect(px(2200), 0, px(7425), px(9000)));
+    QVERIFY(v->isVisible());
+    QCOMPARE(marco_->area()->activeSubWindow(), v);
+    QVERIFY(!(v->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(v->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(v->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!v->windowIcon().isNull());
+    QCOMPARE(v->widget()->palette().color(QPalette::Window), QColor(224, 65, 220));
+    QCOMPARE(v->terminos().size(), size_t(10));
+    QVERIFY(!marco_->itemCuestionario(kHistoria1)->isEnabled()); // the menu follows the game
+}
+
+void TstVentanas::casillasSegunSuRegistro_data()
+{
+    QTest::addColumn<int>("k");
+    for (int k : {1, 10, 27, 30, 32, 41, 81, 82, 90, 91, 94})
+        QTest::addRow("k=%d", k) << k;
+}
+
+// Each box at its rectangle, with its caption, name, colour and enabled; no caption
+// needs more lines than its box holds.
+void TstVentanas::casillasSegunSuRegistro()
+{
+    QFETCH(int, k);
+    VentanaCuestionario *v = abrir(k);
+    const Disposicion d = disponer(contenido(k));
+    const QColor color = colorBGR(catalogo::cuestionario(k).cat().color);
+    for (size_t i = 0; i < d.terminos.size(); ++i) {
+        for (auto [vista, rect] : {std::pair{v->terminos()[i], d.terminos[i]}, std::pair{v->definiciones()[i], d.definiciones[i]}}) {
+            QCOMPARE(vista->geometry(), QRect(px(rect.left), px(rect.top), px(rect.width), px(rect.height)));
+            QCOMPARE(vista->text(), vista->casilla()->titulo());
+            QCOMPARE(vista->objectName(), vista->casilla()->nombre());
+            QCOMPARE(vista->palette().color(QPalette::Window), color);
+            QVERIFY(vista->isEnabled() && !vista->isChecked());
+        }
+    }
+}
+
+void TstVentanas::fuentesDeLosEmoticones()
+{
+    VentanaCuestionario *v = abrir(kMiscelania28);
+    QCOMPARE(v->widget()->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(v->terminos()[0]->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(v->terminos()[0]->font().pointSizeF(), 15.75);
+    QVERIFY(v->terminos()[0]->font().bold());
+    QCOMPARE(v->definiciones()[0]->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(v->definiciones()[0]->font().pointSizeF(), 8.25);
+    QVERIFY(!v->definiciones()[0]->font().bold());
+}
+
+void TstVentanas::ordenDeTabulacion()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QWidget *w = v->terminos()[0];
+    for (size_t i = 0; i < v->terminos().size(); ++i) {
+        QCOMPARE(w, static_cast<QWidget *>(v->terminos()[i]));
+        w = w->nextInFocusChain();
+        QCOMPARE(w, static_cast<QWidget *>(v->definiciones()[i]));
+        w = w->nextInFocusChain();
+    }
+}
+
+// The caption wraps; a click on its second line still ticks the box.
+void TstVentanas::clicEnLaSegundaLineaMarca()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    CasillaVista *t = v->terminos()[9]; // "Cayo Julio César Octavio Augusto"
+    clic(t, QPoint(t->width() - 6, t->height() - 4));
+    QVERIFY(t->isChecked());
+    QVERIFY(t->casilla()->marcada());
+    QVERIFY(!t->isEnabled());
+}
+
+void TstVentanas::jugarUnaPreguntaConElRaton()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    clic(v->terminos()[5]);    // Aníbal
+    clic(v->definiciones()[0]); // the Carthaginian general
+    QPointer<VentanaMarcador> p = esc().frmPuntaje();
+    QVERIFY(p && p->isVisible());
+    QCOMPARE(p->windowTitle(), QStringLiteral("Puntaje"));
+    QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(p->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
+    QCOMPARE(p->lblPuntos()->text(), QStringLiteral("1"));
+    QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QVERIFY(!p->imgImagen()->pixmap().isNull());
+    QVERIFY(!p->imgLamparita()->pixmap().isNull());
+    QCOMPARE(esc().sonidosPedidos(Sonido::Risita), 1);
+    QVERIFY(esc().frmSonidos() && !esc().frmSonidos()->isVisible());
+    for (CasillaVista *c : v->terminos())
+        QVERIFY(!c->isEnabled());
+    QVERIFY(v->definiciones()[0]->isChecked());
+
+    clic(p->boton(), QPoint(10, 10));
+    QVERIFY(!esc().frmPuntaje());
+    QTRY_VERIFY(!p); // the window closed by its own button's chain is deleted afterwards
+    for (auto *col : {&v->terminos(), &v->definiciones()})
+        for (CasillaVista *c : *col)
+            QVERIFY(c->isEnabled() && !c->isChecked());
+    QCOMPARE(esc().juego().puntaje().intCorrectas, 1);
+    QCOMPARE(esc().juego().puntaje().intRespondidas, 1);
+}
+
+void TstVentanas::terminoUsadoMuestraMensaje()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    clic(v->terminos()[0]);
+    clic(v->definiciones()[1]); // wrong
+    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Incorrecto!"));
+    QCOMPARE(esc().sonidosPedidos(Sonido::Nono), 1);
+    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    clic(v->terminos()[0]);
+    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("Esta pregunta no se puede volver a realizar")});
+    QVERIFY(!v->terminos()[0]->isChecked());
+    QVERIFY(v->terminos()[0]->isEnabled());
+}
+
+// A screen reader's toggle action emits toggled() only: it must play like a click.
+void TstVentanas::lectorDePantallaJuega()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    v->terminos()[5]->toggle();
+    QVERIFY(v->terminos()[5]->casilla()->marcada());
+    QVERIFY(!v->terminos()[5]->isEnabled());
+    v->definiciones()[0]->toggle();
+    QVERIFY(esc().frmPuntaje());
+    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+    // A definition ticked with no term: the tick vanishes at once.
+    esc().juego().Siguiente();
+    v->definiciones()[3]->toggle();
+    QVERIFY(!v->definiciones()[3]->isChecked());
+    QVERIFY(v->definiciones()[3]->isEnabled());
+}
+
+void TstVentanas::tecladoJuega()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
+    v->terminos()[5]->setFocus();
+    QTest::keyClick(v->terminos()[5], Qt::Key_Space);
+    QVERIFY(v->terminos()[5]->casilla()->marcada());
+}
+
+void TstVentanas::puntajeSeReubicaYSeReusa()
+{
+    abrir(kHistoria1);
+    VentanaCuestionario *b = abrir(kHistoria2);
+    clic(esc().ventanaCuestionario(kHistoria1)->terminos()[5]);
+    clic(esc().ventanaCuestionario(kHistoria1)->definiciones()[0]);
+    VentanaMarcador *p = esc().frmPuntaje();
+    p->move(10, 10); // dragged away
+    clic(b->terminos()[0]);
+    clic(b->definiciones()[1]);
+    QCOMPARE(esc().frmPuntaje(), p); // the open window is reused
+    QCOMPARE(p->pos(), QPoint(px(3500), px(2000)));
+    QCOMPARE(p->lblPuntos()->text(), QStringLiteral("1"));
+    QCOMPARE(marco_->area()->activeSubWindow(), p);
+}
+
+// Cyan over the button; it stays cyan over the labels, the pictures and the strip,
+// and goes back only over the bare surface.
+void TstVentanas::colorDelBotonAlPasar()
+{
+    esc().Mostrar_Resultado();
+    VentanaMarcador *r = esc().frmResultado();
+    QVERIFY(QTest::qWaitForWindowExposed(r));
+    const QColor cara = r->boton()->colorFondo();
+    QVERIFY(cara != QColor(0, 255, 255));
+    QTest::mouseMove(r->boton(), QPoint(5, 5));
+    QCOMPARE(r->boton()->colorFondo(), QColor(0, 255, 255));
+    QTest::mouseMove(r->lblPuntos(), QPoint(5, 5));
+    QTest::mouseMove(r->barraDeEstado(), QPoint(5, 5));
+    QTest::mouseMove(r->imgImagen(), QPoint(5, 5));
+    QCOMPARE(r->boton()->colorFondo(), QColor(0, 255, 255));
+    QTest::mouseMove(r->widget(), QPoint(px(4500), px(300)));
+    QCOMPARE(r->boton()->colorFondo(), cara);
+}
+
+void TstVentanas::resultado_data()
+{
+    QTest::addColumn<int>("correctas");
+    QTest::addColumn<int>("incorrectas");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("before any answer") << 0 << 0 << "Usted tiene 0/0 punto/s";
+    QTest::newRow("three wrong") << 0 << 3 << "Usted tiene 0/3 punto/s";
+    QTest::newRow("one right of four") << 1 << 3 << "Usted tiene 1/4 punto/s";
+}
+
+void TstVentanas::resultado()
+{
+    QFETCH(int, correctas);
+    QFETCH(int, incorrectas);
+    VentanaCuestionario *v = abrir(41); // Matemática 1: "0" (row 8) takes every term
+    for (int i = 0; i < correctas + incorrectas; ++i) {
+        clic(v->terminos()[i]);
+        clic(v->definiciones()[i < correctas ? 7 : 0]);
+        clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    }
+    marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+    VentanaMarcador *r = esc().frmResultado();
+    QCOMPARE(r->windowTitle(), QStringLiteral("Resultado"));
+    QCOMPARE(r->lblPuntos()->text(), QString::number(correctas));
+    QTEST(r->lblMensaje()->text(), "mensaje");
+    QCOMPARE(r->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
+    QVERIFY(r->imgLamparita()->pixmap().isNull());
+    const QImage cara = r->imgImagen()->pixmap().toImage();
+    const QImage sonriente = cargarImagen(QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/Cara sonriente.ico")).toImage();
+    const QImage triste = cargarImagen(QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/Cara triste.ico")).toImage();
+    QCOMPARE(cara, correctas < 1 ? triste : sonriente);
+    QCOMPARE(esc().sonidosPedidos(Sonido::Risita), correctas);
+}
+
+void TstVentanas::resultadoEsUnaFoto()
+{
+    esc().Mostrar_Resultado();
+    VentanaMarcador *r = esc().frmResultado();
+    r->move(0, 0);
+    VentanaCuestionario *v = abrir(kHistoria1);
+    clic(v->terminos()[5]);
+    clic(v->definiciones()[0]);
+    QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene 0/0 punto/s"));
+    esc().Mostrar_Resultado();
+    QCOMPARE(esc().frmResultado(), r);
+    QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene 1/1 punto/s"));
+    QCOMPARE(r->pos(), QPoint(px(3500), px(2000)));
+    clic(r->boton(), QPoint(10, 10));
+    QTRY_VERIFY(!esc().frmResultado());
+}
+
+void TstVentanas::reseteoDeContadorCierraCuestionarios()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QPointer<VentanaCuestionario> a = v;
+    clic(v->terminos()[5]);
+    clic(v->definiciones()[0]);
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
+    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("El contador se ha reniciado")});
+    QTRY_VERIFY(!a);
+    QVERIFY(esc().frmPuntaje() && esc().frmPuntaje()->isVisible());
+    for (int k = 1; k <= 94; ++k)
+        QVERIFY(marco_->itemCuestionario(k)->isEnabled());
+    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    QTRY_VERIFY(!esc().frmPuntaje());
+    QVERIFY(!esc().ventanaCuestionario(kHistoria1));
+    QVERIFY(abrir(kHistoria1)); // opens again, fresh
+    QVERIFY(esc().ventanaCuestionario(kHistoria1)->terminos()[5]->isEnabled());
+}
+
+void TstVentanas::ventanaActivaCerradaVuelve()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    clic(v->terminos()[5]);
+    clic(v->definiciones()[0]);
+    v->close();
+    QVERIFY(!esc().ventanaCuestionario(kHistoria1));
+    QVERIFY(!esc().juego().tablero(kHistoria1));
+    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    VentanaCuestionario *nueva = esc().ventanaCuestionario(kHistoria1);
+    QVERIFY(nueva && nueva != v);
+    QVERIFY(nueva->isVisible());
+    QVERIFY(nueva->terminos()[5]->isEnabled() && !nueva->terminos()[5]->isChecked());
+    QCOMPARE(nueva->terminos()[5]->casilla()->marca(), kNuevo);
+    QVERIFY(!marco_->itemCuestionario(kHistoria1)->isEnabled());
+}
+
+// Without the install root the feedback has no pictures, and the game goes on.
+void TstVentanas::iconosQueFaltan()
+{
+    QTemporaryDir vacia;
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(vacia.filePath(QStringLiteral("no-existe"))));
+    marco_->show();
+    VentanaCuestionario *v = abrir(kHistoria1);
+    clic(v->terminos()[5]);
+    clic(v->definiciones()[0]);
+    QVERIFY(esc().frmPuntaje()->imgImagen()->pixmap().isNull());
+    QVERIFY(esc().frmPuntaje()->imgLamparita()->pixmap().isNull());
+    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+}
+
+void TstVentanas::sonidosEnSuFormato_data()
+{
+    QTest::addColumn<QString>("recurso");
+    QTest::addColumn<qint64>("cuadros");
+    QTest::newRow("oleRisita") << ":/sonidos/risita.wav" << qint64(28604);
+    QTest::newRow("oleNono") << ":/sonidos/nono.wav" << qint64(56418);
+}
+
+// The compiled-in files: RIFF/WAVE with an 18-byte fmt chunk and a fact chunk.
+void TstVentanas::sonidosEnSuFormato()
+{
+    QFETCH(QString, recurso);
+    QFETCH(qint64, cuadros);
+    QFile f(recurso);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray a = f.readAll();
+    QCOMPARE(a.mid(12, 4), QByteArray("fmt "));
+    QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 16), 18u);
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 20), quint16(1));      // PCM
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 22), quint16(2));      // stereo
+    QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 24), 44100u);
+    QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 28), 176400u);
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 32), quint16(4));
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 34), quint16(16));
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 36), quint16(0));
+    QCOMPARE(a.mid(38, 4), QByteArray("fact"));
+    QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 46), quint32(cuadros));
+    const Onda o = Onda::leer(a);
+    QCOMPARE(o.cuadros, cuadros);
+    QCOMPARE(o.muestras.size(), cuadros * 4);
+    QCOMPARE(o.formato.channelCount(), 2);
+}
+
+QTEST_MAIN(TstVentanas)
+#include "tst_ventanas.moc"

@@ -1,0 +1,23 @@
+#pragma once
+// Records the texts of the modal messages instead of blocking on a message box.
+
+#include "app/Mensajero.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace tavirindo::prueba {
+
+class MensajeroGrabador : public Mensajero {
+public:
+    QStringList textos;
+    std::function<void(const QString &)> alMostrar;
+    void mostrar(QWidget *, const QString &texto) override
+    {
+        textos << texto;
+        if (alMostrar)
+            alMostrar(texto);
+    }
+};
+
+} // namespace tavirindo::prueba
