@@ -45,8 +45,15 @@ QPixmap cargarImagen(const QString &ruta, QString *error)
     lector.setAllocationLimit(256); // MiB: a backdrop never needs more
     const QFileInfo info(ruta);
     QImage imagen;
-    if (info.isFile())
+    if (info.isFile()) {
         imagen = lector.read();
+        // An icon file holds several sizes: the largest stretches best.
+        for (int i = 1; i < lector.imageCount() && lector.jumpToImage(i); ++i) {
+            QImage otra = lector.read();
+            if (otra.width() * otra.height() > imagen.width() * imagen.height())
+                imagen = std::move(otra);
+        }
+    }
     if (imagen.isNull()) {
         if (error)
             *error = info.exists() && !info.isFile() ? QStringLiteral("no es un archivo")

@@ -11,9 +11,10 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
 {
     setObjectName(nombre);
     setAttribute(Qt::WA_DeleteOnClose);
-    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    // In a subwindow's title bar the close box comes with the system menu.
+    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (conCierre)
-        f |= Qt::WindowCloseButtonHint;
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(f);
     setOption(QMdiSubWindow::RubberBandResize, false);
 }

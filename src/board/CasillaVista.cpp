@@ -3,10 +3,17 @@
 #include "board/Casilla.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace tavirindo {
+
+namespace {
+constexpr int kSeparacion = 3;     // pixels between the indicator and the caption
+constexpr int kApretarHasta = 2;   // at most this much closer lines, to fit a long caption
+}
 
 CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
 {
@@ -42,18 +49,40 @@ void CasillaVista::seguirCasilla()
     siguiendo_ = false;
 }
 
+// The caption starts a few pixels after the indicator, as on the desktop these
+// windows were laid out for; the style's wider label spacing would cut long texts.
 QRect CasillaVista::rectTexto() const
 {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
-    r.setTop(rect().top());
-    r.setBottom(rect().bottom());
-    return r;
+    const QRect indicador = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    return QRect(QPoint(indicador.right() + 1 + kSeparacion, 0), QPoint(width() - 1, height() - 1));
 }
 
 QSize CasillaVista::sizeHint() const { return size(); }
 QSize CasillaVista::minimumSizeHint() const { return {}; }
+
+CasillaVista::Renglones CasillaVista::renglones() const
+{
+    Renglones r;
+    const QRect area = rectTexto();
+    QTextLayout layout(text(), font());
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opcion);
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(area.width());
+        r.lineas << text().mid(l.textStart(), l.textLength()).trimmed();
+        r.ancho = std::max(r.ancho, int(std::ceil(l.naturalTextWidth())));
+    }
+    layout.endLayout();
+    const QFontMetrics fm = fontMetrics();
+    r.paso = fm.lineSpacing();
+    if (!r.lineas.isEmpty() && r.alto() > area.height())
+        r.paso = std::max(fm.lineSpacing() - kApretarHasta, area.height() / int(r.lineas.size()));
+    return r;
+}
 
 void CasillaVista::paintEvent(QPaintEvent *)
 {
@@ -61,25 +90,25 @@ void CasillaVista::paintEvent(QPaintEvent *)
     QStyleOptionButton opt;
     initStyleOption(&opt);
 
-    // The indicator sits beside the first line, as a standard check box draws it.
+    // The indicator stands at the middle of the box's height, the caption beside it.
     QStyleOptionButton ind = opt;
     const QRect r = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
-    const int lineas = fontMetrics().boundingRect(rectTexto(), Qt::TextWordWrap, text()).height();
-    const int arriba = std::max(0, (height() - std::min(lineas, height())) / 2);
-    const int alto = fontMetrics().height();
-    ind.rect = QRect(r.left(), arriba + (alto - r.height()) / 2, r.width(), r.height());
+    ind.rect = QRect(r.left(), (height() - r.height()) / 2, r.width(), r.height());
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, ind);
 
-    const QRect texto = rectTexto();
-    style()->drawItemText(&p, texto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.palette,
-                          isEnabled(), text(), QPalette::ButtonText);
+    const QRect area = rectTexto();
+    const Renglones rs = renglones();
+    const int arriba = area.top() + std::max(0, (area.height() - rs.alto()) / 2);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QFontMetrics fm = fontMetrics();
+    for (int i = 0; i < rs.lineas.size(); ++i)
+        p.drawText(QRect(area.left(), arriba + i * rs.paso, area.width(), fm.height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, rs.lineas[i]);
 
     if (hasFocus()) {
         QStyleOptionFocusRect foco;
         foco.initFrom(this);
-        foco.rect = fontMetrics().boundingRect(texto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text())
-                        .adjusted(-1, 0, 1, 0)
-                        .intersected(rect());
+        foco.rect = QRect(area.left() - 1, arriba, rs.ancho + 2, rs.alto()).intersected(rect());
         p.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
     }
 }

@@ -18,6 +18,19 @@ public:
     Casilla *casilla() const { return casilla_; }
     void desconectar(); // the board is going away
 
+    // Where the caption is drawn, beside the indicator.
+    QRect rectTexto() const;
+
+    // The caption wrapped to the width of rectTexto(): its lines and the pitch between
+    // them. Lines draw a pixel or two closer where that lets a long caption fit.
+    struct Renglones {
+        QList<QString> lineas;
+        int paso = 0;
+        int alto() const { return int(lineas.size()) * paso; }
+        int ancho = 0;
+    };
+    Renglones renglones() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -27,7 +40,6 @@ protected:
 
 private:
     void seguirCasilla();
-    QRect rectTexto() const;
 
     Casilla *casilla_;
     bool siguiendo_ = false; // true while the widget copies the board's state

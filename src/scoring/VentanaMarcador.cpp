@@ -64,7 +64,9 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     const QColor caraDeBoton = boton_->palette().color(QPalette::Button);
     superficie->alMoverSobreSuperficie = [this, caraDeBoton] { boton_->setColorFondo(caraDeBoton); };
 
-    barra_ = new QWidget(superficie);
+    auto *barra = new QFrame(superficie);
+    barra->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    barra_ = barra;
     barra_->setObjectName(QStringLiteral("picBarra_de_estado"));
     barra_->setGeometry(pixeles(0, 2640, 4680, 525));
     SuperficieSensible::bloquearMovimientos(barra_);

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void ventanaDeCuestionario();
     void casillasSegunSuRegistro_data();
     void casillasSegunSuRegistro();
+    void ningunTextoCortado_data();
+    void ningunTextoCortado();
     void fuentesDeLosEmoticones();
     void ordenDeTabulacion();
     void clicEnLaSegundaLineaMarca();
@@ -126,6 +128,40 @@ void TstVentanas::casillasSegunSuRegistro()
     }
 }
 
+void TstVentanas::ningunTextoCortado_data()
+{
+    QTest::addColumn<int>("k");
+    for (const Cuestionario &q : catalogo::todos())
+        QTest::addRow("%s %d", q.cat().palabra, q.numero) << q.k;
+}
+
+// Every caption, wrapped in its own font, fits the rectangle beside its indicator.
+void TstVentanas::ningunTextoCortado()
+{
+    QFETCH(int, k);
+    struct : Tablero::Oyente {
+        void Respuesta_Correcta() override {}
+        void Respuesta_Incorrecta() override {}
+        void Respuesta_Sin_Término() override {}
+        void mostrarMensaje(const QString &) override {}
+    } oyente;
+    Tablero tablero(k, oyente);
+    VentanaCuestionario v(tablero);
+    for (auto *col : {&v.terminos(), &v.definiciones()})
+        for (CasillaVista *c : *col) {
+            const QRect r = c->rectTexto();
+            const CasillaVista::Renglones rs = c->renglones();
+            QVERIFY(rs.paso >= c->fontMetrics().lineSpacing() - 2); // lines never pressed tighter
+            QVERIFY2(rs.alto() <= r.height() && rs.ancho <= r.width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
+                                    .arg(c->text())
+                                    .arg(rs.ancho)
+                                    .arg(rs.alto())
+                                    .arg(r.width())
+                                    .arg(r.height())));
+        }
+}
+
 void TstVentanas::fuentesDeLosEmoticones()
 {
     VentanaCuestionario *v = abrir(kMiscelania28);
@@ -169,7 +205,7 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
     QPointer<VentanaMarcador> p = esc().frmPuntaje();
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->windowTitle(), QStringLiteral("Puntaje"));
-    QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(p->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint))); // no close box
     QCOMPARE(p->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
     QCOMPARE(p->lblPuntos()->text(), QStringLiteral("1"));
     QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
