@@ -67,6 +67,7 @@ private Q_SLOTS:
     void sinTerminoEnOtroTableroReseteaElActivo();
     void ventanaActivaCerradaVuelveFresca();
     void ceroAceptaOnceVeces();
+    void ningunoAceptaMercurioYVenus();
     void reseteoDeContador();
     void reseteoDeContadorConPuntajeAbierto();
     void terminoUsadoVuelveTrasElReseteo();
@@ -263,6 +264,23 @@ void TstJuego::ceroAceptaOnceVeces()
     p.definicion(kMatematica1, 8);
     QVERIFY(p.abierto(kMatematica1));
     QCOMPARE(p.pantalla.mensajes().size(), 1);
+}
+
+// One definition answered right twice, in two questions of the same period.
+void TstJuego::ningunoAceptaMercurioYVenus()
+{
+    Partida p;
+    p.juego.Cargar_Cuestionario(1); // Astronomía 1; "Ninguno" stands in row 5
+    p.termino(1, 1);
+    p.definicion(1, 5);
+    p.juego.Siguiente();
+    p.termino(1, 2);
+    p.definicion(1, 5);
+    p.juego.Siguiente();
+    p.termino(1, 9);
+    p.definicion(1, 8); // "Baco" accepts nothing
+    QCOMPARE(p.juego.puntaje().intCorrectas, 2);
+    QCOMPARE(p.juego.puntaje().intRespondidas, 3);
 }
 
 void TstJuego::reseteoDeContador()

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void tableroNuevo();
     void juicio_data();
     void juicio();
+    void matematica1SoloAceptaCero();
     void terminoUsadoRechazado();
     void reseteoMarcaLosTerminos();
     void reseteoDesmarcaTerminosAntesQueDefiniciones();
@@ -174,6 +175,20 @@ void TstTablero::juicio()
     t.definiciones()[d].clic();
     QFETCH(QString, resultado);
     QCOMPARE(o.registro, QStringList{resultado});
+}
+
+// Every term of the table of zero against every definition: only "0" is right.
+void TstTablero::matematica1SoloAceptaCero()
+{
+    for (int t = 0; t < 11; ++t)
+        for (int d = 0; d < 11; ++d) {
+            Oyente o;
+            Tablero tablero(41, o);
+            tablero.terminos()[t].clic();
+            tablero.definiciones()[d].clic();
+            const bool cero = tablero.definiciones()[d].titulo() == QStringLiteral("0");
+            QCOMPARE(o.registro, QStringList{cero ? QStringLiteral("correcta") : QStringLiteral("incorrecta")});
+        }
 }
 
 void TstTablero::terminoUsadoRechazado()

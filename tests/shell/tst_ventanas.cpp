@@ -100,6 +100,8 @@ void TstVentanas::ventanaDeCuestionario()
     QCOMPARE(v->widget()->palette().color(QPalette::Window), QColor(224, 65, 220));
     QCOMPARE(v->terminos().size(), size_t(10));
     QVERIFY(!marco_->itemCuestionario(kHistoria1)->isEnabled()); // the menu follows the game
+    QCOMPARE(marco_->itemCuestionario(kHistoria1)->property("Tag").toString(), kUsado);
+    QCOMPARE(marco_->itemCuestionario(kHistoria2)->property("Tag").toString(), kNuevo);
 }
 
 void TstVentanas::casillasSegunSuRegistro_data()
