@@ -15,10 +15,6 @@ namespace {
 quint32 u32(const char *p) { return qFromLittleEndian<quint32>(p); }
 quint16 u16(const char *p) { return qFromLittleEndian<quint16>(p); }
 
-// The output stops taking data as soon as the buffer runs dry, before the last
-// samples have been heard; a tail of silence lets them through.
-constexpr int kSilencioMs = 300;
-
 } // namespace
 
 Onda Onda::leer(const QByteArray &a)
@@ -59,10 +55,7 @@ SonidoOle::SonidoOle(const QString &nombre, const QString &recurso, QObject *pad
     QFile f(recurso);
     if (f.open(QIODevice::ReadOnly))
         onda_ = Onda::leer(f.readAll());
-    conSilencio_ = onda_.muestras;
-    if (!conSilencio_.isEmpty())
-        conSilencio_.append(QByteArray(qsizetype(onda_.formato.bytesForDuration(kSilencioMs * 1000)), '\0'));
-    buffer_.setBuffer(&conSilencio_);
+    buffer_.setBuffer(&onda_.muestras);
 }
 
 SonidoOle::~SonidoOle()
@@ -73,7 +66,7 @@ SonidoOle::~SonidoOle()
 
 void SonidoOle::reproducir()
 {
-    if (conSilencio_.isEmpty())
+    if (onda_.muestras.isEmpty())
         return;
     if (!salida_) {
         const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();

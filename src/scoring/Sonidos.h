@@ -3,9 +3,10 @@
 // correct answer) and oleNono (after a wrong one). It is created, never shown, on the
 // first request and lives until the program ends.
 //
-// A request returns at once; the sound plays to its end. A sound asked for again while
-// it plays starts over; the two different sounds mix. Without a working audio output
-// a request does nothing.
+// A request returns at once; the sound plays to its end (an audio sink fed from
+// memory, not QSoundEffect, which in Qt 6.4 drops the end of a sound). A sound asked
+// for again while it plays starts over; the two different sounds mix. Without a
+// working audio output a request does nothing.
 
 #include <QAudioFormat>
 #include <QBuffer>
@@ -36,7 +37,6 @@ public:
 
 private:
     Onda onda_;
-    QByteArray conSilencio_; // the samples and a short silence, so the output drains them all
     QBuffer buffer_;
     std::unique_ptr<QAudioSink> salida_;
 };
