@@ -51,6 +51,9 @@ struct Partida {
     }
 };
 
+static_assert(std::is_same_v<decltype(Puntaje::intCorrectas), std::int16_t> &&
+              std::is_same_v<decltype(Puntaje::intRespondidas), std::int16_t>);
+
 } // namespace
 
 class TstJuego : public QObject {

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void juicio_data();
     void juicio();
     void matematica1SoloAceptaCero();
+    void notificacionesDelTermino_data();
+    void notificacionesDelTermino();
     void terminoUsadoRechazado();
     void reseteoMarcaLosTerminos();
     void reseteoDesmarcaTerminosAntesQueDefiniciones();
@@ -191,6 +193,47 @@ void TstTablero::matematica1SoloAceptaCero()
         }
 }
 
+void TstTablero::notificacionesDelTermino_data()
+{
+    QTest::addColumn<bool>("marcadoAntes");
+    QTest::addColumn<bool>("habilitadoAntes");
+    QTest::addColumn<QString>("marcaAntes");
+    QTest::addColumn<bool>("porElJugador"); // a click, or code unticking the box
+    QTest::addColumn<bool>("marcadoDespues");
+    QTest::addColumn<bool>("habilitadoDespues");
+    QTest::addColumn<QString>("marcaDespues");
+    QTest::addColumn<int>("mensajes");
+    QTest::newRow("the player picks a new term") << false << true << "Nuevo" << true << true << false << "Nuevo" << 0;
+    QTest::newRow("the player ticks a used term") << false << true << "Usado" << true << false << true << "Usado" << 1;
+    QTest::newRow("the reset unticks a picked term") << true << false << "Nuevo" << false << false << false << "Usado" << 0;
+    QTest::newRow("the nested run of a refusal") << true << false << "Usado" << false << false << true << "Usado" << 0;
+    QTest::newRow("a mark other than Usado is not used") << false << true << "usado" << true << true << false << "usado" << 0;
+}
+
+// The four kinds of notification a term's handler sees, and what each leaves.
+void TstTablero::notificacionesDelTermino()
+{
+    QFETCH(bool, marcadoAntes);
+    QFETCH(bool, habilitadoAntes);
+    QFETCH(QString, marcaAntes);
+    QFETCH(bool, porElJugador);
+    Oyente o;
+    Tablero t(27, o);
+    Casilla &real = t.terminos()[0];
+    if (marcadoAntes)
+        real.clic(); // picked through the handler: ticked and disabled
+    real.setMarca(marcaAntes);
+    real.setHabilitada(habilitadoAntes);
+    if (porElJugador)
+        real.clic();
+    else
+        real.setMarcada(false);
+    QTEST(real.marcada(), "marcadoDespues");
+    QTEST(real.habilitada(), "habilitadoDespues");
+    QTEST(real.marca(), "marcaDespues");
+    QTEST(int(o.registro.size()), "mensajes");
+}
+
 void TstTablero::terminoUsadoRechazado()
 {
     Oyente o;
@@ -216,10 +259,12 @@ void TstTablero::reseteoMarcaLosTerminos()
 {
     Oyente o;
     Tablero t(27, o);
-    int resets = 0;
+    int resets = 0, profundidad = 0, maxima = 0;
     o.alSinTermino = [&] {
         ++resets;
+        maxima = std::max(maxima, ++profundidad);
         t.Resetear_Cuestionario(); // as the active-quiz reset does, nested
+        --profundidad;
     };
     t.terminos()[0].clic();
     t.terminos()[3].clic();
@@ -232,6 +277,7 @@ void TstTablero::reseteoMarcaLosTerminos()
     t.Resetear_Cuestionario();
     QCOMPARE(o.registro, (QStringList{QStringLiteral("incorrecta"), QStringLiteral("sin término")}));
     QCOMPARE(resets, 1);
+    QCOMPARE(maxima, 1); // one reset inside the outer one: two deep, never more
     for (const auto *col : {&t.terminos(), &t.definiciones()})
         for (const Casilla &c : *col) {
             QVERIFY(!c.marcada());

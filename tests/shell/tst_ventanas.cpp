@@ -15,6 +15,7 @@
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void ordenDeTabulacion();
     void clicEnLaSegundaLineaMarca();
     void jugarUnaPreguntaConElRaton();
+    void jugarHistoria1Entera();
     void terminoUsadoMuestraMensaje();
     void lectorDePantallaJuega();
     void tecladoJuega();
@@ -227,6 +229,25 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
             QVERIFY(c->isEnabled() && !c->isChecked());
     QCOMPARE(esc().juego().puntaje().intCorrectas, 1);
     QCOMPARE(esc().juego().puntaje().intRespondidas, 1);
+}
+
+// Every question of a History quiz, by clicks, then the result.
+void TstVentanas::jugarHistoria1Entera()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    const Contenido_Cuestionario &c = contenido(kHistoria1);
+    for (int d = 0; d < c.filas.size(); ++d) {
+        const int t = std::countr_zero(unsigned(c.filas[d].acepta.filas));
+        clic(v->terminos()[t]);
+        clic(v->definiciones()[d]);
+        QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+        QCOMPARE(esc().frmPuntaje()->lblPuntos()->text(), QString::number(d + 1));
+        clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    }
+    for (CasillaVista *t : v->terminos())
+        QCOMPARE(t->casilla()->marca(), kUsado);
+    marco_->tlbStandar()->actions()[2]->trigger();
+    QCOMPARE(esc().frmResultado()->lblMensaje()->text(), QStringLiteral("Usted tiene 10/10 punto/s"));
 }
 
 void TstVentanas::terminoUsadoMuestraMensaje()
