@@ -1,9 +1,14 @@
 #include "app/MarcoPrincipal.h"
 
+#include "app/Dialogos.h"
 #include "app/Escritorio.h"
+#include "board/Casilla.h"
+#include "app/Fondos.h"
 #include "app/Unidades.h"
+#include "app/VentanaAcerca.h"
 #include "app/VentanaFondo.h"
 #include "catalogue/Catalogo.h"
+#include "catalogue/Selectores.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +20,7 @@
 
 namespace tavirindo {
 
-MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash)
+MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash, Dialogos *dialogos)
     : area_(new QMdiArea), escritorio_(std::make_unique<Escritorio>(area_, mensajero, raiz)),
       fondo_(new VentanaFondo)
 {
@@ -25,12 +30,23 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     area_->setObjectName(QStringLiteral("areaCliente"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // When a child window closes, the one used before it becomes active, as on the
+    // desktop; in creation order that would be the background window, raised over all.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
+    if (!dialogos) {
+        dialogosPropios_ = std::make_unique<DialogosModales>();
+        dialogos = dialogosPropios_.get();
+    }
+    fondos_ = std::make_unique<Fondos>(area_, fondo_, raiz, mensajero, *dialogos);
+    selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     crearMenus();
     crearBarra();
     escritorio_->alCambiarItem = [this](int k) {
-        if (QAction *a = items_.value(k))
+        if (QAction *a = items_.value(k)) {
             a->setEnabled(escritorio_->juego().item(k).habilitado);
+            a->setProperty("Tag", escritorio_->juego().item(k).marca);
+        }
     };
 
     // The restored size, centred on the screen; the frame opens maximised.
@@ -49,6 +65,8 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
 
 MarcoPrincipal::~MarcoPrincipal() = default;
 
+VentanaAcerca *MarcoPrincipal::frmAcerca() const { return acerca_; }
+
 QAction *MarcoPrincipal::accion(QMenu *menu, const char *nombre, const QString &titulo)
 {
     QAction *a = menu->addAction(titulo);
@@ -63,10 +81,12 @@ void MarcoPrincipal::crearMenus()
     for (const Categoria &cat : catalogo::categorias()) {
         QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
         sub->setObjectName(cat.nombreSubmenu());
+        sub->menuAction()->setProperty("Tag", kNuevo);
         for (const Cuestionario *q : catalogo::enOrdenDeMenu(cat.posicion - 1)) {
             // A quiz caption has no access key: a literal "&" would need doubling, and none has one.
             QAction *a = sub->addAction(q->textoTitulo());
             a->setObjectName(q->nombreItem());
+            a->setProperty("Tag", kNuevo);
             const int k = q->k;
             connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().Cargar_Cuestionario(k); });
             items_.insert(k, a);
@@ -81,7 +101,8 @@ void MarcoPrincipal::crearMenus()
 
     QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("mnuVer"));
-    accion(ver, "mnuVerMenú", QStringLiteral("&Menú"));
+    connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
+            [this] { selectores_->Mostrar_Menú(); });
     connect(accion(ver, "mnuVerResultado", QStringLiteral("&Resultado")), &QAction::triggered, this,
             [this] { escritorio_->Mostrar_Resultado(); });
 
@@ -95,15 +116,20 @@ void MarcoPrincipal::crearMenus()
                                "Hombrecito en la playa", "Lamparitas", "Marinero en la carabela", "Químico",
                                "Seres", "Tapiz 1", "Tapiz 2"}) {
         const QString titulo = QString::fromUtf8(nombre);
-        fondos->addAction(titulo)->setObjectName(u"mnuFormatoFondoFondos" + QString(titulo).replace(u' ', u'_'));
+        QAction *a = fondos->addAction(titulo);
+        a->setObjectName(u"mnuFormatoFondoFondos" + QString(titulo).replace(u' ', u'_'));
+        connect(a, &QAction::triggered, this, [this, titulo] { fondos_->ponerPreparado(titulo); });
     }
     fondos->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoFondosSeparador1"));
-    accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos..."));
+    connect(accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos...")),
+            &QAction::triggered, this, [this] { fondos_->Otros_fondos(); });
     QMenu *color = fondo->addMenu(QStringLiteral("&Color"));
     color->setObjectName(QStringLiteral("mnuFormatoFondoColor"));
-    accion(color, "mnuFormatoFondoColorColor_de_fondo", QStringLiteral("Color de fondo..."));
+    connect(accion(color, "mnuFormatoFondoColorColor_de_fondo", QStringLiteral("Color de fondo...")),
+            &QAction::triggered, this, [this] { fondos_->Color_de_fondo(); });
     fondo->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoSeparador1"));
-    accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno"));
+    connect(accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno")), &QAction::triggered, this,
+            [this] { fondos_->Ninguno(); });
 
     ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
     ventana_->setObjectName(QStringLiteral("mnuVentana"));
@@ -112,7 +138,8 @@ void MarcoPrincipal::crearMenus()
 
     QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
-    accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo"));
+    connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")),
+            &QAction::triggered, this, [this] { VentanaAcerca::mostrar(area_, acerca_); });
 }
 
 void MarcoPrincipal::actualizarListaDeVentanas()
@@ -138,10 +165,12 @@ void MarcoPrincipal::crearBarra()
     toolbar_->setObjectName(QStringLiteral("tlbStandar"));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
-    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setIconSize(QSize(20, 20));
+    toolbar_->setFixedHeight(px(390));
     QAction *menu = toolbar_->addAction(QIcon(QStringLiteral(":/iconos/01.png")), QString());
     menu->setToolTip(QStringLiteral("Menú"));
     menu->setObjectName(QStringLiteral("tlbStandarBoton1"));
+    connect(menu, &QAction::triggered, this, [this] { selectores_->Mostrar_Menú(); });
     toolbar_->addSeparator()->setObjectName(QStringLiteral("tlbStandarBoton2"));
     QAction *resultado = toolbar_->addAction(QIcon(QStringLiteral(":/iconos/02.png")), QString());
     resultado->setToolTip(QStringLiteral("Resultado"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <memory>
 
 class QMdiArea;
@@ -13,14 +14,19 @@ class QToolBar;
 
 namespace tavirindo {
 
+class Dialogos;
 class Escritorio;
+class Fondos;
 class Mensajero;
+class Selectores;
+class VentanaAcerca;
 class VentanaFondo;
 
 class MarcoPrincipal : public QMainWindow {
 public:
     // splash: the start-up window, closed by the frame's load step.
-    MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash = nullptr);
+    // dialogos: the colour and file choosers; the real, modal ones when none is given.
+    MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash = nullptr, Dialogos *dialogos = nullptr);
     ~MarcoPrincipal() override;
 
     QMdiArea *area() const { return area_; }
@@ -30,6 +36,9 @@ public:
     QAction *itemCuestionario(int k) const { return items_.value(k); }
     QMenu *mnuVentana() const { return ventana_; }
     void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
+    Fondos &fondos() const { return *fondos_; }
+    Selectores &selectores() const { return *selectores_; }
+    VentanaAcerca *frmAcerca() const;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -45,6 +54,10 @@ private:
     QToolBar *toolbar_ = nullptr;
     QMenu *ventana_ = nullptr;
     QMap<int, QAction *> items_;
+    std::unique_ptr<Dialogos> dialogosPropios_;
+    std::unique_ptr<Fondos> fondos_;
+    std::unique_ptr<Selectores> selectores_;
+    QPointer<VentanaAcerca> acerca_;
 };
 
 } // namespace tavirindo

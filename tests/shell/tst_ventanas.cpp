@@ -6,6 +6,7 @@
 #include "app/MarcoPrincipal.h"
 #include "app/Plataforma.h"
 #include "app/Unidades.h"
+#include "app/VentanaFondo.h"
 #include "board/CasillaVista.h"
 #include "board/Tablero.h"
 #include "board/VentanaCuestionario.h"
@@ -223,6 +224,9 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
 
     clic(p->boton(), QPoint(10, 10));
     QVERIFY(!esc().frmPuntaje());
+    // The quiz window is active again; the background stays behind it.
+    QTRY_COMPARE(marco_->area()->activeSubWindow(), v);
+    QCOMPARE(marco_->area()->subWindowList(QMdiArea::StackingOrder).first(), marco_->frmFondo());
     QTRY_VERIFY(!p); // the window closed by its own button's chain is deleted afterwards
     for (auto *col : {&v->terminos(), &v->definiciones()})
         for (CasillaVista *c : *col)

@@ -1,0 +1,39 @@
+#pragma once
+// Mostrar_Menú and the seven pickers behind it: frmMenú and one quiz picker per
+// category. Each exists at most once, is created on first use, is put back at its
+// rectangle and in front every time it is asked for, and ends when the player closes
+// it. A click on a quiz line goes through the same open guard as the quiz's menu item.
+
+#include <QPointer>
+#include <array>
+
+class QMdiArea;
+
+namespace tavirindo {
+
+class Juego;
+class VentanaMenu;
+class VentanaSelector;
+
+class Selectores {
+public:
+    Selectores(QMdiArea *area, Juego &juego);
+    ~Selectores();
+    Selectores(const Selectores &) = delete;
+    Selectores &operator=(const Selectores &) = delete;
+
+    void Mostrar_Menú();
+    // The click of a category's button in frmMenú (categoria 0..5).
+    void mostrarSelector(int categoria);
+
+    VentanaMenu *frmMenú() const;
+    VentanaSelector *selector(int categoria) const;
+
+private:
+    QMdiArea *area_;
+    Juego &juego_;
+    QPointer<VentanaMenu> menu_;
+    std::array<QPointer<VentanaSelector>, 6> selectores_;
+};
+
+} // namespace tavirindo

@@ -1,0 +1,52 @@
+#pragma once
+// Answers the colour and file choosers from a queue instead of showing them, and
+// records how each was asked: the title, the filter and the starting value.
+
+#include "app/Dialogos.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+namespace tavirindo::prueba {
+
+class DialogosGrabador : public Dialogos {
+public:
+    struct Pedido {
+        QString titulo;
+        QString filtro;        // file chooser only
+        QString rutaInicial;   // file chooser only
+        QColor colorInicial;   // colour chooser only
+    };
+
+    // The next answers, in order; std::nullopt stands for the player's cancel. A
+    // chooser asked with nothing queued cancels.
+    std::deque<std::optional<QColor>> colores;
+    std::deque<std::optional<QString>> archivos;
+    QList<Pedido> pedidosColor;
+    QList<Pedido> pedidosArchivo;
+
+    std::optional<QColor> elegirColor(QWidget *, const QColor &inicial, const QString &titulo) override
+    {
+        pedidosColor << Pedido{titulo, {}, {}, inicial};
+        return tomar(colores);
+    }
+    std::optional<QString> elegirArchivo(QWidget *, const QString &titulo, const QString &filtro,
+                                         const QString &inicial) override
+    {
+        pedidosArchivo << Pedido{titulo, filtro, inicial, {}};
+        return tomar(archivos);
+    }
+
+private:
+    template <typename T> static std::optional<T> tomar(std::deque<std::optional<T>> &cola)
+    {
+        if (cola.empty())
+            return std::nullopt;
+        std::optional<T> r = cola.front();
+        cola.pop_front();
+        return r;
+    }
+};
+
+} // namespace tavirindo::prueba
