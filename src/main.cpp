@@ -6,7 +6,10 @@
 #include "app/VentanaInicio.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +18,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavirindo Versión 1.0e"));
     tavirindo::instalarSustitutosDeFuentes();
+    // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.
+    QTranslator qt;
+    if (qt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
 
     tavirindo::MensajeroModal mensajero;
     std::unique_ptr<tavirindo::MarcoPrincipal> marco;

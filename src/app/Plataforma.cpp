@@ -39,6 +39,29 @@ QFont fuente(const char *familia, double puntos, bool negrita)
     return f;
 }
 
+namespace {
+
+// Why a picture could not be read, in the player's words.
+QString motivo(const QFileInfo &info, QImageReader::ImageReaderError error)
+{
+    if (!info.exists())
+        return QStringLiteral("el archivo no existe");
+    if (!info.isFile())
+        return QStringLiteral("no es un archivo");
+    if (info.size() == 0)
+        return QStringLiteral("el archivo está vacío");
+    switch (error) {
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("no es una imagen BMP, GIF ni JPG");
+    case QImageReader::InvalidDataError:
+        return QStringLiteral("la imagen está dañada o es demasiado grande");
+    default:
+        return QStringLiteral("no se puede leer el archivo");
+    }
+}
+
+} // namespace
+
 QPixmap cargarImagen(const QString &ruta, QString *error)
 {
     QImageReader lector(ruta);
@@ -56,10 +79,7 @@ QPixmap cargarImagen(const QString &ruta, QString *error)
     }
     if (imagen.isNull()) {
         if (error)
-            *error = info.exists() && !info.isFile() ? QStringLiteral("no es un archivo")
-                     : lector.error() == QImageReader::FileNotFoundError || !info.exists()
-                         ? QStringLiteral("no existe")
-                         : lector.errorString();
+            *error = motivo(info, lector.error());
         return {};
     }
     return QPixmap::fromImage(std::move(imagen));

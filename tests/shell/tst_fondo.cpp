@@ -352,15 +352,16 @@ void TstFondo::imagenQueNoSePuedeCargar_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<int>("caso");
-    QTest::newRow("missing") << "falta.jpg" << 0;
-    QTest::newRow("empty file") << "vacio.jpg" << 1;
-    QTest::newRow("JPEG cut short in its headers") << "cortado.jpg" << 2;
-    QTest::newRow("text named .jpg") << "texto.jpg" << 3;
-    QTest::newRow("a folder") << "carpeta.jpg" << 4;
-    QTest::newRow("unreadable (mode 000)") << "cerrado.jpg" << 5;
-    QTest::newRow("a named pipe") << "tubo.jpg" << 6;
-    QTest::newRow("9000 x 9000: over the allocation limit") << "grande.bmp" << 7;
-    QTest::newRow("60000 x 60000") << "enorme.bmp" << 8;
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("missing") << "falta.jpg" << 0 << "el archivo no existe";
+    QTest::newRow("empty file") << "vacio.jpg" << 1 << "el archivo está vacío";
+    QTest::newRow("JPEG cut short in its headers") << "cortado.jpg" << 2 << "la imagen está dañada o es demasiado grande";
+    QTest::newRow("text named .jpg") << "texto.jpg" << 3 << "no es una imagen BMP, GIF ni JPG";
+    QTest::newRow("a folder") << "carpeta.jpg" << 4 << "no es un archivo";
+    QTest::newRow("unreadable (mode 000)") << "cerrado.jpg" << 5 << "no se puede leer el archivo";
+    QTest::newRow("a named pipe") << "tubo.jpg" << 6 << "no es un archivo";
+    QTest::newRow("9000 x 9000: over the allocation limit") << "grande.bmp" << 7 << "la imagen está dañada o es demasiado grande";
+    QTest::newRow("60000 x 60000") << "enorme.bmp" << 8 << "la imagen está dañada o es demasiado grande";
 }
 
 // A picture that cannot be loaded: one message naming the file and why, the picture
@@ -408,8 +409,8 @@ void TstFondo::imagenQueNoSePuedeCargar()
     elegirArchivo(ruta);
     QCOMPARE(mensajero_.textos.size(), 1);
     const QString prefijo = u"No se puede cargar la imagen \"" + QDir::toNativeSeparators(ruta) + u"\": ";
-    QVERIFY2(mensajero_.textos[0].startsWith(prefijo), qPrintable(mensajero_.textos[0]));
-    QVERIFY2(mensajero_.textos[0].size() > prefijo.size(), "the reason is given");
+    QFETCH(QString, motivo);
+    QCOMPARE(mensajero_.textos[0], prefijo + motivo);
     QCOMPARE(imagen(), antes);
     QCOMPARE(fondo()->colorFondo(), QColor(Qt::magenta));
     QCOMPARE(colorArea(), QColor(Qt::magenta));
