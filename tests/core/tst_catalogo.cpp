@@ -3,6 +3,8 @@
 
 #include "catalogue/Catalogo.h"
 
+#include "support/OrdenDeMenu.h"
+
 #include <QtTest>
 
 using namespace tavirindo;
@@ -117,20 +119,7 @@ void TstCatalogo::nombres()
 
 void TstCatalogo::ordenDeMenu_data()
 {
-    QTest::addColumn<int>("c");
-    QTest::addColumn<QList<int>>("numeros");
-    QTest::newRow("Astronomía") << 0 << QList<int>{2, 3, 4, 1};
-    QList<int> geo;
-    for (int n = 1; n <= 22; ++n)
-        geo << n;
-    QTest::newRow("Geografía") << 1 << geo;
-    QTest::newRow("Historia") << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    QTest::newRow("Matemática") << 3 << QList<int>{12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    QList<int> misc{28, 29, 30, 31};
-    for (int n = 1; n <= 27; ++n)
-        misc << n;
-    QTest::newRow("Miscelánia") << 4 << misc;
-    QTest::newRow("Mitología") << 5 << QList<int>{5, 6, 7, 3, 4, 9, 8, 1, 2, 10};
+    prueba::filasDeOrdenDeMenu();
 }
 
 void TstCatalogo::ordenDeMenu()
