@@ -39,10 +39,17 @@ QPixmap Escritorio::icono(const QString &nombre) const
 void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
 {
     const int k = tablero.k();
-    if (VentanaCuestionario *v = ventanaCuestionario(k)) {
-        v->mostrarAlFrente();
-        return;
-    }
+    VentanaCuestionario *v = ventanaCuestionario(k);
+    if (!v)
+        v = crearVentana(tablero);
+    if (colocar)
+        v->colocar(2200, 0, 7425, 9000);
+    v->mostrarAlFrente();
+}
+
+VentanaCuestionario *Escritorio::crearVentana(Tablero &tablero)
+{
+    const int k = tablero.k();
     auto *v = new VentanaCuestionario(tablero);
     v->alCerrar = [this, k, v] {
         v->desconectar();
@@ -51,9 +58,7 @@ void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
     };
     cuestionarios_.insert(k, v);
     area_->addSubWindow(v);
-    if (colocar)
-        v->colocar(2200, 0, 7425, 9000);
-    v->mostrarAlFrente();
+    return v;
 }
 
 void Escritorio::cerrarCuestionario(int k)

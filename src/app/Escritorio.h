@@ -49,6 +49,7 @@ public:
 
 private:
     QPixmap icono(const QString &nombre) const;
+    VentanaCuestionario *crearVentana(Tablero &tablero);
     VentanaMarcador *tomarMarcador(QPointer<VentanaMarcador> &ventana, bool puntaje);
 
     QMdiArea *area_;
