@@ -1,10 +1,11 @@
 # make run   installs what is missing, builds and starts Tavirindo
 # make test  the same build, then every test, headless
 # make bench the benchmarks
+# make package the Debian package, $(BUILD)/tavirindo_*.deb
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -27,6 +28,9 @@ test: build
 
 bench: build
 	bench/run $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavirindo Versión 1.0e"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ar.tavirindo.Tavirindo")); // its menu entry
     tavirindo::instalarSustitutosDeFuentes();
     // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.
     QTranslator qt;

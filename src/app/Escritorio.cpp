@@ -76,6 +76,9 @@ VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, b
 {
     if (!ventana) {
         ventana = new VentanaMarcador(puntaje ? VentanaMarcador::Tipo::Puntaje : VentanaMarcador::Tipo::Resultado);
+        // A closed window is deleted later; from its closing on, the next showing makes a
+        // new one (shown again, the closing one would vanish at its deletion).
+        ventana->alCerrar = [&ventana] { ventana = nullptr; };
         area_->addSubWindow(ventana);
         if (puntaje)
             QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.Siguiente(); });

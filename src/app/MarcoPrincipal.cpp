@@ -167,12 +167,19 @@ void MarcoPrincipal::crearBarra()
     toolbar_->setFloatable(false);
     toolbar_->setIconSize(QSize(20, 20));
     toolbar_->setFixedHeight(px(390));
-    QAction *menu = toolbar_->addAction(QIcon(QStringLiteral(":/iconos/01.png")), QString());
+    // A picture of the image list, with its twin of twice the pixels for dense screens.
+    auto icono = [](const char *n) {
+        QIcon i(u":/iconos/" + QString::fromLatin1(n) + u".png");
+        i.addFile(u":/iconos/" + QString::fromLatin1(n) + u"@2x.png");
+        return i;
+    };
+    // The hint text is also the button's name for a screen reader; the bar shows icons only.
+    QAction *menu = toolbar_->addAction(icono("01"), QStringLiteral("Menú"));
     menu->setToolTip(QStringLiteral("Menú"));
     menu->setObjectName(QStringLiteral("tlbStandarBoton1"));
     connect(menu, &QAction::triggered, this, [this] { selectores_->Mostrar_Menú(); });
     toolbar_->addSeparator()->setObjectName(QStringLiteral("tlbStandarBoton2"));
-    QAction *resultado = toolbar_->addAction(QIcon(QStringLiteral(":/iconos/02.png")), QString());
+    QAction *resultado = toolbar_->addAction(icono("02"), QStringLiteral("Resultado"));
     resultado->setToolTip(QStringLiteral("Resultado"));
     resultado->setObjectName(QStringLiteral("tlbStandarBoton3"));
     connect(resultado, &QAction::triggered, this, [this] { escritorio_->Mostrar_Resultado(); });

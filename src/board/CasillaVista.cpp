@@ -105,11 +105,16 @@ void CasillaVista::paintEvent(QPaintEvent *)
         p.drawText(QRect(area.left(), arriba + i * rs.paso, area.width(), fm.height()),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, rs.lineas[i]);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect foco;
-        foco.initFrom(this);
-        foco.rect = QRect(area.left() - 1, arriba, rs.ancho + 2, rs.alto()).intersected(rect());
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
+    // Where the keyboard is: a dotted frame round the caption in the caption's own
+    // colour, which shows on every category colour (the style's pale frame hardly
+    // shows on them). Only once the keyboard has been used, as the style does.
+    if (hasFocus() && (opt.state & QStyle::State_KeyboardFocusChange)) {
+        QPen punteado(palette().color(QPalette::Active, QPalette::ButtonText), 1);
+        punteado.setDashPattern({1, 1});
+        p.setPen(punteado);
+        p.setBrush(Qt::NoBrush);
+        const QRect marco = QRect(area.left() - 2, arriba - 1, rs.ancho + 4, rs.alto() + 2).intersected(rect());
+        p.drawRect(marco.adjusted(0, 0, -1, -1));
     }
 }
 

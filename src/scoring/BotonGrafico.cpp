@@ -1,5 +1,7 @@
 #include "scoring/BotonGrafico.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 
 namespace tavirindo {
@@ -26,6 +28,30 @@ void BotonGrafico::mouseMoveEvent(QMouseEvent *e)
     QPushButton::mouseMoveEvent(e);
     setColorFondo(colorHover_);
     e->accept(); // the window's surface below must not see it
+}
+
+bool BotonGrafico::esSuTecla(const QKeyEvent *e) const
+{
+    const QKeySequence propia = QKeySequence::mnemonic(text());
+    return !propia.isEmpty() && QKeySequence(e->keyCombination()) == propia;
+}
+
+bool BotonGrafico::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride && esSuTecla(static_cast<QKeyEvent *>(e))) {
+        e->accept();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void BotonGrafico::keyPressEvent(QKeyEvent *e)
+{
+    if (esSuTecla(e)) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 SuperficieSensible::SuperficieSensible(QWidget *padre) : QWidget(padre)

@@ -19,8 +19,13 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
+    // Its own access key (Alt+C for "&Cerrar") presses it even where the frame's menu
+    // bar holds the same key: the focused button asks for the key first.
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    bool esSuTecla(const QKeyEvent *e) const;
     QColor colorHover_;
 };
 
