@@ -9,7 +9,7 @@ namespace tavirindo {
 
 VentanaInicio::VentanaInicio(std::function<void()> alVencer)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      imagen_(QStringLiteral(":/splash.png")),
+      imagen_(QStringLiteral(":/splash.png")), imagenDoble_(QStringLiteral(":/splash@2x.png")),
       lblVersion_(new QLabel(QStringLiteral("Versión 1.0e"), this)),
       tmr_(new QTimer(this))
 {
@@ -36,7 +36,13 @@ VentanaInicio::VentanaInicio(std::function<void()> alVencer)
 void VentanaInicio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, imagen_); // unscaled, from the top-left corner
+    // Unscaled, from the top-left corner; on a dense screen, the picture of twice the pixels.
+    QPixmap imagen = imagen_;
+    if (devicePixelRatioF() > 1.0 && !imagenDoble_.isNull()) {
+        imagen = imagenDoble_;
+        imagen.setDevicePixelRatio(2.0);
+    }
+    p.drawPixmap(0, 0, imagen);
 }
 
 } // namespace tavirindo

@@ -22,6 +22,7 @@ protected:
 
 private:
     QPixmap imagen_;
+    QPixmap imagenDoble_;
     QLabel *lblVersion_;
     QTimer *tmr_;
 };
