@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 using namespace tavirindo;
 
 namespace {
@@ -61,6 +64,8 @@ void TstSonidos::initTestCase()
     env.insert(QStringLiteral("HOME"), dir_.path());
     servidor_.setProcessEnvironment(env);
     servidor_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes with this test, however the test ends.
+    servidor_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     servidor_.start(QStringLiteral("pulseaudio"),
                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                      QStringLiteral("--system=false"), QStringLiteral("--log-level=error"),
