@@ -1,11 +1,13 @@
 # make run   installs what is missing, builds and starts Tavirindo
 # make test  the same build, then every test, headless
 # make bench the benchmarks
+# make soak  the random players at length: 1,000,000 actions over the core, 100,000
+#            through the windows (TAVIRINDO_SEMILLA=<seed> replays a run)
 # make package the Debian package, $(BUILD)/tavirindo_*.deb
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench soak package clean
 
 all: build
 
@@ -28,6 +30,11 @@ test: build
 
 bench: build
 	bench/run $(BUILD)
+
+soak: build
+	cd $(BUILD) && export QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 && \
+	  TAVIRINDO_ACCIONES=1000000 bin/tst_jugador_aleatorio jugar && \
+	  TAVIRINDO_ACCIONES=100000 bin/tst_jugador_ventanas jugar
 
 package: build
 	cd $(BUILD) && cpack -G DEB

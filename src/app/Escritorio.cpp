@@ -57,7 +57,7 @@ VentanaCuestionario *Escritorio::crearVentana(Tablero &tablero)
         juego_.cuestionarioCerrado(k);
     };
     cuestionarios_.insert(k, v);
-    area_->addSubWindow(v);
+    v->agregarA(area_);
     return v;
 }
 
@@ -79,7 +79,7 @@ VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, b
         // A closed window is deleted later; from its closing on, the next showing makes a
         // new one (shown again, the closing one would vanish at its deletion).
         ventana->alCerrar = [&ventana] { ventana = nullptr; };
-        area_->addSubWindow(ventana);
+        ventana->agregarA(area_);
         if (puntaje)
             QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.Siguiente(); });
         else

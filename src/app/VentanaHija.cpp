@@ -19,6 +19,14 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
     setOption(QMdiSubWindow::RubberBandResize, false);
 }
 
+void VentanaHija::agregarA(QMdiArea *area)
+{
+    const QString titulo = windowTitle();
+    setWindowTitle(QString());
+    area->addSubWindow(this);
+    setWindowTitle(titulo);
+}
+
 void VentanaHija::colocar(int left, int top, int width, int height)
 {
     setFixedSize(px(width), px(height));

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <functional>
 
+class QMdiArea;
+
 namespace tavirindo {
 
 struct RectTwips;
@@ -13,6 +15,11 @@ struct RectTwips;
 class VentanaHija : public QMdiSubWindow {
 public:
     explicit VentanaHija(const QString &nombre, bool conCierre = true);
+
+    // Makes the window a child of the area. The area adopts it untitled and the title
+    // comes back at once: at each of the many events of the adoption Qt elides the title
+    // again for every region of the frame, a third of the cost of opening a window.
+    void agregarA(QMdiArea *area);
 
     // Places the window at its outer rectangle and shows it as the active child, in
     // front of the others.

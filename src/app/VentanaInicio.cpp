@@ -9,7 +9,7 @@ namespace tavirindo {
 
 VentanaInicio::VentanaInicio(std::function<void()> alVencer)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      imagen_(QStringLiteral(":/splash.png")), imagenDoble_(QStringLiteral(":/splash@2x.png")),
+      imagen_(QStringLiteral(":/splash.png")),
       lblVersion_(new QLabel(QStringLiteral("Versión 1.0e"), this)),
       tmr_(new QTimer(this))
 {
@@ -37,10 +37,16 @@ void VentanaInicio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     // Unscaled, from the top-left corner; on a dense screen, the picture of twice the pixels.
+    // The picture of twice the pixels is read on a dense screen only, at its first paint
+    // there: decoding it on every start would cost more than all the rest of the start.
     QPixmap imagen = imagen_;
-    if (devicePixelRatioF() > 1.0 && !imagenDoble_.isNull()) {
-        imagen = imagenDoble_;
-        imagen.setDevicePixelRatio(2.0);
+    if (devicePixelRatioF() > 1.0) {
+        if (imagenDoble_.isNull())
+            imagenDoble_.load(QStringLiteral(":/splash@2x.png"));
+        if (!imagenDoble_.isNull()) {
+            imagen = imagenDoble_;
+            imagen.setDevicePixelRatio(2.0);
+        }
     }
     p.drawPixmap(0, 0, imagen);
 }

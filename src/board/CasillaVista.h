@@ -5,6 +5,9 @@
 // screen reader's toggle action plays too) and the box's state comes back from it.
 
 #include <QCheckBox>
+#include <QStyleOptionButton>
+#include <QStaticText>
+#include <vector>
 
 namespace tavirindo {
 
@@ -40,9 +43,31 @@ protected:
 
 private:
     void seguirCasilla();
+    void pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const;
 
     Casilla *casilla_;
     bool siguiendo_ = false; // true while the widget copies the board's state
+
+    // The lines depend only on the caption, the font, the size, the style and the
+    // resolution: kept from one paint to the next, made anew when one of them changes.
+    struct Clave {
+        QString texto;
+        QFont fuente;
+        QSize tamano;
+        const QStyle *estilo = nullptr;
+        int dpi = 0;
+        bool operator==(const Clave &) const = default;
+    };
+    mutable Clave claveRenglones_;
+    mutable Renglones renglones_;
+    mutable bool renglonesValidos_ = false;
+    // The lines shaped once, for the paints that follow (shaping costs more than drawing),
+    // each with whether it must be cut at the edge of its row, as drawText would cut it.
+    struct Linea {
+        QStaticText texto;
+        bool cortar = false;
+    };
+    mutable std::vector<Linea> estaticos_;
 };
 
 } // namespace tavirindo

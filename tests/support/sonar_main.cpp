@@ -1,0 +1,63 @@
+// The game with its sounds, for tst_fallos: each line read on standard input answers
+// one more question right (a laughter sound is asked for), lets the events run for a
+// while so that the sound gets going, reports on standard output, and presses
+// "&Siguiente". At the end of the input the frame goes and the program ends, as the real
+// one does; "terminado" is printed last.
+
+#include "app/Escritorio.h"
+#include "app/MarcoPrincipal.h"
+#include "board/CasillaVista.h"
+#include "board/VentanaCuestionario.h"
+#include "scoring/Sonidos.h"
+#include "scoring/VentanaMarcador.h"
+#include "support/MensajeroGrabador.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace tavirindo;
+
+namespace {
+
+void esperar(int ms)
+{
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    prueba::MensajeroGrabador mensajero;
+    {
+        MarcoPrincipal marco(mensajero, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
+        marco.show();
+        constexpr int kMatematica1 = 41; // its definition "0" (row 8) takes every term
+        marco.itemCuestionario(kMatematica1)->trigger();
+        Escritorio &esc = marco.escritorio();
+        std::string linea;
+        for (int i = 0; i < 11 && std::getline(std::cin, linea); ++i) {
+            VentanaCuestionario *v = esc.ventanaCuestionario(kMatematica1);
+            v->terminos()[size_t(i)]->click();
+            v->definiciones()[7]->click();
+            esperar(400);
+            const SonidoOle *s = esc.frmSonidos() ? esc.frmSonidos()->oleRisita() : nullptr;
+            std::printf("respuesta %d: %s, sonidos pedidos %d, bytes entregados %lld\n", i + 1,
+                        qPrintable(esc.frmPuntaje()->lblMensaje()->text()), esc.sonidosPedidos(Sonido::Risita),
+                        s ? static_cast<long long>(s->bytesEntregados()) : -1LL);
+            std::fflush(stdout);
+            esc.frmPuntaje()->boton()->click();
+            esperar(50);
+        }
+    }
+    std::printf("terminado\n");
+    std::fflush(stdout);
+    return 0;
+}
