@@ -135,14 +135,7 @@ void TstJugadorAleatorio::jugar()
         if (ultimas.size() > 40)
             ultimas.pop_front();
         if (const QString fallo = p.revisar(a, e, registroAntes); !fallo.isEmpty()) {
-            const QString rastro = QStringList(ultimas.begin(), ultimas.end()).join(u"\n  ");
-            QFAIL(qPrintable(QStringLiteral("after action %1 (%2): %3\nreplay with TAVIRINDO_SEMILLA=%4 "
-                                            "TAVIRINDO_ACCIONES=%5\nlast actions:\n  %6")
-                                 .arg(i)
-                                 .arg(a.texto(), fallo)
-                                 .arg(corrida.semilla)
-                                 .arg(i + 1)
-                                 .arg(rastro)));
+            QFAIL(qPrintable(corrida.informe(i, a.texto(), fallo, QStringList(ultimas.begin(), ultimas.end()))));
         }
         if (p.pantalla.registro.size() > 10000) // keep memory flat over long runs
             p.pantalla.registro.clear();

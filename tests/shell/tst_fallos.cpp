@@ -11,6 +11,7 @@
 #include "board/CasillaVista.h"
 #include "board/VentanaCuestionario.h"
 #include "scoring/VentanaMarcador.h"
+#include "support/CabeceraBmp.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
@@ -28,22 +29,6 @@ const QString kImagenes = QStringLiteral(TAVIRINDO_IMAGENES);
 constexpr int kMatematica1 = 41; // its definition "0" (row 8) takes every term, "1" (row 1) none
 
 enum class Danio { Falta, Basura, Vacio, Truncado, Enorme, Carpeta };
-
-// A BMP header that declares a picture far beyond the reading limit.
-QByteArray cabeceraBmpEnorme()
-{
-    QByteArray d(54, '\0');
-    d[0] = 'B';
-    d[1] = 'M';
-    qToLittleEndian<quint32>(54 + 16, d.data() + 2);
-    qToLittleEndian<quint32>(54, d.data() + 10);
-    qToLittleEndian<quint32>(40, d.data() + 14);
-    qToLittleEndian<qint32>(60000, d.data() + 18);
-    qToLittleEndian<qint32>(60000, d.data() + 22);
-    qToLittleEndian<quint16>(1, d.data() + 26);
-    qToLittleEndian<quint16>(24, d.data() + 28);
-    return d + QByteArray(16, '\x7f');
-}
 
 bool escribir(const QString &ruta, const QByteArray &datos)
 {
@@ -75,7 +60,7 @@ bool daniar(const QString &ruta, Danio d)
     }
     case Danio::Vacio: return escribir(ruta, {});
     case Danio::Truncado: return escribir(ruta, original.left(original.size() / 3));
-    case Danio::Enorme: return escribir(ruta, cabeceraBmpEnorme());
+    case Danio::Enorme: return escribir(ruta, prueba::cabeceraBmp(60000, 60000));
     case Danio::Carpeta: return QFile::remove(ruta) && QDir().mkdir(ruta);
     }
     return false;

@@ -11,6 +11,7 @@
 #include "app/VentanaFondo.h"
 #include "board/VentanaCuestionario.h"
 #include "support/DialogosGrabador.h"
+#include "support/CabeceraBmp.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QImageWriter>
@@ -43,22 +44,6 @@ QImage mitades(QColor izquierda, QColor derecha)
         for (int x = 10; x < 20; ++x)
             i.setPixelColor(x, y, derecha);
     return i;
-}
-
-// A BMP header that declares width × height at 24 bits, followed by a few bytes.
-QByteArray cabeceraBmp(qint32 ancho, qint32 alto)
-{
-    QByteArray d(54, '\0');
-    d[0] = 'B';
-    d[1] = 'M';
-    qToLittleEndian<quint32>(54 + 16, d.data() + 2);
-    qToLittleEndian<quint32>(54, d.data() + 10);
-    qToLittleEndian<quint32>(40, d.data() + 14);
-    qToLittleEndian<qint32>(ancho, d.data() + 18);
-    qToLittleEndian<qint32>(alto, d.data() + 22);
-    qToLittleEndian<quint16>(1, d.data() + 26);
-    qToLittleEndian<quint16>(24, d.data() + 28);
-    return d + QByteArray(16, '\x7f');
 }
 
 // A white 1 × 1 GIF (Qt reads GIF but does not write it).
@@ -394,10 +379,10 @@ void TstFondo::imagenQueNoSePuedeCargar()
         QCOMPARE(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
         break;
     case 7:
-        QVERIFY(escribir(ruta, cabeceraBmp(9000, 9000)));
+        QVERIFY(escribir(ruta, prueba::cabeceraBmp(9000, 9000)));
         break;
     case 8:
-        QVERIFY(escribir(ruta, cabeceraBmp(60000, 60000)));
+        QVERIFY(escribir(ruta, prueba::cabeceraBmp(60000, 60000)));
         break;
     }
     item("mnuFormatoFondoFondosTapiz_1")->trigger();

@@ -286,14 +286,7 @@ void TstJugadorVentanas::jugar()
                 fallo = espejo();
         }
         if (!fallo.isEmpty()) {
-            const QString rastro = QStringList(ultimas.begin(), ultimas.end()).join(u"\n  ");
-            QFAIL(qPrintable(QStringLiteral("after action %1 (%2): %3\nreplay with TAVIRINDO_SEMILLA=%4 "
-                                            "TAVIRINDO_ACCIONES=%5\nlast actions:\n  %6")
-                                 .arg(i)
-                                 .arg(a.texto(), fallo)
-                                 .arg(corrida.semilla)
-                                 .arg(i + 1)
-                                 .arg(rastro)));
+            QFAIL(qPrintable(corrida.informe(i, a.texto(), fallo, QStringList(ultimas.begin(), ultimas.end()))));
         }
         if (mensajero_.textos.size() > 10000)
             mensajero_.textos.clear();

@@ -596,6 +596,18 @@ struct Corrida {
             c.acciones = porOmision;
         return c;
     }
+    // What a failing run prints: the action, what went wrong, how to replay it, and the
+    // actions that led there.
+    QString informe(qint64 accion, const QString &que, const QString &fallo, const QStringList &ultimas) const
+    {
+        return QStringLiteral("after action %1 (%2): %3\nreplay with TAVIRINDO_SEMILLA=%4 "
+                              "TAVIRINDO_ACCIONES=%5\nlast actions:\n  %6")
+            .arg(accion)
+            .arg(que, fallo)
+            .arg(semilla)
+            .arg(accion + 1)
+            .arg(ultimas.join(u"\n  "));
+    }
     QString repetir() const
     {
         return QStringLiteral("TAVIRINDO_SEMILLA=%1 TAVIRINDO_ACCIONES=%2").arg(semilla).arg(acciones);
