@@ -21,6 +21,7 @@ struct PantallaNula : Pantalla {
     void mensaje(const QString &) override {}
     void sonar(Sonido) override {}
     void itemCambiado(int) override {}
+    void cuestionarioReseteado(int) override {}
 };
 
 constexpr int kMatematica1 = 41; // "0" (row 8) takes every term; "1" (row 1) none

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -16,7 +17,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavirindo Versión 1.0e"));
+    // No display name: Qt would append it to every window's title, the choosers' too.
+    // Qt's own settings last for this run only.
+    QTemporaryDir ajustes;
+    if (ajustes.isValid())
+        tavirindo::guardarAjustesDeQtEn(ajustes.path());
     QGuiApplication::setDesktopFileName(QStringLiteral("ar.tavirindo.Tavirindo")); // its menu entry
     tavirindo::instalarSustitutosDeFuentes();
     // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.

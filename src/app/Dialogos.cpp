@@ -16,10 +16,14 @@ std::optional<QColor> DialogosModales::elegirColor(QWidget *padre, const QColor 
 std::optional<QString> DialogosModales::elegirArchivo(QWidget *padre, const QString &titulo, const QString &filtro,
                                                       const QString &inicial)
 {
-    const QString ruta = QFileDialog::getOpenFileName(padre, titulo, inicial, filtro);
-    if (ruta.isEmpty())
+    QFileDialog dialogo(padre, titulo, inicial, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    // The type reads as its description alone; the patterns still choose the files.
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    return ruta;
+    return dialogo.selectedFiles().constFirst();
 }
 
 } // namespace tavirindo

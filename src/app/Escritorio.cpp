@@ -129,6 +129,15 @@ void Escritorio::sonar(Sonido s)
     (s == Sonido::Risita ? sonidos_->oleRisita() : sonidos_->oleNono())->reproducir();
 }
 
+// After "Siguiente", or the reset that follows a definition ticked with no term, the
+// keyboard goes back to the board that was reset. Made active now, it stays active when
+// the feedback window closes.
+void Escritorio::cuestionarioReseteado(int k)
+{
+    if (VentanaCuestionario *v = ventanaCuestionario(k))
+        v->devolverFoco();
+}
+
 void Escritorio::itemCambiado(int k)
 {
     if (alCambiarItem)

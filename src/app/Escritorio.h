@@ -46,6 +46,7 @@ public:
     void mensaje(const QString &texto) override;
     void sonar(Sonido s) override;
     void itemCambiado(int k) override;
+    void cuestionarioReseteado(int k) override;
 
 private:
     QPixmap icono(const QString &nombre) const;

@@ -5,6 +5,7 @@
 #include "app/Plataforma.h"
 #include "app/VentanaFondo.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <array>
 
@@ -86,7 +87,9 @@ void Fondos::cargar(const QString &ruta)
     const QPixmap imagen = cargarImagen(ruta, &motivo);
     if (imagen.isNull()) {
         mensajero_.mostrar(area_->window(),
-                           u"No se puede cargar la imagen \"" + QDir::toNativeSeparators(ruta) + u"\": " + motivo);
+                           u"No se puede cargar la imagen \"" +
+                               QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(ruta).absoluteFilePath())) +
+                               u"\": " + motivo);
         return;
     }
     fondo_->imgFondo()->setPixmap(imagen);

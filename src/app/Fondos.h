@@ -20,6 +20,7 @@ class VentanaFondo;
 class Fondos {
 public:
     inline static const QString kTituloArchivo = QStringLiteral("Abrir Imagen");
+    // The chooser shows the description only; the patterns in brackets still filter.
     inline static const QString kFiltroArchivo = QStringLiteral("BMP; GIF; JPG (*.bmp *.gif *.jpg)");
     inline static const QString kTituloColor = QStringLiteral("Color de fondo");
 

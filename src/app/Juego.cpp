@@ -71,6 +71,7 @@ void Juego::Resetear_Cuestionario(int k)
     if (!t)
         t = &crearTablero(k, false);
     t->Resetear_Cuestionario();
+    pantalla_.cuestionarioReseteado(k);
 }
 
 void Juego::cuestionarioCerrado(int k) { tableros_[k - 1].reset(); }

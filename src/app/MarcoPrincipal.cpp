@@ -58,6 +58,11 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     // Load step: the splash goes (and its timer with it), the background takes its place.
     if (splash)
         splash->close();
+    // Any other window becoming active sends the background back behind it.
+    connect(area_, &QMdiArea::subWindowActivated, fondo_, [this](QMdiSubWindow *w) {
+        if (w && w != fondo_ && fondo_->alFrente())
+            fondo_->volverAtras();
+    });
     area_->addSubWindow(fondo_);
     fondo_->setGeometry(0, 0, px(11940), px(7850));
     fondo_->show();
@@ -153,6 +158,10 @@ void MarcoPrincipal::actualizarListaDeVentanas()
         a->setCheckable(true);
         a->setChecked(v == area_->activeSubWindow());
         connect(a, &QAction::triggered, v, [this, v] {
+            if (v == fondo_) {
+                fondo_->traerAlFrente();
+                return;
+            }
             area_->setActiveSubWindow(v);
             v->raise();
         });

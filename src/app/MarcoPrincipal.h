@@ -40,6 +40,9 @@ public:
     Selectores &selectores() const { return *selectores_; }
     VentanaAcerca *frmAcerca() const;
 
+    // The frame has no command to hide its toolbar: no context menu on the bars.
+    QMenu *createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent *e) override;
 

@@ -3,7 +3,9 @@
 // in place of the real message box, which would block a headless run forever.
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tavirindo {
@@ -15,6 +17,13 @@ public:
     virtual ~Mensajero() = default;
     virtual void mostrar(QWidget *padre, const QString &texto) = 0;
 };
+
+// The icon, close box and margins of a title bar, beside its caption.
+inline constexpr int kBordesDelTitulo = 120;
+
+// The message box as shown: no icon, one "Aceptar" without a picture, at least as wide as
+// its whole caption.
+std::unique_ptr<QMessageBox> crearCajaDeMensaje(QWidget *padre, const QString &texto);
 
 class MensajeroModal final : public Mensajero {
 public:

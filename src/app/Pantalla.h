@@ -28,6 +28,7 @@ public:
     virtual void mensaje(const QString &texto) = 0; // modal: returns when confirmed
     virtual void sonar(Sonido s) = 0;               // returns at once
     virtual void itemCambiado(int k) = 0;           // a quiz item's mark or enabled flag
+    virtual void cuestionarioReseteado(int k) = 0;  // its board is ready for the next question
 };
 
 } // namespace tavirindo

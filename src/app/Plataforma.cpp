@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QSettings>
 
 namespace tavirindo {
 
@@ -12,10 +13,16 @@ QDir raizInstalacion()
 {
     const QDir bin(QCoreApplication::applicationDirPath());
 #ifdef Q_OS_WIN
-    return QDir(bin.filePath(QStringLiteral("Imágenes")));
+    return QDir(QDir::cleanPath(bin.filePath(QStringLiteral("Imágenes"))));
 #else
-    return QDir(bin.filePath(QStringLiteral("../share/tavirindo/Imágenes")));
+    return QDir(QDir::cleanPath(bin.filePath(QStringLiteral("../share/tavirindo/Imágenes"))));
 #endif
+}
+
+void guardarAjustesDeQtEn(const QString &carpeta)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, carpeta);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, carpeta);
 }
 
 void instalarSustitutosDeFuentes()

@@ -16,6 +16,11 @@ namespace tavirindo {
 // executable: <bin>/../share/tavirindo/Imágenes/ (on Windows <bin>/Imágenes/).
 QDir raizInstalacion();
 
+// Qt keeps settings of its own (the file chooser's last folder, the colour chooser's
+// custom colours) in the user's configuration. The program keeps nothing between runs:
+// they go to carpeta, a folder of this run only, which the caller removes at the end.
+void guardarAjustesDeQtEn(const QString &carpeta);
+
 // Registers substitutes for "MS Sans Serif", "Tahoma" and "Courier New" where the
 // machine lacks them, so the boxes keep the widths they were laid out for.
 void instalarSustitutosDeFuentes();

@@ -16,12 +16,20 @@ public:
     void setColorFondo(const QColor &c);
     QColor colorFondo() const;
 
+    // The window list's "Fondo" brings it in front of the others until the next click on
+    // it or the activation of another window; otherwise it stays the bottom child.
+    void traerAlFrente();
+    void volverAtras();
+    bool alFrente() const { return alFrente_; }
+
 protected:
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QWidget *superficie_;
     QLabel *imgFondo_;
+    bool alFrente_ = false;
 };
 
 } // namespace tavirindo

@@ -2,8 +2,10 @@
 
 #include "app/Unidades.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 
 namespace tavirindo {
 
@@ -17,6 +19,19 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(f);
     setOption(QMdiSubWindow::RubberBandResize, false);
+    // The icon's menu offers what the window's own controls offer: closing, where it has
+    // a close box. Qt's own (move, resize, stay on top) would break the windows' order.
+    if (conCierre) {
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("&Cerrar"), this, &QWidget::close);
+        setSystemMenu(menu);
+    } else {
+        setSystemMenu(nullptr);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
+        if (ahora && !pasandoFoco_ && isAncestorOf(ahora))
+            ultimoFoco_ = ahora;
+    });
 }
 
 void VentanaHija::agregarA(QMdiArea *area)
@@ -39,6 +54,42 @@ void VentanaHija::mostrarAlFrente()
     raise();
     if (QMdiArea *area = mdiArea())
         area->setActiveSubWindow(this);
+}
+
+bool VentanaHija::puedeTenerFoco(const QWidget *w) const
+{
+    return w != this && isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool VentanaHija::focusNextPrevChild(bool next)
+{
+    QWidget *desde = QApplication::focusWidget();
+    if (!desde || !isAncestorOf(desde))
+        desde = this;
+    QWidget *w = desde;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (puedeTenerFoco(w)) {
+            // A disabled control hands its focus on; when a whole board locks, the focus
+            // runs along its boxes as each is disabled and ends nowhere. Not the player's.
+            pasandoFoco_ = !desde->isEnabled();
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            pasandoFoco_ = false;
+            return true;
+        }
+    } while (w != desde);
+    return false;
+}
+
+void VentanaHija::devolverFoco()
+{
+    mostrarAlFrente();
+    QWidget *destino = ultimoFoco_ && puedeTenerFoco(ultimoFoco_) ? ultimoFoco_.data() : nullptr;
+    for (QWidget *w = nextInFocusChain(); !destino && w != this; w = w->nextInFocusChain())
+        if (puedeTenerFoco(w))
+            destino = w;
+    if (destino)
+        destino->setFocus(Qt::OtherFocusReason);
 }
 
 void VentanaHija::closeEvent(QCloseEvent *e)

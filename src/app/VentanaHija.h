@@ -4,6 +4,7 @@
 // shows one gives its rectangle in twips of the frame's client area.
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 
 class QMdiArea;
@@ -26,11 +27,27 @@ public:
     void colocar(int left, int top, int width, int height);
     void mostrarAlFrente();
 
+    // Makes the window the active child and gives keyboard focus back to the control
+    // that last had it from the player, or else to the first enabled one in tab order.
+    void devolverFoco();
+
     // Runs when the window closes, by its close box or by a command.
     std::function<void()> alCerrar;
 
 protected:
+    // The control the player acted on (pressed with a key or the mouse) is the one the
+    // keyboard comes back to, wherever its focus has been handed on since.
+    void recordarFoco(QWidget *w) { ultimoFoco_ = w; }
     void closeEvent(QCloseEvent *e) override;
+    // Tab and Shift+Tab go round the window's own controls, never into another window;
+    // a focused control that is disabled hands its focus on inside the window too.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool puedeTenerFoco(const QWidget *w) const;
+
+    QPointer<QWidget> ultimoFoco_; // the player's, not the hand-ons of disabled controls
+    bool pasandoFoco_ = false;
 };
 
 } // namespace tavirindo

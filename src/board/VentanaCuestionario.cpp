@@ -50,6 +50,8 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
             setTabOrder(anterior, t);
         setTabOrder(t, def);
         anterior = def;
+        for (CasillaVista *c : {t, def})
+            connect(c, &QAbstractButton::pressed, this, [this, c] { recordarFoco(c); });
         terminos_.push_back(t);
         definiciones_.push_back(def);
     }

@@ -8,6 +8,7 @@
 #include "app/VentanaHija.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // A double click is one click: its second press is followed by a double-click event,
+    // which cancels it (Qt would otherwise take that event for one more press).
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        presionada_ = false;
+        e->accept();
+    }
 
 private:
     bool presionada_ = false;

@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
 
 namespace tavirindo {
 
@@ -47,11 +50,35 @@ bool BotonGrafico::event(QEvent *e)
 
 void BotonGrafico::keyPressEvent(QKeyEvent *e)
 {
-    if (esSuTecla(e)) {
+    // Outside a dialog Qt's push button ignores Enter; a focused command button takes it.
+    const bool intro = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    if (esSuTecla(e) || (intro && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))) {
         animateClick();
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+// The style paints a button face as a gradient of its colour; this one shows the colour
+// itself, flat, so a hovered button is exactly its hover colour.
+void BotonGrafico::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const bool abajo = isDown() || isChecked();
+    p.fillRect(rect(), colorFondo());
+    qDrawShadePanel(&p, rect(), palette(), abajo, 1);
+    if (abajo)
+        opt.rect.translate(1, 1);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
+    if (hasFocus()) {
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = rect().adjusted(4, 4, -4, -4);
+        foco.backgroundColor = colorFondo();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
+    }
 }
 
 SuperficieSensible::SuperficieSensible(QWidget *padre) : QWidget(padre)

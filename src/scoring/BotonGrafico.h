@@ -1,7 +1,8 @@
 #pragma once
-// A push button whose back colour shows, and turns to its hover colour when the
-// pointer moves over it. It goes back only when the window says so: when the pointer
-// moves over the window's own bare surface (see SuperficieSensible).
+// A push button whose back colour shows flat over its whole face, inside a plain
+// raised border, and turns to its hover colour when the pointer moves over it. It goes
+// back only when the window says so: when the pointer moves over the window's own bare
+// surface (see SuperficieSensible). Space, Enter and its own access key press it.
 
 #include <QColor>
 #include <QPushButton>
@@ -23,6 +24,7 @@ protected:
     // bar holds the same key: the focused button asks for the key first.
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool esSuTecla(const QKeyEvent *e) const;

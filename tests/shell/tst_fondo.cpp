@@ -4,16 +4,19 @@
 // background window's place in the window order.
 
 #include "app/Escritorio.h"
+#include "app/Dialogos.h"
 #include "app/Fondos.h"
 #include "app/MarcoPrincipal.h"
 #include "app/Plataforma.h"
 #include "app/Unidades.h"
 #include "app/VentanaFondo.h"
 #include "board/VentanaCuestionario.h"
+#include "catalogue/Selectores.h"
 #include "support/DialogosGrabador.h"
 #include "support/CabeceraBmp.h"
 #include "support/MensajeroGrabador.h"
 
+#include <QFileDialog>
 #include <QImageWriter>
 #include <QMdiArea>
 #include <QMenu>
@@ -88,6 +91,10 @@ private Q_SLOTS:
     void imagenQueNoSePuedeCargar();
     void preparadoQueFalta();
     void ordenDeVentanas();
+    void fondoQuedaAbajo_data();
+    void fondoQuedaAbajo();
+    void rutaLimpiaEnElMensaje();
+    void selectoresRealesConSuTitulo();
 
 private:
     QAction *item(const char *nombre) { return marco_->findChild<QAction *>(QString::fromUtf8(nombre)); }
@@ -444,6 +451,92 @@ void TstFondo::ordenDeVentanas()
     QTest::mouseClick(fondo()->imgFondo(), Qt::LeftButton, {}, QPoint(20, 20));
     QTRY_COMPARE(orden().constFirst(), fondo());
     QCOMPARE(orden().constLast(), marco_->escritorio().ventanaCuestionario(27));
+}
+
+// Once clicked, the background stays behind every other child window whatever comes
+// forward next: a new window, or only a click on a quiz's title bar.
+void TstFondo::fondoQuedaAbajo_data()
+{
+    QTest::addColumn<QString>("accion");
+    QTest::newRow("about window") << "mnuAyudaAcerca_de_Tavirindo";
+    QTest::newRow("Ver > Menú") << "mnuVerMenú";
+    QTest::newRow("results window") << "mnuVerResultado";
+    QTest::newRow("a picker") << "selector";
+    QTest::newRow("the quiz's title bar") << "titulo";
+    QTest::newRow("another quiz") << "mnuCuestionariosHistoriaHistoria2";
+}
+
+void TstFondo::fondoQuedaAbajo()
+{
+    QFETCH(QString, accion);
+    marco_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
+    item("mnuFormatoFondoFondosTapiz_1")->trigger();
+    marco_->itemCuestionario(27)->trigger();
+    VentanaCuestionario *v = marco_->escritorio().ventanaCuestionario(27);
+    QTest::mouseClick(fondo()->imgFondo(), Qt::LeftButton, {}, QPoint(fondo()->width() - 20, 300));
+    QTRY_COMPARE(orden().constFirst(), fondo());
+
+    if (accion == u"selector") {
+        marco_->findChild<QAction *>(QStringLiteral("mnuVerMenú"))->trigger();
+        marco_->selectores().mostrarSelector(2);
+    } else if (accion == u"titulo") {
+        QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(v->width() / 2, 8));
+    } else {
+        QAction *a = marco_->findChild<QAction *>(accion);
+        QVERIFY(a);
+        a->trigger();
+    }
+    QTest::qWait(20);
+    const QList<QMdiSubWindow *> visibles = orden();
+    QVERIFY(visibles.size() >= 2);
+    QCOMPARE(visibles.constFirst(), fondo());
+    QVERIFY(marco_->area()->activeSubWindow() != fondo());
+}
+
+// A picture that cannot be read is named by its clean absolute path, not by the way
+// the program found its folder.
+void TstFondo::rutaLimpiaEnElMensaje()
+{
+    const QString raiz = tmp_->path() + u"/bin/../share/tavirindo/Imágenes";
+    QVERIFY(QDir().mkpath(tmp_->path() + u"/bin"));
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(raiz), nullptr, &dialogos_);
+    item("mnuFormatoFondoFondosEntes")->trigger();
+    QCOMPARE(mensajero_.textos.size(), 1);
+    const QString limpia = QDir::toNativeSeparators(tmp_->path() + u"/share/tavirindo/Imágenes/Entes.jpg");
+    QVERIFY2(mensajero_.textos.constFirst().contains(u'"' + limpia + u'"'), qPrintable(mensajero_.textos.constFirst()));
+    QVERIFY(!QDir::cleanPath(raizInstalacion().path()).contains(u"/.."));
+    QCOMPARE(raizInstalacion().path(), QDir::cleanPath(raizInstalacion().path()));
+}
+
+// The real choosers, as the player meets them: titled exactly, the file type by its
+// description alone.
+void TstFondo::selectoresRealesConSuTitulo()
+{
+    DialogosModales reales;
+    QString titulo;
+    QStringList tipos;
+    bool detallesOcultos = false;
+    auto mirarYCancelar = [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        titulo = d->windowTitle();
+        if (auto *f = qobject_cast<QFileDialog *>(d)) {
+            tipos = f->nameFilters();
+            detallesOcultos = f->testOption(QFileDialog::HideNameFilterDetails);
+        }
+        d->reject();
+    };
+    QTimer::singleShot(0, this, mirarYCancelar);
+    QVERIFY(!reales.elegirArchivo(marco_.get(), Fondos::kTituloArchivo, Fondos::kFiltroArchivo, {}));
+    QCOMPARE(titulo, QStringLiteral("Abrir Imagen"));
+    QCOMPARE(tipos, QStringList{QStringLiteral("BMP; GIF; JPG (*.bmp *.gif *.jpg)")});
+    QVERIFY(detallesOcultos);
+
+    QTimer::singleShot(0, this, mirarYCancelar);
+    QVERIFY(!reales.elegirColor(marco_.get(), Qt::red, Fondos::kTituloColor));
+    QCOMPARE(titulo, QStringLiteral("Color de fondo"));
 }
 
 QTEST_MAIN(TstFondo)

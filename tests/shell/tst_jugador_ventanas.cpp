@@ -17,6 +17,7 @@
 #include "app/MarcoPrincipal.h"
 #include "app/Plataforma.h"
 #include "app/Unidades.h"
+#include "app/VentanaFondo.h"
 #include "board/CasillaVista.h"
 #include "board/VentanaCuestionario.h"
 #include "catalogue/Selectores.h"
@@ -31,6 +32,7 @@
 
 using namespace tavirindo;
 using namespace tavirindo::prueba;
+using namespace Qt::StringLiterals;
 
 namespace {
 QString s(const char *t) { return QString::fromUtf8(t); }
@@ -51,6 +53,7 @@ private:
     void marcar(CasillaVista *c, Jugador &azar);
     QString revisar(const Accion &a, const Esperado &e, qsizetype mensajesAntes, const int sonidosAntes[2]);
     QString espejo() const;
+    QString ordenYFoco() const;
     QString sinRestos() const;
     static void procesar(bool borrados)
     {
@@ -72,7 +75,9 @@ void TstJugadorVentanas::initTestCase()
     instalarSustitutosDeFuentes();
     marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
     marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
+    marco_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
+    marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"))->trigger();
 }
 
 // A tick as the player gives it: mostly the mouse, anywhere in the box (its whole
@@ -184,6 +189,28 @@ QString TstJugadorVentanas::espejo() const
     return {};
 }
 
+// The background window is the bottom child window (this player never brings it forward
+// through the window list), and the keyboard is in the active child window: on one of
+// its controls whenever it has one that can take the focus.
+QString TstJugadorVentanas::ordenYFoco() const
+{
+    const QList<QMdiSubWindow *> orden = marco_->area()->subWindowList(QMdiArea::StackingOrder);
+    if (orden.isEmpty() || orden.constFirst() != marco_->frmFondo())
+        return u"the background window is not the bottom child window: "_s + (orden.isEmpty() ? u"none"_s : orden.constFirst()->objectName());
+    QMdiSubWindow *activa = marco_->area()->activeSubWindow();
+    QWidget *foco = QApplication::focusWidget();
+    if (!activa)
+        return {};
+    if (foco && !activa->isAncestorOf(foco))
+        return u"keyboard focus on "_s + foco->objectName() + u" outside the active window " + activa->objectName();
+    if (!foco)
+        for (QWidget *w : activa->findChildren<QWidget *>())
+            if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+                return u"no keyboard focus, though the active window "_s + activa->objectName() + u" has " +
+                       w->objectName();
+    return {};
+}
+
 // Once every pending event and deletion has run, no closed window is left over.
 QString TstJugadorVentanas::sinRestos() const
 {
@@ -277,6 +304,8 @@ void TstJugadorVentanas::jugar()
         QString fallo = revisar(a, e, mensajesAntes, sonidosAntes);
         if (fallo.isEmpty())
             fallo = invariantes(foto(), paresDelPeriodo);
+        if (fallo.isEmpty())
+            fallo = ordenYFoco();
         if (fallo.isEmpty() && (i % 25 == 24 || i + 1 == corrida.acciones)) {
             procesar(true);
             procesar(true);

@@ -8,7 +8,16 @@
 #include "app/VentanaFondo.h"
 #include "app/VentanaInicio.h"
 #include "catalogue/Catalogo.h"
+#include "app/Mensajero.h"
+#include "app/VentanaAcerca.h"
+#include "board/CasillaVista.h"
+#include "board/VentanaCuestionario.h"
+#include "catalogue/Selectores.h"
 #include "scoring/VentanaMarcador.h"
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
@@ -53,6 +62,12 @@ private Q_SLOTS:
     void inicioDaPasoAlMarcoUnaSolaVez();
     void salirTerminaConVentanasAbiertas_data();
     void salirTerminaConVentanasAbiertas();
+    void sinMenuContextualEnLasBarras();
+    void menuDelIcono_data();
+    void menuDelIcono();
+    void cajaDeMensaje_data();
+    void cajaDeMensaje();
+    void ajustesDeQtSoloParaLaSesion();
 
 private:
     prueba::MensajeroGrabador mensajero_;
@@ -241,6 +256,109 @@ void TstMarco::salirTerminaConVentanasAbiertas()
     QVERIFY2(p.exitCode() == 0, qPrintable(salida));
     QVERIFY2(salida.contains(QStringLiteral("ventanas abiertas: 5")), qPrintable(salida));
     QVERIFY2(salida.contains(QStringLiteral("terminado")), qPrintable(salida));
+}
+
+// The frame has no command that hides its toolbar: a right click on a bar opens nothing.
+void TstMarco::sinMenuContextualEnLasBarras()
+{
+    QVERIFY(!marco_->createPopupMenu());
+    for (QWidget *barra : {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->menuBar())}) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), barra->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(barra, &e);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(marco_->tlbStandar()->isVisibleTo(marco_.get()));
+    }
+}
+
+// The icon in a title bar offers only what the window's own controls do: no moving,
+// resizing or staying on top, which would break the windows' order.
+void TstMarco::menuDelIcono_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QStringList>("items");
+    const QStringList cerrar{QStringLiteral("&Cerrar")};
+    QTest::newRow("quiz") << "cuestionario" << cerrar;
+    QTest::newRow("category picker") << "menu" << cerrar;
+    QTest::newRow("quiz picker") << "selector" << cerrar;
+    QTest::newRow("about") << "acerca" << cerrar;
+    QTest::newRow("results") << "resultado" << cerrar;
+    QTest::newRow("feedback") << "puntaje" << QStringList();
+}
+
+void TstMarco::menuDelIcono()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QStringList, items);
+    Escritorio &esc = marco_->escritorio();
+    QMdiSubWindow *w = nullptr;
+    if (ventana == u"cuestionario" || ventana == u"puntaje") {
+        marco_->itemCuestionario(27)->trigger();
+        w = esc.ventanaCuestionario(27);
+        if (ventana == u"puntaje") {
+            esc.ventanaCuestionario(27)->terminos()[0]->toggle();
+            esc.ventanaCuestionario(27)->definiciones()[0]->toggle();
+            w = esc.frmPuntaje();
+        }
+    } else if (ventana == u"menu") {
+        marco_->findChild<QAction *>(QStringLiteral("mnuVerMenú"))->trigger();
+        w = marco_->findChild<QMdiSubWindow *>(QStringLiteral("frmMenú"));
+    } else if (ventana == u"selector") {
+        marco_->selectores().mostrarSelector(2);
+        w = marco_->findChild<QMdiSubWindow *>(QStringLiteral("frmMenú_Historia"));
+    } else if (ventana == u"acerca") {
+        marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo"))->trigger();
+        w = marco_->frmAcerca();
+    } else {
+        marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+        w = esc.frmResultado();
+    }
+    QVERIFY(w);
+    QStringList reales;
+    if (QMenu *m = w->systemMenu())
+        reales = titulos(m);
+    QCOMPARE(reales, items);
+    if (!items.isEmpty()) {
+        QPointer<QMdiSubWindow> vigilada = w;
+        w->systemMenu()->actions().constFirst()->trigger();
+        QTRY_VERIFY(!vigilada || !vigilada->isVisible());
+    }
+}
+
+// One plain "Aceptar", no icon, and never narrower than the whole caption: the window
+// manager would cut it ("Tavirin… n 1.0e").
+void TstMarco::cajaDeMensaje_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("short") << "El contador se ha reniciado";
+    QTest::newRow("shortest") << "x";
+    QTest::newRow("long") << "Este cuestionario no se puede volver a cargar";
+}
+
+void TstMarco::cajaDeMensaje()
+{
+    QFETCH(QString, texto);
+    std::unique_ptr<QMessageBox> caja = crearCajaDeMensaje(marco_.get(), texto);
+    QCOMPARE(caja->windowTitle(), QStringLiteral("Tavirindo Versión 1.0e"));
+    QCOMPARE(caja->icon(), QMessageBox::NoIcon);
+    QCOMPARE(caja->buttons().size(), 1);
+    QVERIFY(caja->button(QMessageBox::Ok)->icon().isNull());
+    caja->show();
+    QVERIFY(QTest::qWaitForWindowExposed(caja.get()));
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    const int titulo = QFontMetrics(negrita).horizontalAdvance(caja->windowTitle());
+    QVERIFY2(caja->width() >= titulo + 100, qPrintable(QStringLiteral("%1 < %2").arg(caja->width()).arg(titulo + 100)));
+}
+
+// Qt's own settings (the choosers' history and custom colours) go to a folder of this
+// run, never to the user's configuration.
+void TstMarco::ajustesDeQtSoloParaLaSesion()
+{
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    guardarAjustesDeQtEn(carpeta.path());
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    QVERIFY2(qt.fileName().startsWith(carpeta.path()), qPrintable(qt.fileName()));
 }
 
 QTEST_MAIN(TstMarco)

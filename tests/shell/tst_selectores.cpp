@@ -6,6 +6,7 @@
 #include "app/MarcoPrincipal.h"
 #include "app/Plataforma.h"
 #include "app/Unidades.h"
+#include "board/CasillaVista.h"
 #include "board/VentanaCuestionario.h"
 #include "catalogue/Catalogo.h"
 #include "catalogue/Selectores.h"
@@ -15,6 +16,7 @@
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -63,6 +65,9 @@ private Q_SLOTS:
     void cerradoVuelveConSusColoresDeCreacion();
     void etiquetaAbreElCuestionarioUnaVez();
     void etiquetaYMenuPasanPorLaMismaGuardia();
+    void dobleClicEsUnaSolaGuardia();
+    void botonesPlanosDeSuColor_data();
+    void botonesPlanosDeSuColor();
 
 private:
     Escritorio &esc() { return marco_->escritorio(); }
@@ -413,6 +418,62 @@ void TstSelectores::etiquetaYMenuPasanPorLaMismaGuardia()
     QTest::mouseClick(etiqueta(s, QStringLiteral("lblHistoria1")), Qt::LeftButton, {}, QPoint(10, 5));
     QCOMPARE(mensajero_.textos, (QStringList{kRechazo, kRechazo}));
     QCOMPARE(cuantas(QStringLiteral("frmHistoria")) + cuantas(QStringLiteral("frmMiscelánia")), 2);
+}
+
+// The second click of a double click is no second click: the quiz opens once and no
+// refusal follows.
+void TstSelectores::dobleClicEsUnaSolaGuardia()
+{
+    VentanaSelector *s = abrirSelector(kHistoria);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    EtiquetaSensible *l = etiqueta(s, QStringLiteral("lblHistoria1"));
+    // As the window system delivers it: press, release, press, double click, release.
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mousePress(l, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseDClick(l, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(10, 5));
+    QVERIFY(esc().ventanaCuestionario(27));
+    QVERIFY(mensajero_.textos.isEmpty());
+}
+
+// A graphical button shows its colour flat over its face, exactly: hovered Geografía is
+// #00FF00 edge to edge, not a gradient of it.
+void TstSelectores::botonesPlanosDeSuColor_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QColor>("color");
+    for (const Categoria &c : catalogo::categorias())
+        QTest::addRow("%s", c.plural) << u"cmd" + QString::fromUtf8(c.plural) << colorBGR(c.color);
+    QTest::newRow("Siguiente") << "cmdSiguiente" << QColor(0x00, 0xFF, 0xFF);
+    QTest::newRow("Cerrar") << "cmdCerrar" << QColor(0x00, 0xFF, 0xFF);
+}
+
+void TstSelectores::botonesPlanosDeSuColor()
+{
+    QFETCH(QString, boton);
+    QFETCH(QColor, color);
+    if (boton == u"cmdSiguiente") {
+        marco_->itemCuestionario(27)->trigger();
+        esc().ventanaCuestionario(27)->terminos()[0]->toggle();
+        esc().ventanaCuestionario(27)->definiciones()[0]->toggle();
+    } else if (boton == u"cmdCerrar") {
+        marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+    } else {
+        QVERIFY(abrirMenu());
+    }
+    auto *b = static_cast<BotonGrafico *>(marco_->findChild<QPushButton *>(boton));
+    QVERIFY(b);
+    QVERIFY(QTest::qWaitForWindowExposed(b));
+    QMouseEvent sobre(QEvent::MouseMove, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(b, &sobre);
+    QCOMPARE(b->colorFondo(), color);
+    const QImage cara = b->grab().toImage();
+    const qreal dpr = b->devicePixelRatioF();
+    // Corners inside the border and the middle of the left and right edges.
+    for (const QPoint p : {QPoint(3, 3), QPoint(b->width() - 4, 3), QPoint(3, b->height() - 4),
+                           QPoint(b->width() - 4, b->height() - 4), QPoint(3, b->height() / 2)})
+        QCOMPARE(cara.pixelColor(p * dpr), color);
 }
 
 QTEST_MAIN(TstSelectores)

@@ -10,6 +10,7 @@
 #include "app/VentanaFondo.h"
 #include "board/CasillaVista.h"
 #include "board/Casilla.h"
+#include "board/Tablero.h"
 #include "board/VentanaCuestionario.h"
 #include "catalogue/Catalogo.h"
 #include "catalogue/Selectores.h"
@@ -52,6 +53,11 @@ private Q_SLOTS:
     void listaDeVentanasConTeclas();
     void selectorDeCategoriasConTeclas();
     void indicadorDeFocoVisible();
+    void introPulsaElBoton_data();
+    void introPulsaElBoton();
+    void cuestionarioEnteroConTecladoSobreUnFondo();
+    void definicionSinTerminoDevuelveElFoco();
+    void tabNuncaSaleDeLaVentana();
 
 private:
     Escritorio &esc() { return marco_->escritorio(); }
@@ -81,6 +87,18 @@ private:
     {
         w->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), w);
+    }
+
+    // Tab until the focus reaches destino, as a player looking at the focus frame would.
+    static bool tabularHasta(QWidget *destino)
+    {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != destino; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == destino;
+    }
+    bool fondoAbajo() const
+    {
+        return marco_->area()->subWindowList(QMdiArea::StackingOrder).constFirst() == marco_->frmFondo();
     }
 
     prueba::MensajeroGrabador mensajero_;
@@ -417,6 +435,114 @@ void TstTeclado::indicadorDeFocoVisible()
              qPrintable(QStringLiteral("changed area %1x%2, caption %3x%4")
                             .arg(donde.width()).arg(donde.height()).arg(rs.ancho).arg(rs.alto())));
     QVERIFY(donde.left() <= c->rectTexto().left());
+}
+
+// On the desktop the program was made for, Enter presses the focused command button.
+void TstTeclado::introPulsaElBoton_data()
+{
+    QTest::addColumn<bool>("puntaje");
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("Siguiente, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("Siguiente, keypad Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("Cerrar, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("Cerrar, keypad Enter") << false << int(Qt::Key_Enter);
+}
+
+void TstTeclado::introPulsaElBoton()
+{
+    QFETCH(bool, puntaje);
+    QFETCH(int, tecla);
+    QPointer<VentanaMarcador> w;
+    if (puntaje) {
+        VentanaCuestionario *v = abrir(kHistoria1);
+        v->terminos()[0]->toggle();
+        v->definiciones()[1]->toggle();
+        w = esc().frmPuntaje();
+    } else {
+        marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+        w = esc().frmResultado();
+    }
+    QVERIFY(w);
+    QTRY_COMPARE(QApplication::focusWidget(), w->boton());
+    QTest::keyClick(w->boton(), Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_VERIFY(!w);
+    if (puntaje)
+        QVERIFY(esc().ventanaCuestionario(kHistoria1)->definiciones()[1]->isEnabled());
+}
+
+// A whole quiz by keys alone, over a background picture: after every "Siguiente" the
+// keyboard is back on the box that answered, Tab goes on from there, and the background
+// never comes forward.
+void TstTeclado::cuestionarioEnteroConTecladoSobreUnFondo()
+{
+    marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"))->trigger();
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QTRY_COMPARE(QApplication::focusWidget(), v->terminos()[0]);
+    const Tablero *t = esc().juego().tablero(kHistoria1);
+    const int filas = int(v->terminos().size());
+    for (int r = 1; r <= filas; ++r) {
+        int correcta = 0;
+        for (int d = 1; d <= filas && !correcta; ++d)
+            if (t->contenido().filas[d - 1].acepta.acepta(r))
+                correcta = d;
+        QVERIFY(correcta);
+        QVERIFY2(tabularHasta(v->terminos()[size_t(r - 1)]), qPrintable(QStringLiteral("term %1").arg(r)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        CasillaVista *definicion = v->definiciones()[size_t(correcta - 1)];
+        QVERIFY2(tabularHasta(definicion), qPrintable(QStringLiteral("definition %1").arg(correcta)));
+        QTest::keyClick(definicion, Qt::Key_Space);
+        VentanaMarcador *p = esc().frmPuntaje();
+        QVERIFY(p);
+        QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+        QTRY_COMPARE(QApplication::focusWidget(), p->boton());
+        QTest::keyClick(p->boton(), Qt::Key_Return);
+        QTRY_VERIFY(!esc().frmPuntaje());
+        QTRY_COMPARE(QApplication::focusWidget(), definicion);
+        QCOMPARE(marco_->area()->activeSubWindow(), v);
+        QVERIFY(fondoAbajo());
+    }
+    QCOMPARE(esc().juego().puntaje().intCorrectas, filas);
+    QCOMPARE(esc().juego().puntaje().intRespondidas, filas);
+    // Every term is used now: Space on one says so and the keyboard stays in the quiz.
+    QVERIFY(tabularHasta(v->terminos()[0]));
+    QTest::keyClick(v->terminos()[0], Qt::Key_Space);
+    QCOMPARE(mensajero_.textos.constLast(), QStringLiteral("Esta pregunta no se puede volver a realizar"));
+    QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A definition ticked with no term resets the board at once; the keyboard stays on it.
+void TstTeclado::definicionSinTerminoDevuelveElFoco()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QTRY_COMPARE(QApplication::focusWidget(), v->terminos()[0]);
+    QVERIFY(tabularHasta(v->definiciones()[4]));
+    QTest::keyClick(v->definiciones()[4], Qt::Key_Space);
+    QVERIFY(!esc().frmPuntaje());
+    QVERIFY(v->definiciones()[4]->isEnabled() && !v->definiciones()[4]->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), v->definiciones()[4]);
+    QTest::keyClick(v->definiciones()[4], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v->terminos()[5]);
+}
+
+// Tab and Shift+Tab go round the quiz's own boxes: past the last box comes the first,
+// never the background or another window.
+void TstTeclado::tabNuncaSaleDeLaVentana()
+{
+    VentanaCuestionario *otra = abrir(kHistoria2);
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QVERIFY(otra && v);
+    QTRY_COMPARE(QApplication::focusWidget(), v->terminos()[0]);
+    for (int i = 0; i < 45; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, i % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+        QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+    }
+    darFoco(v->definiciones().back());
+    tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v->terminos()[0]);
+    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), v->definiciones().back());
+    QCOMPARE(marco_->area()->activeSubWindow(), v);
+    QVERIFY(fondoAbajo());
 }
 
 QTEST_MAIN(TstTeclado)

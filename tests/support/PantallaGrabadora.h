@@ -52,6 +52,7 @@ public:
     }
     void sonar(Sonido s) override { registro << (s == Sonido::Risita ? QStringLiteral("sonar:Risita") : QStringLiteral("sonar:Nono")); }
     void itemCambiado(int) override {}
+    void cuestionarioReseteado(int) override {}
 };
 
 } // namespace tavirindo::prueba
