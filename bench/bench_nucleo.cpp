@@ -2,9 +2,9 @@
 // "-callgrind" (instruction counts, the same on every machine and run); each
 // QBENCHMARK_ONCE block is one action on a game set up outside it.
 
-#include "app/Juego.h"
-#include "catalogue/Catalogo.h"
-#include "content/Registro.h"
+#include "core/game/Juego.h"
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
 
 #include <QtTest>
 

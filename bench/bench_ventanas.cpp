@@ -16,15 +16,15 @@
 // The *Instr functions measure one operation each inside QBENCHMARK_ONCE, for
 // "-callgrind" (instruction counts, repeatable) as well as for wall time.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/VentanaFondo.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Catalogo.h"
-#include "content/Registro.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QApplication>

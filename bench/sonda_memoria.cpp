@@ -4,12 +4,12 @@
 // the counter reset (its message confirmed) and all 94 opened once more. It prints the
 // peak resident set size ("VmHWM") and ends. The program's own main() runs unchanged.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Catalogo.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Catalogo.h"
+#include "ui/score/VentanaMarcador.h"
 
 #include <QApplication>
 #include <QFile>

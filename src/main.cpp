@@ -1,9 +1,9 @@
 // Tavirindo: a splash for two seconds, then the frame where every quiz is played.
 
-#include "app/MarcoPrincipal.h"
-#include "app/Mensajero.h"
-#include "app/Plataforma.h"
-#include "app/VentanaInicio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Mensajero.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/VentanaInicio.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

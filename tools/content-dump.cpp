@@ -1,8 +1,8 @@
 // Prints every quiz's content record as JSON, for reviewers who compare the
 // program's content with its sources: texts, keys, box rectangles (twips) and fonts.
 
-#include "catalogue/Catalogo.h"
-#include "content/Registro.h"
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

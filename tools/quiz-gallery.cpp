@@ -2,10 +2,10 @@
 //   quiz-gallery OUT_DIR
 // For looking at all 94 boards at once (captions cut off, overlaps, fonts).
 
-#include "app/Plataforma.h"
-#include "board/Tablero.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Catalogo.h"
+#include "ui/base/Plataforma.h"
+#include "core/board/Tablero.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Catalogo.h"
 
 #include <QApplication>
 #include <QDir>

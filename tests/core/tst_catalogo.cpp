@@ -1,7 +1,7 @@
 // The catalogue: 94 quizzes in six categories, their indices, names, captions,
 // menu order and pair counts.
 
-#include "catalogue/Catalogo.h"
+#include "core/content/Catalogo.h"
 
 #include "support/OrdenDeMenu.h"
 

@@ -1,8 +1,8 @@
 // The content records and the layout rule: checks that would catch a transcription
 // fault without restating the tables, and the layout cases that stand out.
 
-#include "catalogue/Catalogo.h"
-#include "content/Registro.h"
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
 
 #include <QtTest>
 

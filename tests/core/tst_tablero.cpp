@@ -1,7 +1,7 @@
 // The check box rules the board rests on, and the board's own handlers, lock and
 // reset, driven through a listener that records the outcomes.
 
-#include "board/Tablero.h"
+#include "core/board/Tablero.h"
 
 #include <QtTest>
 

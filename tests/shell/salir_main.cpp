@@ -2,9 +2,9 @@
 // "&Salir" (argument "salir") or the frame's close box ("cerrar"). The event loop
 // must end by itself; the test that starts this program waits for it.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "board/Tablero.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "core/board/Tablero.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QApplication>

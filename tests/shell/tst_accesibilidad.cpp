@@ -7,16 +7,16 @@
 // QT_SCALE_FACTOR=2): every window keeps its twips geometry, and every icon has
 // pixels enough for the scale.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/Unidades.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Catalogo.h"
-#include "catalogue/Selectores.h"
-#include "catalogue/VentanaMenu.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Catalogo.h"
+#include "ui/pickers/Selectores.h"
+#include "ui/pickers/VentanaMenu.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QAccessible>

@@ -1,10 +1,10 @@
 // The about window through "Acerca de &Tavirindo": its frame, place and contents, one
 // window at most, put back at its place and in front on every showing.
 
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/Unidades.h"
-#include "app/VentanaAcerca.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "ui/frame/VentanaAcerca.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>

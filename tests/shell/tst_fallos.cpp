@@ -3,14 +3,14 @@
 // vanishing between two sounds; a background picture replaced by garbage between two
 // uses. In every case the game goes on, and what can still be shown is shown.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/VentanaFondo.h"
-#include "app/VentanaInicio.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/frame/VentanaInicio.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/CabeceraBmp.h"
 #include "support/MensajeroGrabador.h"
 

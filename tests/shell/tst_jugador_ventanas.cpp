@@ -13,16 +13,16 @@
 //
 // TAVIRINDO_SEMILLA and TAVIRINDO_ACCIONES (20,000 when unset) as in the core player.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/Unidades.h"
-#include "app/VentanaFondo.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Selectores.h"
-#include "catalogue/VentanaSelector.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/pickers/Selectores.h"
+#include "ui/pickers/VentanaSelector.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
 #include "support/ModeloJuego.h"
 

@@ -1,19 +1,19 @@
 // The splash and the frame: the menu bar as built, the toolbar, the window list, the
 // background window's place, the hand-over from the splash, and the end.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/Unidades.h"
-#include "app/VentanaFondo.h"
-#include "app/VentanaInicio.h"
-#include "catalogue/Catalogo.h"
-#include "app/Mensajero.h"
-#include "app/VentanaAcerca.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Selectores.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/frame/VentanaInicio.h"
+#include "core/content/Catalogo.h"
+#include "ui/base/Mensajero.h"
+#include "ui/frame/VentanaAcerca.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/pickers/Selectores.h"
+#include "ui/score/VentanaMarcador.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>

@@ -2,17 +2,17 @@
 // where they go, what they hold, their hover colours, one window of each, and a quiz
 // line that opens its quiz through the same guard as the menu.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/Unidades.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Catalogo.h"
-#include "catalogue/Selectores.h"
-#include "catalogue/VentanaMenu.h"
-#include "catalogue/VentanaSelector.h"
-#include "scoring/BotonGrafico.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Catalogo.h"
+#include "ui/pickers/Selectores.h"
+#include "ui/pickers/VentanaMenu.h"
+#include "ui/pickers/VentanaSelector.h"
+#include "ui/base/BotonGrafico.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>

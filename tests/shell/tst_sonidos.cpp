@@ -1,7 +1,7 @@
 // The two sounds played through a real audio server: a private PulseAudio with a null
 // sink, whose monitor is recorded, so the test hears what a player would hear.
 
-#include "scoring/Sonidos.h"
+#include "ui/score/Sonidos.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -4,19 +4,19 @@
 // to tick, one whole question played by keys alone, and the focus indicator of the
 // wrapping check box.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/VentanaFondo.h"
-#include "board/CasillaVista.h"
-#include "board/Casilla.h"
-#include "board/Tablero.h"
-#include "board/VentanaCuestionario.h"
-#include "catalogue/Catalogo.h"
-#include "catalogue/Selectores.h"
-#include "catalogue/VentanaMenu.h"
-#include "catalogue/VentanaSelector.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/quiz/CasillaVista.h"
+#include "core/board/Casilla.h"
+#include "core/board/Tablero.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Catalogo.h"
+#include "ui/pickers/Selectores.h"
+#include "ui/pickers/VentanaMenu.h"
+#include "ui/pickers/VentanaSelector.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>

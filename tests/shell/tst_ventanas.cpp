@@ -2,17 +2,17 @@
 // with the mouse, the keyboard and a screen reader's toggle; the feedback window and
 // its "&Siguiente"; the results window; hover colours; the counter reset.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "app/Plataforma.h"
-#include "app/Unidades.h"
-#include "app/VentanaFondo.h"
-#include "board/CasillaVista.h"
-#include "board/Tablero.h"
-#include "board/VentanaCuestionario.h"
-#include "content/Registro.h"
-#include "scoring/Sonidos.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/quiz/CasillaVista.h"
+#include "core/board/Tablero.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "core/content/Registro.h"
+#include "ui/score/Sonidos.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>

@@ -2,7 +2,7 @@
 // Answers the colour and file choosers from a queue instead of showing them, and
 // records how each was asked: the title, the filter and the starting value.
 
-#include "app/Dialogos.h"
+#include "ui/base/Dialogos.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // Records the texts of the modal messages instead of blocking on a message box.
 
-#include "app/Mensajero.h"
+#include "ui/base/Mensajero.h"
 
 #include <QStringList>
 #include <functional>

@@ -7,9 +7,9 @@
 // enabled, used), not by re-running the nested handlers. invariantes() lists what
 // holds between any two actions. Jugador draws the actions from a seed.
 
-#include "app/Juego.h"
-#include "catalogue/Catalogo.h"
-#include "content/Registro.h"
+#include "core/game/Juego.h"
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
 
 #include <QString>
 #include <QStringList>

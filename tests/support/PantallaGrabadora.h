@@ -1,9 +1,9 @@
 #pragma once
 // A screen that records what the game asks of it, as short texts, instead of showing it.
 
-#include "app/Juego.h"
-#include "app/Pantalla.h"
-#include "board/Tablero.h"
+#include "core/game/Juego.h"
+#include "core/game/Pantalla.h"
+#include "core/board/Tablero.h"
 
 #include <QStringList>
 #include <functional>

@@ -4,12 +4,12 @@
 // "&Siguiente". At the end of the input the frame goes and the program ends, as the real
 // one does; "terminado" is printed last.
 
-#include "app/Escritorio.h"
-#include "app/MarcoPrincipal.h"
-#include "board/CasillaVista.h"
-#include "board/VentanaCuestionario.h"
-#include "scoring/Sonidos.h"
-#include "scoring/VentanaMarcador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/score/Sonidos.h"
+#include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
 
 #include <QApplication>

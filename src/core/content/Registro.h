@@ -1,0 +1,37 @@
+#pragma once
+// Looking up a quiz's content record, and the rule that turns it into box
+// rectangles (twips, relative to the quiz window's client area).
+
+#include "core/content/Contenido.h"
+
+#include <vector>
+
+namespace tavirindo {
+
+struct RectTwips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    constexpr int right() const { return left + width; }
+    constexpr int bottom() const { return top + height; }
+    friend constexpr bool operator==(const RectTwips &, const RectTwips &) = default;
+};
+
+struct Disposicion {
+    std::vector<RectTwips> terminos;     // row order
+    std::vector<RectTwips> definiciones; // row order
+};
+
+// The client area of a quiz window at its opening size.
+inline constexpr int kAnchoCliente = 7305;
+inline constexpr int kAltoCliente = 8565;
+
+const Contenido_Cuestionario &contenido(int k); // 1..94
+Disposicion disponer(const Contenido_Cuestionario &c);
+
+// The fonts a record asks for, row by row (undefined = the window's standard font).
+Fuente fuenteTermino(const Contenido_Cuestionario &c, int fila);    // fila 1-based
+Fuente fuenteDefinicion(const Contenido_Cuestionario &c, int fila); // fila 1-based
+
+} // namespace tavirindo

@@ -1,0 +1,128 @@
+#include "core/game/Juego.h"
+
+namespace tavirindo {
+
+Juego::~Juego() = default;
+
+void Juego::setItem(int k, const QString &marca, bool habilitado)
+{
+    ItemCuestionario &it = items_[k - 1];
+    if (it.marca == marca && it.habilitado == habilitado)
+        return;
+    it.marca = marca;
+    it.habilitado = habilitado;
+    pantalla_.itemCambiado(k);
+}
+
+int Juego::activo() const
+{
+    for (int k = 1; k <= catalogo::total; ++k)
+        if (!items_[k - 1].habilitado)
+            return k;
+    return 0;
+}
+
+void Juego::Cargar_Cuestionario(int k)
+{
+    if (item(k).marca != kUsado) {
+        Habilitar_Cuestionarios();
+        Abrir_Cuestionario(k);
+        setItem(k, item(k).marca, false);
+    } else {
+        pantalla_.mensaje(QStringLiteral("Este cuestionario no se puede volver a cargar"));
+    }
+}
+
+void Juego::Habilitar_Cuestionarios()
+{
+    for (int k = 1; k <= catalogo::total; ++k)
+        setItem(k, item(k).marca, true);
+}
+
+Tablero &Juego::crearTablero(int k, bool colocar)
+{
+    auto &t = tableros_[k - 1];
+    Tablero::Oyente &oyente = *this;
+    t = std::make_unique<Tablero>(k, oyente);
+    pantalla_.mostrarCuestionario(*t, colocar);
+    return *t;
+}
+
+void Juego::Abrir_Cuestionario(int k)
+{
+    if (Tablero *t = tablero(k))
+        pantalla_.mostrarCuestionario(*t, true);
+    else
+        crearTablero(k, true);
+    setItem(k, kUsado, item(k).habilitado);
+}
+
+void Juego::Resetear_Cuestionario_Activo()
+{
+    if (const int k = activo())
+        Resetear_Cuestionario(k);
+}
+
+// Reaching the board of a quiz whose window the player has closed brings the window
+// back, fresh, where the frame puts new child windows.
+void Juego::Resetear_Cuestionario(int k)
+{
+    Tablero *t = tablero(k);
+    if (!t)
+        t = &crearTablero(k, false);
+    t->Resetear_Cuestionario();
+    pantalla_.cuestionarioReseteado(k);
+}
+
+void Juego::cuestionarioCerrado(int k) { tableros_[k - 1].reset(); }
+
+void Juego::mostrarResultado(bool correcta)
+{
+    pantalla_.mostrarPuntaje({correcta, QString::number(puntaje_.intCorrectas),
+                              correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!")});
+    pantalla_.sonar(correcta ? Sonido::Risita : Sonido::Nono);
+}
+
+void Juego::Respuesta_Correcta()
+{
+    ++puntaje_.intCorrectas;
+    ++puntaje_.intRespondidas;
+    mostrarResultado(true);
+}
+
+void Juego::Respuesta_Incorrecta()
+{
+    ++puntaje_.intRespondidas;
+    mostrarResultado(false);
+}
+
+void Juego::Respuesta_Sin_Término()
+{
+    pantalla_.cerrarPuntaje();
+    Resetear_Cuestionario_Activo();
+}
+
+void Juego::Siguiente()
+{
+    Resetear_Cuestionario_Activo();
+    pantalla_.cerrarPuntaje();
+}
+
+void Juego::Resetear_Contador()
+{
+    puntaje_.intRespondidas = 0;
+    puntaje_.intCorrectas = 0;
+    Habilitar_Cuestionarios();
+    for (int k = 1; k <= catalogo::total; ++k)
+        setItem(k, kNuevo, item(k).habilitado);
+    for (int k = 1; k <= catalogo::total; ++k) {
+        if (Tablero *t = tablero(k)) {
+            t->marcarTodoNuevo();
+            pantalla_.cerrarCuestionario(k);
+            tableros_[k - 1].reset();
+        }
+    }
+    pantalla_.mensaje(QStringLiteral("El contador se ha reniciado"));
+}
+
+} // namespace tavirindo

@@ -1,0 +1,63 @@
+#pragma once
+// The game's state between the windows: the usage mark and enabled flag of every quiz
+// item, the open guard, the boards of the open quiz windows, the score counters, the
+// three outcomes, the active-quiz reset and the counter reset.
+
+#include "core/game/Pantalla.h"
+#include "core/board/Tablero.h"
+#include "core/content/Catalogo.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace tavirindo {
+
+struct ItemCuestionario {
+    QString marca = kNuevo;
+    bool habilitado = true;
+};
+
+struct Puntaje {
+    std::int16_t intCorrectas = 0;
+    std::int16_t intRespondidas = 0;
+};
+
+class Juego final : private Tablero::Oyente {
+public:
+    explicit Juego(Pantalla &pantalla) : pantalla_(pantalla) {}
+    ~Juego() override;
+
+    void Cargar_Cuestionario(int k);
+    void Habilitar_Cuestionarios();
+    void Resetear_Cuestionario_Activo();
+    void Resetear_Contador();
+    void Siguiente(); // the feedback window's "&Siguiente"
+
+    // The player closed a quiz window: its board ends with it.
+    void cuestionarioCerrado(int k);
+
+    const ItemCuestionario &item(int k) const { return items_[k - 1]; }
+    Tablero *tablero(int k) const { return tableros_[k - 1].get(); }
+    int activo() const; // the quiz whose item is disabled, 0 if none
+    const Puntaje &puntaje() const { return puntaje_; }
+
+private:
+    void Abrir_Cuestionario(int k);
+    void Resetear_Cuestionario(int k);
+    Tablero &crearTablero(int k, bool colocar);
+    void setItem(int k, const QString &marca, bool habilitado);
+
+    void Respuesta_Correcta() override;
+    void Respuesta_Incorrecta() override;
+    void Respuesta_Sin_Término() override;
+    void mostrarMensaje(const QString &texto) override { pantalla_.mensaje(texto); }
+    void mostrarResultado(bool correcta);
+
+    Pantalla &pantalla_;
+    std::array<ItemCuestionario, catalogo::total> items_{};
+    std::array<std::unique_ptr<Tablero>, catalogo::total> tableros_{};
+    Puntaje puntaje_;
+};
+
+} // namespace tavirindo

@@ -1,0 +1,29 @@
+#include "ui/base/Dialogos.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace tavirindo {
+
+std::optional<QColor> DialogosModales::elegirColor(QWidget *padre, const QColor &inicial, const QString &titulo)
+{
+    const QColor c = QColorDialog::getColor(inicial, padre, titulo);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+std::optional<QString> DialogosModales::elegirArchivo(QWidget *padre, const QString &titulo, const QString &filtro,
+                                                      const QString &inicial)
+{
+    QFileDialog dialogo(padre, titulo, inicial, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    // The type reads as its description alone; the patterns still choose the files.
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
+}
+
+} // namespace tavirindo

@@ -1,0 +1,95 @@
+#include "ui/base/Plataforma.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QSettings>
+
+namespace tavirindo {
+
+QDir raizInstalacion()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_WIN
+    return QDir(QDir::cleanPath(bin.filePath(QStringLiteral("Imágenes"))));
+#else
+    return QDir(QDir::cleanPath(bin.filePath(QStringLiteral("../share/tavirindo/Imágenes"))));
+#endif
+}
+
+void guardarAjustesDeQtEn(const QString &carpeta)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, carpeta);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, carpeta);
+}
+
+void instalarSustitutosDeFuentes()
+{
+    const QStringList familias = QFontDatabase::families();
+    auto sustituir = [&](const QString &pedida, const QStringList &sustitutos) {
+        if (!familias.contains(pedida, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(pedida, sustitutos);
+    };
+    // Liberation Sans is narrower than DejaVu Sans: the long texts keep fitting.
+    sustituir(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    sustituir(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    sustituir(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
+}
+
+QFont fuente(const char *familia, double puntos, bool negrita)
+{
+    QFont f(QString::fromUtf8(familia));
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+namespace {
+
+// Why a picture could not be read, in the player's words.
+QString motivo(const QFileInfo &info, QImageReader::ImageReaderError error)
+{
+    if (!info.exists())
+        return QStringLiteral("el archivo no existe");
+    if (!info.isFile())
+        return QStringLiteral("no es un archivo");
+    if (info.size() == 0)
+        return QStringLiteral("el archivo está vacío");
+    switch (error) {
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("no es una imagen BMP, GIF ni JPG");
+    case QImageReader::InvalidDataError:
+        return QStringLiteral("la imagen está dañada o es demasiado grande");
+    default:
+        return QStringLiteral("no se puede leer el archivo");
+    }
+}
+
+} // namespace
+
+QPixmap cargarImagen(const QString &ruta, QString *error)
+{
+    QImageReader lector(ruta);
+    lector.setAllocationLimit(256); // MiB: a backdrop never needs more
+    const QFileInfo info(ruta);
+    QImage imagen;
+    if (info.isFile()) {
+        imagen = lector.read();
+        // An icon file holds several sizes: the largest stretches best.
+        for (int i = 1; i < lector.imageCount() && lector.jumpToImage(i); ++i) {
+            QImage otra = lector.read();
+            if (otra.width() * otra.height() > imagen.width() * imagen.height())
+                imagen = std::move(otra);
+        }
+    }
+    if (imagen.isNull()) {
+        if (error)
+            *error = motivo(info, lector.error());
+        return {};
+    }
+    return QPixmap::fromImage(std::move(imagen));
+}
+
+} // namespace tavirindo

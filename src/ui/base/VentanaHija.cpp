@@ -1,0 +1,105 @@
+#include "ui/base/VentanaHija.h"
+
+#include "core/content/Unidades.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace tavirindo {
+
+VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // In a subwindow's title bar the close box comes with the system menu.
+    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (conCierre)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(f);
+    setOption(QMdiSubWindow::RubberBandResize, false);
+    // The icon's menu offers what the window's own controls offer: closing, where it has
+    // a close box. Qt's own (move, resize, stay on top) would break the windows' order.
+    if (conCierre) {
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("&Cerrar"), this, &QWidget::close);
+        setSystemMenu(menu);
+    } else {
+        setSystemMenu(nullptr);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
+        if (ahora && !pasandoFoco_ && isAncestorOf(ahora))
+            ultimoFoco_ = ahora;
+    });
+}
+
+void VentanaHija::agregarA(QMdiArea *area)
+{
+    const QString titulo = windowTitle();
+    setWindowTitle(QString());
+    area->addSubWindow(this);
+    setWindowTitle(titulo);
+}
+
+void VentanaHija::colocar(int left, int top, int width, int height)
+{
+    setFixedSize(px(width), px(height));
+    move(px(left), px(top));
+}
+
+void VentanaHija::mostrarAlFrente()
+{
+    show();
+    raise();
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
+}
+
+bool VentanaHija::puedeTenerFoco(const QWidget *w) const
+{
+    return w != this && isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool VentanaHija::focusNextPrevChild(bool next)
+{
+    QWidget *desde = QApplication::focusWidget();
+    if (!desde || !isAncestorOf(desde))
+        desde = this;
+    QWidget *w = desde;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (puedeTenerFoco(w)) {
+            // A disabled control hands its focus on; when a whole board locks, the focus
+            // runs along its boxes as each is disabled and ends nowhere. Not the player's.
+            pasandoFoco_ = !desde->isEnabled();
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            pasandoFoco_ = false;
+            return true;
+        }
+    } while (w != desde);
+    return false;
+}
+
+void VentanaHija::devolverFoco()
+{
+    mostrarAlFrente();
+    QWidget *destino = ultimoFoco_ && puedeTenerFoco(ultimoFoco_) ? ultimoFoco_.data() : nullptr;
+    for (QWidget *w = nextInFocusChain(); !destino && w != this; w = w->nextInFocusChain())
+        if (puedeTenerFoco(w))
+            destino = w;
+    if (destino)
+        destino->setFocus(Qt::OtherFocusReason);
+}
+
+void VentanaHija::closeEvent(QCloseEvent *e)
+{
+    QMdiSubWindow::closeEvent(e);
+    if (e->isAccepted() && alCerrar) {
+        auto f = std::move(alCerrar);
+        alCerrar = nullptr;
+        f();
+    }
+}
+
+} // namespace tavirindo

@@ -1,0 +1,147 @@
+#include "ui/frame/Escritorio.h"
+
+#include "ui/base/Mensajero.h"
+#include "ui/base/Plataforma.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/score/Sonidos.h"
+#include "ui/score/VentanaMarcador.h"
+
+#include <QMdiArea>
+
+namespace tavirindo {
+
+Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, QDir raiz)
+    : area_(area), mensajero_(mensajero), raiz_(std::move(raiz)), juego_(*this)
+{
+}
+
+Escritorio::~Escritorio()
+{
+    // The windows go with the frame; they must not call back into a game that is gone.
+    for (const auto &v : std::as_const(cuestionarios_))
+        if (v) {
+            v->alCerrar = nullptr;
+            v->desconectar();
+        }
+}
+
+VentanaCuestionario *Escritorio::ventanaCuestionario(int k) const { return cuestionarios_.value(k); }
+VentanaMarcador *Escritorio::frmPuntaje() const { return puntaje_; }
+VentanaMarcador *Escritorio::frmResultado() const { return resultado_; }
+
+// The face and lamp icons are read anew on every use; a missing or broken file
+// leaves the picture empty.
+QPixmap Escritorio::icono(const QString &nombre) const
+{
+    return cargarImagen(raiz_.filePath(u"Iconos/" + nombre));
+}
+
+void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
+{
+    const int k = tablero.k();
+    VentanaCuestionario *v = ventanaCuestionario(k);
+    if (!v)
+        v = crearVentana(tablero);
+    if (colocar)
+        v->colocar(2200, 0, 7425, 9000);
+    v->mostrarAlFrente();
+}
+
+VentanaCuestionario *Escritorio::crearVentana(Tablero &tablero)
+{
+    const int k = tablero.k();
+    auto *v = new VentanaCuestionario(tablero);
+    v->alCerrar = [this, k, v] {
+        v->desconectar();
+        cuestionarios_.remove(k);
+        juego_.cuestionarioCerrado(k);
+    };
+    cuestionarios_.insert(k, v);
+    v->agregarA(area_);
+    return v;
+}
+
+void Escritorio::cerrarCuestionario(int k)
+{
+    VentanaCuestionario *v = ventanaCuestionario(k);
+    if (!v)
+        return;
+    v->alCerrar = nullptr;
+    v->desconectar();
+    cuestionarios_.remove(k);
+    v->close();
+}
+
+VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, bool puntaje)
+{
+    if (!ventana) {
+        ventana = new VentanaMarcador(puntaje ? VentanaMarcador::Tipo::Puntaje : VentanaMarcador::Tipo::Resultado);
+        // A closed window is deleted later; from its closing on, the next showing makes a
+        // new one (shown again, the closing one would vanish at its deletion).
+        ventana->alCerrar = [&ventana] { ventana = nullptr; };
+        ventana->agregarA(area_);
+        if (puntaje)
+            QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.Siguiente(); });
+        else
+            QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, &QWidget::close);
+    }
+    return ventana;
+}
+
+void Escritorio::mostrarPuntaje(const Retroalimentacion &r)
+{
+    VentanaMarcador *v = tomarMarcador(puntaje_, true);
+    const QPixmap lamparita =
+        icono(r.correcta ? QStringLiteral("Luz encendida.ico") : QStringLiteral("Luz apagada.ico"));
+    v->llenar(r.puntos, r.mensaje,
+              icono(r.correcta ? QStringLiteral("Cara sonriente.ico") : QStringLiteral("Cara triste.ico")),
+              &lamparita);
+    v->mostrarEnSuLugar();
+}
+
+void Escritorio::cerrarPuntaje()
+{
+    if (puntaje_) {
+        puntaje_->close(); // deleted later: this may run inside its own button's click
+        puntaje_ = nullptr;
+    }
+}
+
+void Escritorio::Mostrar_Resultado()
+{
+    VentanaMarcador *v = tomarMarcador(resultado_, false);
+    const Puntaje &p = juego_.puntaje();
+    v->llenar(QString::number(p.intCorrectas),
+              u"Usted tiene " + QString::number(p.intCorrectas) + u'/' + QString::number(p.intRespondidas) +
+                  u" punto/s",
+              icono(p.intCorrectas < 1 ? QStringLiteral("Cara triste.ico") : QStringLiteral("Cara sonriente.ico")),
+              nullptr);
+    v->mostrarEnSuLugar();
+}
+
+void Escritorio::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(), texto); }
+
+void Escritorio::sonar(Sonido s)
+{
+    if (!sonidos_)
+        sonidos_ = std::make_unique<VentanaSonidos>();
+    ++pedidos_[int(s)];
+    (s == Sonido::Risita ? sonidos_->oleRisita() : sonidos_->oleNono())->reproducir();
+}
+
+// After "Siguiente", or the reset that follows a definition ticked with no term, the
+// keyboard goes back to the board that was reset. Made active now, it stays active when
+// the feedback window closes.
+void Escritorio::cuestionarioReseteado(int k)
+{
+    if (VentanaCuestionario *v = ventanaCuestionario(k))
+        v->devolverFoco();
+}
+
+void Escritorio::itemCambiado(int k)
+{
+    if (alCambiarItem)
+        alCambiarItem(k);
+}
+
+} // namespace tavirindo

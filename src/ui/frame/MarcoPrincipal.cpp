@@ -1,0 +1,205 @@
+#include "ui/frame/MarcoPrincipal.h"
+
+#include "core/content/Version.h"
+#include "ui/base/Dialogos.h"
+#include "ui/frame/Escritorio.h"
+#include "core/board/Casilla.h"
+#include "ui/frame/Fondos.h"
+#include "core/content/Unidades.h"
+#include "ui/frame/VentanaAcerca.h"
+#include "ui/frame/VentanaFondo.h"
+#include "core/content/Catalogo.h"
+#include "ui/pickers/Selectores.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+namespace tavirindo {
+
+MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash, Dialogos *dialogos)
+    : area_(new QMdiArea), escritorio_(std::make_unique<Escritorio>(area_, mensajero, raiz)),
+      fondo_(new VentanaFondo)
+{
+    setObjectName(QStringLiteral("mdiTavirindo"));
+    setWindowTitle(kTituloAplicacion);
+    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+    area_->setObjectName(QStringLiteral("areaCliente"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // When a child window closes, the one used before it becomes active, as on the
+    // desktop; in creation order that would be the background window, raised over all.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(area_);
+    if (!dialogos) {
+        dialogosPropios_ = std::make_unique<DialogosModales>();
+        dialogos = dialogosPropios_.get();
+    }
+    fondos_ = std::make_unique<Fondos>(area_, fondo_, raiz, mensajero, *dialogos);
+    selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
+    crearMenus();
+    crearBarra();
+    escritorio_->alCambiarItem = [this](int k) {
+        if (QAction *a = items_.value(k)) {
+            a->setEnabled(escritorio_->juego().item(k).habilitado);
+            a->setProperty("Tag", escritorio_->juego().item(k).marca);
+        }
+    };
+
+    // The restored size, centred on the screen; the frame opens maximised.
+    QRect r(0, 0, px(4695), px(3165));
+    if (const QScreen *s = screen())
+        r.moveCenter(s->availableGeometry().center());
+    setGeometry(r);
+
+    // Load step: the splash goes (and its timer with it), the background takes its place.
+    if (splash)
+        splash->close();
+    // Any other window becoming active sends the background back behind it.
+    connect(area_, &QMdiArea::subWindowActivated, fondo_, [this](QMdiSubWindow *w) {
+        if (w && w != fondo_ && fondo_->alFrente())
+            fondo_->volverAtras();
+    });
+    area_->addSubWindow(fondo_);
+    fondo_->setGeometry(0, 0, px(11940), px(7850));
+    fondo_->show();
+}
+
+MarcoPrincipal::~MarcoPrincipal() = default;
+
+VentanaAcerca *MarcoPrincipal::frmAcerca() const { return acerca_; }
+
+QAction *MarcoPrincipal::accion(QMenu *menu, const char *nombre, const QString &titulo)
+{
+    QAction *a = menu->addAction(titulo);
+    a->setObjectName(QString::fromUtf8(nombre));
+    return a;
+}
+
+void MarcoPrincipal::crearMenus()
+{
+    QMenu *cuestionarios = menuBar()->addMenu(QStringLiteral("&Cuestionarios"));
+    cuestionarios->setObjectName(QStringLiteral("mnuCuestionarios"));
+    for (const Categoria &cat : catalogo::categorias()) {
+        QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
+        sub->setObjectName(cat.nombreSubmenu());
+        sub->menuAction()->setProperty("Tag", kNuevo);
+        for (const Cuestionario *q : catalogo::enOrdenDeMenu(cat.posicion - 1)) {
+            // A quiz caption has no access key: a literal "&" would need doubling, and none has one.
+            QAction *a = sub->addAction(q->textoTitulo());
+            a->setObjectName(q->nombreItem());
+            a->setProperty("Tag", kNuevo);
+            const int k = q->k;
+            connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().Cargar_Cuestionario(k); });
+            items_.insert(k, a);
+        }
+    }
+    cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
+    connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
+            &QAction::triggered, this, [this] { escritorio_->juego().Resetear_Contador(); });
+    cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
+    connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, qApp,
+            &QCoreApplication::quit);
+
+    QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver->setObjectName(QStringLiteral("mnuVer"));
+    connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
+            [this] { selectores_->Mostrar_Menú(); });
+    connect(accion(ver, "mnuVerResultado", QStringLiteral("&Resultado")), &QAction::triggered, this,
+            [this] { escritorio_->Mostrar_Resultado(); });
+
+    QMenu *formato = menuBar()->addMenu(QStringLiteral("&Formato"));
+    formato->setObjectName(QStringLiteral("mnuFormato"));
+    QMenu *fondo = formato->addMenu(QStringLiteral("&Fondo"));
+    fondo->setObjectName(QStringLiteral("mnuFormatoFondo"));
+    QMenu *fondos = fondo->addMenu(QStringLiteral("&Fondos"));
+    fondos->setObjectName(QStringLiteral("mnuFormatoFondoFondos"));
+    for (const char *nombre : {"Arquitecto", "Cavernicola", "Entes", "Hombrecito de la lámpara",
+                               "Hombrecito en la playa", "Lamparitas", "Marinero en la carabela", "Químico",
+                               "Seres", "Tapiz 1", "Tapiz 2"}) {
+        const QString titulo = QString::fromUtf8(nombre);
+        QAction *a = fondos->addAction(titulo);
+        a->setObjectName(u"mnuFormatoFondoFondos" + QString(titulo).replace(u' ', u'_'));
+        connect(a, &QAction::triggered, this, [this, titulo] { fondos_->ponerPreparado(titulo); });
+    }
+    fondos->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoFondosSeparador1"));
+    connect(accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos...")),
+            &QAction::triggered, this, [this] { fondos_->Otros_fondos(); });
+    QMenu *color = fondo->addMenu(QStringLiteral("&Color"));
+    color->setObjectName(QStringLiteral("mnuFormatoFondoColor"));
+    connect(accion(color, "mnuFormatoFondoColorColor_de_fondo", QStringLiteral("Color de fondo...")),
+            &QAction::triggered, this, [this] { fondos_->Color_de_fondo(); });
+    fondo->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoSeparador1"));
+    connect(accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno")), &QAction::triggered, this,
+            [this] { fondos_->Ninguno(); });
+
+    ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
+    ventana_->setObjectName(QStringLiteral("mnuVentana"));
+    connect(ventana_, &QMenu::aboutToShow, this, &MarcoPrincipal::actualizarListaDeVentanas);
+    actualizarListaDeVentanas();
+
+    QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    ayuda->setObjectName(QStringLiteral("mnuAyuda"));
+    connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")),
+            &QAction::triggered, this, [this] { VentanaAcerca::mostrar(area_, acerca_); });
+}
+
+void MarcoPrincipal::actualizarListaDeVentanas()
+{
+    ventana_->clear();
+    const QList<QMdiSubWindow *> ventanas = area_->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *v : ventanas) {
+        if (v->isHidden())
+            continue;
+        QAction *a = ventana_->addAction(v->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(v == area_->activeSubWindow());
+        connect(a, &QAction::triggered, v, [this, v] {
+            if (v == fondo_) {
+                fondo_->traerAlFrente();
+                return;
+            }
+            area_->setActiveSubWindow(v);
+            v->raise();
+        });
+    }
+}
+
+void MarcoPrincipal::crearBarra()
+{
+    toolbar_ = addToolBar(QStringLiteral("tlbStandar"));
+    toolbar_->setObjectName(QStringLiteral("tlbStandar"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(20, 20));
+    toolbar_->setFixedHeight(px(390));
+    // A picture of the image list, with its twin of twice the pixels for dense screens.
+    auto icono = [](const char *n) {
+        QIcon i(u":/iconos/" + QString::fromLatin1(n) + u".png");
+        i.addFile(u":/iconos/" + QString::fromLatin1(n) + u"@2x.png");
+        return i;
+    };
+    // The hint text is also the button's name for a screen reader; the bar shows icons only.
+    QAction *menu = toolbar_->addAction(icono("01"), QStringLiteral("Menú"));
+    menu->setToolTip(QStringLiteral("Menú"));
+    menu->setObjectName(QStringLiteral("tlbStandarBoton1"));
+    connect(menu, &QAction::triggered, this, [this] { selectores_->Mostrar_Menú(); });
+    toolbar_->addSeparator()->setObjectName(QStringLiteral("tlbStandarBoton2"));
+    QAction *resultado = toolbar_->addAction(icono("02"), QStringLiteral("Resultado"));
+    resultado->setToolTip(QStringLiteral("Resultado"));
+    resultado->setObjectName(QStringLiteral("tlbStandarBoton3"));
+    connect(resultado, &QAction::triggered, this, [this] { escritorio_->Mostrar_Resultado(); });
+}
+
+// Closing the frame ends the program at once, whatever windows are open or hidden.
+void MarcoPrincipal::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace tavirindo

@@ -1,0 +1,71 @@
+#include "ui/frame/VentanaAcerca.h"
+
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+
+#include <QMdiArea>
+
+namespace tavirindo {
+namespace {
+
+constexpr std::uint32_t kCelestePalido = 0x00FFFFC0;
+
+// A label that takes the window's colour, centres its text and fits its box to it,
+// from its top-left corner.
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int left, int top, int width, int height,
+                 double puntos)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromUtf8(nombre));
+    l->setTextFormat(Qt::PlainText); // the two blanks of "Hecho en  Argentina" stay
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(fuente("MS Sans Serif", puntos, true));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::ButtonText));
+    l->setPalette(p);
+    l->setGeometry(px(left), px(top), px(width), px(height));
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Tavirindo"))
+{
+    setWindowTitle(QStringLiteral("Acerca de Tavirindo"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+
+    auto *superficie = new QWidget;
+    superficie->setAutoFillBackground(true);
+    QPalette pal = superficie->palette();
+    pal.setColor(QPalette::Window, colorBGR(kCelestePalido));
+    superficie->setPalette(pal);
+
+    lblTitulo_ = etiqueta(superficie, "lblTítulo", QStringLiteral("Tavirindo"), 720, 480, 2145, 555, 24);
+    lblVersion_ =
+        etiqueta(superficie, "lblVersión", QStringLiteral("Versión 1.0 en español"), 585, 1200, 2400, 240, 9.75);
+    lblOrigen_ = etiqueta(superficie, "lblOrigen", QStringLiteral("Hecho en  Argentina"), 4680, 2040, 2115, 240, 9.75);
+
+    imgBandera_ = new QLabel(superficie);
+    imgBandera_->setObjectName(QStringLiteral("imgBandera_Argentina"));
+    imgBandera_->setGeometry(px(4560), px(480), px(2415), px(1215));
+    imgBandera_->setScaledContents(true);
+    imgBandera_->setPixmap(QPixmap(QStringLiteral(":/bandera_argentina.png")));
+
+    setWidget(superficie);
+}
+
+VentanaAcerca *VentanaAcerca::mostrar(QMdiArea *area, QPointer<VentanaAcerca> &ventana)
+{
+    if (!ventana) {
+        ventana = new VentanaAcerca;
+        // A closed window is deleted later; from its closing on, the next command makes a new one.
+        ventana->alCerrar = [&ventana] { ventana = nullptr; };
+        area->addSubWindow(ventana);
+    }
+    ventana->colocar(2145, 1065, 7485, 5655);
+    ventana->mostrarAlFrente();
+    return ventana;
+}
+
+} // namespace tavirindo

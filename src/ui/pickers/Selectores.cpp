@@ -1,0 +1,75 @@
+#include "ui/pickers/Selectores.h"
+
+#include "core/game/Juego.h"
+#include "ui/pickers/VentanaMenu.h"
+#include "ui/pickers/VentanaSelector.h"
+
+#include <QMdiArea>
+
+namespace tavirindo {
+namespace {
+
+struct Rect {
+    int left, top, width, height;
+};
+
+// Where each quiz picker goes, outer rectangle in the frame's client area, in the
+// catalogue's order of categories.
+constexpr std::array<Rect, 6> kLugares{{
+    {3500, 2000, 4770, 3555},
+    {2700, 780, 6435, 6000},
+    {3410, 1710, 4965, 4005},
+    {3360, 1700, 5070, 4050},
+    {600, 800, 10740, 5970},
+    {2650, 2000, 6495, 3555},
+}};
+
+} // namespace
+
+Selectores::Selectores(QMdiArea *area, Juego &juego) : area_(area), juego_(juego) {}
+
+// The windows go with the frame; they must not call back into what is gone.
+Selectores::~Selectores()
+{
+    if (menu_) {
+        menu_->alCerrar = nullptr;
+        menu_->alElegirCategoria = nullptr;
+    }
+    for (const QPointer<VentanaSelector> &s : selectores_)
+        if (s) {
+            s->alCerrar = nullptr;
+            s->alElegirCuestionario = nullptr;
+        }
+}
+
+VentanaMenu *Selectores::frmMenú() const { return menu_; }
+VentanaSelector *Selectores::selector(int categoria) const { return selectores_[categoria]; }
+
+void Selectores::Mostrar_Menú()
+{
+    if (!menu_) {
+        menu_ = new VentanaMenu;
+        menu_->alElegirCategoria = [this](int c) { mostrarSelector(c); };
+        // A closed window is deleted later; from its closing on, the next request makes a new one.
+        menu_->alCerrar = [this] { menu_ = nullptr; };
+        area_->addSubWindow(menu_);
+    }
+    menu_->colocar(3500, 2000, 4770, 3555);
+    menu_->mostrarAlFrente();
+}
+
+void Selectores::mostrarSelector(int categoria)
+{
+    QPointer<VentanaSelector> &s = selectores_[categoria];
+    if (!s) {
+        s = new VentanaSelector(categoria);
+        s->alElegirCuestionario = [this](int k) { juego_.Cargar_Cuestionario(k); };
+        s->alCerrar = [this, categoria] { selectores_[categoria] = nullptr; };
+        area_->addSubWindow(s);
+    }
+    const Rect &r = kLugares[categoria];
+    s->colocar(r.left, r.top, r.width, r.height);
+    s->mostrarAlFrente();
+}
+
+} // namespace tavirindo

@@ -1,0 +1,69 @@
+#include "ui/pickers/VentanaMenu.h"
+
+#include "ui/base/Plataforma.h"
+#include "core/content/Unidades.h"
+#include "core/content/Catalogo.h"
+#include "ui/base/BotonGrafico.h"
+
+namespace tavirindo {
+namespace {
+
+constexpr std::uint32_t kCian = 0x00FFFF00;
+
+struct LugarDeBoton {
+    int left, top;
+    int ordenDeTabulacion;
+};
+
+// In the catalogue's order: Astronomía, Geografía, Historia, Matemática, Miscelánias, Mitología.
+constexpr std::array<LugarDeBoton, 6> kBotones{{
+    {240, 720, 0},
+    {1680, 720, 1},
+    {3120, 720, 5},
+    {240, 1920, 2},
+    {1680, 1920, 4},
+    {3120, 1920, 3},
+}};
+constexpr int kHistoria = 2;
+
+} // namespace
+
+VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie_(new SuperficieSensible)
+{
+    setWindowTitle(QStringLiteral("Menú"));
+    QIcon icono(QStringLiteral(":/menu.png"));
+    icono.addFile(QStringLiteral(":/menu@2x.png"));
+    setWindowIcon(icono);
+
+    QPalette pal = superficie_->palette();
+    pal.setColor(QPalette::Window, colorBGR(kCian));
+    superficie_->setPalette(pal);
+    superficie_->setFont(fuente("MS Sans Serif", 8.25));
+
+    std::array<BotonGrafico *, 6> enOrdenDeTabulacion{};
+    for (const Categoria &cat : catalogo::categorias()) {
+        const int c = cat.posicion - 1;
+        const QString palabra = QString::fromUtf8(cat.plural);
+        auto *b = new BotonGrafico(palabra, colorBGR(cat.color), superficie_);
+        b->setObjectName(u"cmd" + palabra);
+        b->setGeometry(px(kBotones[c].left), px(kBotones[c].top), px(1215), px(495));
+        connect(b, &QPushButton::clicked, this, [this, c] {
+            if (alElegirCategoria)
+                alElegirCategoria(c);
+        });
+        botones_[c] = b;
+        enOrdenDeTabulacion[kBotones[c].ordenDeTabulacion] = b;
+    }
+    for (size_t i = 1; i < enOrdenDeTabulacion.size(); ++i)
+        setTabOrder(enOrdenDeTabulacion[i - 1], enOrdenDeTabulacion[i]);
+
+    caraDeBoton_ = botones_[0]->palette().color(QPalette::Button);
+    botones_[kHistoria]->setColorFondo(botones_[kHistoria]->palette().color(QPalette::Light));
+    superficie_->alMoverSobreSuperficie = [this] {
+        for (BotonGrafico *b : botones_)
+            b->setColorFondo(caraDeBoton_);
+    };
+    setWidget(superficie_);
+}
+
+} // namespace tavirindo

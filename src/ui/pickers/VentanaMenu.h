@@ -1,0 +1,35 @@
+#pragma once
+// frmMenú, the category picker: six coloured buttons, one per category, in two rows
+// of three. A button takes its category's colour when the pointer moves over it and
+// keeps it until the pointer moves over the window's bare surface, which turns all six
+// back to button face. cmdHistoria is created in 3D light.
+
+#include "ui/base/VentanaHija.h"
+
+#include <array>
+#include <functional>
+
+namespace tavirindo {
+
+class BotonGrafico;
+class SuperficieSensible;
+
+class VentanaMenu : public VentanaHija {
+public:
+    VentanaMenu();
+
+    // categoria: 0..5, the catalogue's order.
+    BotonGrafico *boton(int categoria) const { return botones_[categoria]; }
+    SuperficieSensible *superficie() const { return superficie_; }
+    QColor caraDeBoton() const { return caraDeBoton_; }
+
+    // Runs on the click of a category's button.
+    std::function<void(int categoria)> alElegirCategoria;
+
+private:
+    SuperficieSensible *superficie_;
+    std::array<BotonGrafico *, 6> botones_{};
+    QColor caraDeBoton_;
+};
+
+} // namespace tavirindo

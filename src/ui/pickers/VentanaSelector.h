@@ -1,0 +1,70 @@
+#pragma once
+// frmMenú_<category>: the quiz picker of one category, one line per quiz in columns,
+// read top to bottom, left column first, in the order of the quiz menu items. A line's
+// text turns blue when the pointer moves over it and stays blue until the pointer
+// moves over the window's bare surface; a click on it opens the quiz through the same
+// guard as the menu.
+
+#include "ui/base/VentanaHija.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <functional>
+#include <vector>
+
+namespace tavirindo {
+
+class SuperficieSensible;
+
+// A line of text that answers the pointer: it turns blue under a movement (and keeps
+// the movement from the surface below) and reports a click.
+class EtiquetaSensible : public QLabel {
+public:
+    EtiquetaSensible(const QString &texto, QWidget *padre);
+
+    void setColorTexto(const QColor &c);
+    QColor colorTexto() const;
+
+    std::function<void()> alHacerClic;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    // A double click is one click: its second press is followed by a double-click event,
+    // which cancels it (Qt would otherwise take that event for one more press).
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        presionada_ = false;
+        e->accept();
+    }
+
+private:
+    bool presionada_ = false;
+};
+
+class VentanaSelector : public VentanaHija {
+public:
+    // categoria: 0..5, the catalogue's order.
+    explicit VentanaSelector(int categoria);
+
+    int categoria() const { return categoria_; }
+    SuperficieSensible *superficie() const { return superficie_; }
+    // In reading order: top to bottom, left column first.
+    const std::vector<EtiquetaSensible *> &etiquetas() const { return etiquetas_; }
+    // The quiz each line opens, in the same order.
+    const std::vector<int> &cuestionarios() const { return cuestionarios_; }
+    QColor colorTextoNormal() const { return textoDeBoton_; }
+
+    // Runs on the click of a line, with the global index of its quiz.
+    std::function<void(int k)> alElegirCuestionario;
+
+private:
+    int categoria_;
+    SuperficieSensible *superficie_;
+    std::vector<EtiquetaSensible *> etiquetas_;
+    std::vector<int> cuestionarios_;
+    QColor textoDeBoton_;
+};
+
+} // namespace tavirindo

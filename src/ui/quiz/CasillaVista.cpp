@@ -1,0 +1,200 @@
+#include "ui/quiz/CasillaVista.h"
+
+#include "core/board/Casilla.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <cstring>
+#include <QTextLayout>
+#include <cmath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace tavirindo {
+
+namespace {
+constexpr int kSeparacion = 3;     // pixels between the indicator and the caption
+constexpr int kApretarHasta = 2;   // at most this much closer lines, to fit a long caption
+}
+
+CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
+{
+    setObjectName(casilla.nombre());
+    setAutoFillBackground(true);
+    seguirCasilla();
+    casilla.setVista([this] { seguirCasilla(); });
+    connect(this, &QAbstractButton::toggled, this, [this](bool) {
+        if (siguiendo_ || !casilla_)
+            return;
+        // The widget has toggled itself; the board decides what stays.
+        casilla_->clic();
+        seguirCasilla();
+    });
+}
+
+CasillaVista::~CasillaVista() { desconectar(); }
+
+void CasillaVista::desconectar()
+{
+    if (casilla_)
+        casilla_->setVista(nullptr);
+    casilla_ = nullptr;
+}
+
+void CasillaVista::seguirCasilla()
+{
+    if (!casilla_)
+        return;
+    siguiendo_ = true;
+    setChecked(casilla_->marcada());
+    setEnabled(casilla_->habilitada());
+    siguiendo_ = false;
+}
+
+// The caption starts a few pixels after the indicator, as on the desktop these
+// windows were laid out for; the style's wider label spacing would cut long texts.
+QRect CasillaVista::rectTexto() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect indicador = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    return QRect(QPoint(indicador.right() + 1 + kSeparacion, 0), QPoint(width() - 1, height() - 1));
+}
+
+QSize CasillaVista::sizeHint() const { return size(); }
+QSize CasillaVista::minimumSizeHint() const { return {}; }
+
+CasillaVista::Renglones CasillaVista::renglones() const
+{
+    Clave clave{text(), font(), size(), style(), logicalDpiY()};
+    if (renglonesValidos_ && clave == claveRenglones_)
+        return renglones_;
+    Renglones r;
+    const QRect area = rectTexto();
+    QTextLayout layout(text(), font());
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opcion);
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(area.width());
+        r.lineas << text().mid(l.textStart(), l.textLength()).trimmed();
+        r.ancho = std::max(r.ancho, int(std::ceil(l.naturalTextWidth())));
+    }
+    layout.endLayout();
+    const QFontMetrics fm = fontMetrics();
+    r.paso = fm.lineSpacing();
+    if (!r.lineas.isEmpty() && r.alto() > area.height())
+        r.paso = std::max(fm.lineSpacing() - kApretarHasta, area.height() / int(r.lineas.size()));
+    claveRenglones_ = std::move(clave);
+    renglones_ = r;
+    renglonesValidos_ = true;
+    estaticos_.clear();
+    return r;
+}
+
+void CasillaVista::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+
+    // The indicator stands at the middle of the box's height, the caption beside it.
+    QStyleOptionButton ind = opt;
+    const QRect r = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    ind.rect = QRect(r.left(), (height() - r.height()) / 2, r.width(), r.height());
+    pintarIndicador(p, ind);
+
+    const QRect area = rectTexto();
+    const Renglones rs = renglones();
+    const int arriba = area.top() + std::max(0, (area.height() - rs.alto()) / 2);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QFontMetrics fm = fontMetrics();
+    if (estaticos_.size() != size_t(rs.lineas.size())) {
+        estaticos_.clear();
+        for (const QString &l : rs.lineas) {
+            Linea linea{QStaticText(l)};
+            linea.texto.setTextFormat(Qt::PlainText);
+            linea.texto.prepare(QTransform(), font());
+            const QSizeF necesita = linea.texto.size();
+            linea.cortar = necesita.width() > area.width() || necesita.height() > fm.height();
+            estaticos_.push_back(std::move(linea));
+        }
+    }
+    // Each line at the top left of its row, and cut at the row's edge where it needs more.
+    for (int i = 0; i < rs.lineas.size(); ++i) {
+        const QRect fila(area.left(), arriba + i * rs.paso, area.width(), fm.height());
+        const Linea &linea = estaticos_[size_t(i)];
+        if (linea.cortar) {
+            p.save();
+            p.setClipRect(fila, Qt::IntersectClip);
+        }
+        p.drawStaticText(fila.topLeft(), linea.texto);
+        if (linea.cortar)
+            p.restore();
+    }
+
+    // Where the keyboard is: a dotted frame round the caption in the caption's own
+    // colour, which shows on every category colour (the style's pale frame hardly
+    // shows on them). Only once the keyboard has been used, as the style does.
+    if (hasFocus() && (opt.state & QStyle::State_KeyboardFocusChange)) {
+        QPen punteado(palette().color(QPalette::Active, QPalette::ButtonText), 1);
+        punteado.setDashPattern({1, 1});
+        p.setPen(punteado);
+        p.setBrush(Qt::NoBrush);
+        const QRect marco = QRect(area.left() - 2, arriba - 1, rs.ancho + 4, rs.alto() + 2).intersected(rect());
+        p.drawRect(marco.adjusted(0, 0, -1, -1));
+    }
+}
+
+// The style draws the indicator with gradients and a smoothed check mark, the most
+// costly part of a box's paint, and a board repaints all its boxes at every answer.
+// Drawn once per look (state, colours, size, resolution) on the box's own plain
+// background, it is copied from then on: the same pixels, at a fraction of the cost.
+void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const
+{
+    const QBrush fondo = palette().brush(backgroundRole());
+    if (!autoFillBackground() || fondo.style() != Qt::SolidPattern || !fondo.isOpaque()) {
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &ind, &p, this);
+        return;
+    }
+    // Everything the drawing depends on, as plain bytes (padding zeroed too).
+    struct {
+        uint estado;
+        int ancho, alto;
+        qreal dpr;
+        const QStyle *estilo;
+        QRgb fondo;
+        QRgb colores[QPalette::NColorRoles];
+    } clave;
+    std::memset(&clave, 0, sizeof clave);
+    clave.estado = uint(ind.state);
+    clave.ancho = ind.rect.width();
+    clave.alto = ind.rect.height();
+    clave.dpr = devicePixelRatioF();
+    clave.estilo = style();
+    clave.fondo = fondo.color().rgba();
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
+        clave.colores[rol] = ind.palette.color(QPalette::ColorRole(rol)).rgba();
+    static_assert(sizeof clave % sizeof(QChar) == 0);
+    // The bytes themselves make the key of Qt's pixmap cache, which the application
+    // empties before it ends; a whole game needs a few dozen looks.
+    const QString bytes(reinterpret_cast<const QChar *>(&clave), qsizetype(sizeof clave / sizeof(QChar)));
+    QPixmap dibujo;
+    if (!QPixmapCache::find(bytes, &dibujo)) {
+        dibujo = QPixmap(ind.rect.size() * clave.dpr);
+        dibujo.setDevicePixelRatio(clave.dpr);
+        dibujo.fill(fondo.color());
+        QStyleOptionButton enCero = ind;
+        enCero.rect.moveTo(0, 0);
+        QPainter q(&dibujo);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &enCero, &q, this);
+        q.end();
+        QPixmapCache::insert(bytes, dibujo);
+    }
+    p.drawPixmap(ind.rect.topLeft(), dibujo);
+}
+
+bool CasillaVista::hitButton(const QPoint &pos) const { return rect().contains(pos); }
+
+} // namespace tavirindo
