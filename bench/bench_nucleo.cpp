@@ -54,15 +54,15 @@ void BenchNucleo::rondaDeRespuesta()
     QFETCH(bool, conTermino);
     PantallaNula pantalla;
     Juego juego(pantalla);
-    juego.Cargar_Cuestionario(kMatematica1);
+    juego.cargarCuestionario(kMatematica1);
     Tablero &t = *juego.tablero(kMatematica1);
     QBENCHMARK_ONCE {
         if (conTermino)
             t.terminos()[0].clic();
         t.definiciones()[size_t(definicion - 1)].clic();
-        juego.Siguiente();
+        juego.siguiente();
     }
-    QCOMPARE(juego.puntaje().intRespondidas, conTermino ? 1 : 0);
+    QCOMPARE(juego.puntaje().respondidas, conTermino ? 1 : 0);
     QVERIFY(t.definiciones()[size_t(definicion - 1)].habilitada());
 }
 
@@ -72,12 +72,12 @@ void BenchNucleo::rondaRepetida()
 {
     PantallaNula pantalla;
     Juego juego(pantalla);
-    juego.Cargar_Cuestionario(kMatematica1);
+    juego.cargarCuestionario(kMatematica1);
     Tablero &t = *juego.tablero(kMatematica1);
     QBENCHMARK {
         t.terminos()[0].clic();
         t.definiciones()[7].clic();
-        juego.Siguiente();
+        juego.siguiente();
         t.marcarTodoNuevo();
     }
     // Open again after every round (the counters, a plain 16-bit sum, may have wrapped
@@ -87,13 +87,13 @@ void BenchNucleo::rondaRepetida()
             QVERIFY(c.habilitada() && !c.marcada());
 }
 
-// Cargar_Cuestionario: the board of Matemática 1 built from its record.
+// cargarCuestionario: the board of Matemática 1 built from its record.
 void BenchNucleo::abrirCuestionario()
 {
     PantallaNula pantalla;
     Juego juego(pantalla);
     QBENCHMARK_ONCE {
-        juego.Cargar_Cuestionario(kMatematica1);
+        juego.cargarCuestionario(kMatematica1);
     }
     QVERIFY(juego.tablero(kMatematica1));
 }
@@ -104,9 +104,9 @@ void BenchNucleo::reseteoDeContador()
     PantallaNula pantalla;
     Juego juego(pantalla);
     for (int k = 1; k <= catalogo::total; ++k)
-        juego.Cargar_Cuestionario(k);
+        juego.cargarCuestionario(k);
     QBENCHMARK_ONCE {
-        juego.Resetear_Contador();
+        juego.resetearContador();
     }
     QVERIFY(!juego.tablero(1));
 }

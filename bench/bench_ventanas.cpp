@@ -64,7 +64,7 @@ void informar(const char *clave, double valor) { qInfo("MEDIDA %s %.3f", clave, 
 // The row of a definition that accepts term row t.
 int definicionQueAcepta(int k, int t)
 {
-    const Contenido_Cuestionario &c = contenido(k);
+    const ContenidoCuestionario &c = contenido(k);
     for (int d = 1; d <= c.filas.size(); ++d)
         if (c.filas[d - 1].acepta.acepta(t))
             return d;
@@ -112,8 +112,8 @@ private:
     void limpiar()
     {
         if (esc().frmPuntaje())
-            esc().juego().Siguiente();
-        esc().juego().Resetear_Contador();
+            esc().juego().siguiente();
+        esc().juego().resetearContador();
         procesarHasta([] { return false; });
     }
     // Opens quiz k and waits until its window is painted; the time it took, in ms.

@@ -30,7 +30,7 @@ int main()
 {
     QJsonArray cuestionarios;
     for (const Cuestionario &q : catalogo::todos()) {
-        const Contenido_Cuestionario &c = contenido(q.k);
+        const ContenidoCuestionario &c = contenido(q.k);
         const Disposicion d = disponer(c);
         QJsonArray filas;
         for (int i = 0; i < c.filas.size(); ++i) {

@@ -15,9 +15,9 @@ using namespace tavirindo;
 
 namespace {
 struct SinOyente : Tablero::Oyente {
-    void Respuesta_Correcta() override {}
-    void Respuesta_Incorrecta() override {}
-    void Respuesta_Sin_Término() override {}
+    void respuestaCorrecta() override {}
+    void respuestaIncorrecta() override {}
+    void respuestaSinTermino() override {}
     void mostrarMensaje(const QString &) override {}
 };
 } // namespace

@@ -41,7 +41,7 @@ void TstContenido::cadaRegistro()
 {
     QFETCH(int, k);
     const Cuestionario &q = catalogo::cuestionario(k);
-    const Contenido_Cuestionario &c = contenido(k);
+    const ContenidoCuestionario &c = contenido(k);
     QCOMPARE(c.numero, q.numero);
     QCOMPARE(c.filas.size(), q.pares);
     QVERIFY(c.alturas.empty() || c.alturas.size() == q.pares);
@@ -191,7 +191,7 @@ void TstContenido::fuentes()
         return f.definida() ? QStringLiteral("%1 %2 %3").arg(t(f.familia)).arg(f.puntos).arg(int(f.negrita))
                             : QString();
     };
-    const Contenido_Cuestionario &c = contenido(k);
+    const ContenidoCuestionario &c = contenido(k);
     QTEST(texto(fuenteTermino(c, fila)), "termino");
     QTEST(texto(fuenteDefinicion(c, fila)), "definicion");
     QTEST(texto(c.fuenteVentana), "ventana");

@@ -51,8 +51,8 @@ struct Partida {
     }
 };
 
-static_assert(std::is_same_v<decltype(Puntaje::intCorrectas), std::int16_t> &&
-              std::is_same_v<decltype(Puntaje::intRespondidas), std::int16_t>);
+static_assert(std::is_same_v<decltype(Puntaje::correctas), std::int16_t> &&
+              std::is_same_v<decltype(Puntaje::respondidas), std::int16_t>);
 
 } // namespace
 
@@ -80,28 +80,28 @@ void TstJuego::alEmpezarNadaActivo()
 {
     Partida p;
     QCOMPARE(p.juego.activo(), 0);
-    QCOMPARE(p.juego.puntaje().intCorrectas, 0);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 0);
+    QCOMPARE(p.juego.puntaje().correctas, 0);
+    QCOMPARE(p.juego.puntaje().respondidas, 0);
     for (int k = 1; k <= 94; ++k) {
         QCOMPARE(p.juego.item(k).marca, kNuevo);
         QVERIFY(p.juego.item(k).habilitado);
         QVERIFY(!p.juego.tablero(k));
     }
-    p.juego.Siguiente(); // no active quiz: nothing to reset
+    p.juego.siguiente(); // no active quiz: nothing to reset
     QVERIFY(p.pantalla.abiertos.empty());
 }
 
 void TstJuego::abrirYRechazar()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     QCOMPARE(p.pantalla.registro, QStringList{s("mostrarCuestionario:27:colocar")});
     QCOMPARE(p.juego.item(kHistoria1).marca, kUsado);
     QVERIFY(!p.juego.item(kHistoria1).habilitado);
     QCOMPARE(p.deshabilitados(), 1);
     QCOMPARE(p.juego.activo(), kHistoria1);
 
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     QCOMPARE(p.pantalla.mensajes(), QStringList{s("mensaje:Este cuestionario no se puede volver a cargar")});
     QCOMPARE(p.pantalla.registro.size(), 2); // nothing shown again
     QCOMPARE(p.juego.activo(), kHistoria1);
@@ -110,14 +110,14 @@ void TstJuego::abrirYRechazar()
 void TstJuego::abrirOtroDejaElAnteriorUsado()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
-    p.juego.Cargar_Cuestionario(kHistoria2);
+    p.juego.cargarCuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria2);
     QCOMPARE(p.juego.activo(), kHistoria2);
     QVERIFY(p.juego.item(kHistoria1).habilitado);
     QCOMPARE(p.juego.item(kHistoria1).marca, kUsado);
     QCOMPARE(p.deshabilitados(), 1);
     QCOMPARE(p.pantalla.abiertos, (std::set<int>{kHistoria1, kHistoria2})); // A stays open
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     QCOMPARE(p.pantalla.mensajes().size(), 1);
     QCOMPARE(p.juego.activo(), kHistoria2);
 }
@@ -125,23 +125,23 @@ void TstJuego::abrirOtroDejaElAnteriorUsado()
 void TstJuego::respuestaCorrectaYSiguiente()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     p.pantalla.registro.clear();
     p.termino(kHistoria1, 6);    // Aníbal
     p.definicion(kHistoria1, 1); // the Carthaginian general
     QCOMPARE(p.pantalla.registro, (QStringList{s("mostrarPuntaje:¡Correcto!:1"), s("sonar:Risita")}));
-    QCOMPARE(p.juego.puntaje().intCorrectas, 1);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 1);
+    QCOMPARE(p.juego.puntaje().correctas, 1);
+    QCOMPARE(p.juego.puntaje().respondidas, 1);
     for (Casilla *c : p.todas(kHistoria1))
         QVERIFY(!c->habilitada());
     QVERIFY(p.tablero(kHistoria1).terminos()[5].marcada());
     QVERIFY(p.tablero(kHistoria1).definiciones()[0].marcada());
 
-    p.juego.Siguiente();
+    p.juego.siguiente();
     QVERIFY(p.abierto(kHistoria1));
     QVERIFY(!p.pantalla.puntajeAbierto);
-    QCOMPARE(p.juego.puntaje().intCorrectas, 1); // counted once, not twice
-    QCOMPARE(p.juego.puntaje().intRespondidas, 1);
+    QCOMPARE(p.juego.puntaje().correctas, 1); // counted once, not twice
+    QCOMPARE(p.juego.puntaje().respondidas, 1);
     QCOMPARE(p.tablero(kHistoria1).terminos()[5].marca(), kUsado);
     QVERIFY(p.pantalla.mensajes().isEmpty()); // no message during a reset
 
@@ -153,16 +153,16 @@ void TstJuego::respuestaCorrectaYSiguiente()
 void TstJuego::respuestaIncorrectaConDosTerminos()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     p.termino(kHistoria1, 1);
     p.termino(kHistoria1, 2);
     p.definicion(kHistoria1, 6); // accepts row 1, but two terms are ticked
     QCOMPARE(p.pantalla.ultimo.mensaje, s("¡Incorrecto!"));
     QCOMPARE(p.pantalla.ultimo.puntos, s("0"));
     QVERIFY(p.pantalla.registro.endsWith(s("sonar:Nono")));
-    p.juego.Siguiente();
-    QCOMPARE(p.juego.puntaje().intCorrectas, 0);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 1);
+    p.juego.siguiente();
+    QCOMPARE(p.juego.puntaje().correctas, 0);
+    QCOMPARE(p.juego.puntaje().respondidas, 1);
     QCOMPARE(p.tablero(kHistoria1).terminos()[0].marca(), kUsado);
     QCOMPARE(p.tablero(kHistoria1).terminos()[1].marca(), kUsado);
     QCOMPARE(p.tablero(kHistoria1).terminos()[2].marca(), kNuevo);
@@ -171,28 +171,28 @@ void TstJuego::respuestaIncorrectaConDosTerminos()
 void TstJuego::definicionSinTermino()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     p.pantalla.registro.clear();
     p.definicion(kHistoria1, 3);
     QVERIFY(p.abierto(kHistoria1)); // the tick vanishes at once
-    QCOMPARE(p.juego.puntaje().intRespondidas, 0);
+    QCOMPARE(p.juego.puntaje().respondidas, 0);
     QVERIFY(p.pantalla.registro.isEmpty()); // no window, no sound, no message
 }
 
 void TstJuego::puntajeMuestraLasCorrectas()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kMatematica1);
+    p.juego.cargarCuestionario(kMatematica1);
     for (int fila : {1, 2, 3}) {
         p.termino(kMatematica1, fila);
         p.definicion(kMatematica1, 8); // "0"
         QVERIFY(p.pantalla.puntajeAbierto);
-        p.juego.Siguiente();
+        p.juego.siguiente();
     }
     p.termino(kMatematica1, 4);
     p.definicion(kMatematica1, 1); // "4": a decoy
     QCOMPARE(p.pantalla.ultimo.puntos, s("3"));
-    QCOMPARE(p.juego.puntaje().intRespondidas, 4);
+    QCOMPARE(p.juego.puntaje().respondidas, 4);
 }
 
 // A answered, B active: "&Siguiente" resets B; A stays locked with its ticks, and
@@ -200,13 +200,13 @@ void TstJuego::puntajeMuestraLasCorrectas()
 void TstJuego::siguienteReseteaElActivoNoElRespondido()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
-    p.juego.Cargar_Cuestionario(kHistoria2);
+    p.juego.cargarCuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria2);
     p.termino(kHistoria2, 4);
     p.termino(kHistoria1, 6);
     p.definicion(kHistoria1, 1);
-    QCOMPARE(p.juego.puntaje().intCorrectas, 1);
-    p.juego.Siguiente();
+    QCOMPARE(p.juego.puntaje().correctas, 1);
+    p.juego.siguiente();
     QVERIFY(!p.pantalla.puntajeAbierto);
     QVERIFY(p.abierto(kHistoria2));
     QCOMPARE(p.tablero(kHistoria2).terminos()[3].marca(), kUsado);
@@ -214,27 +214,27 @@ void TstJuego::siguienteReseteaElActivoNoElRespondido()
     QVERIFY(p.tablero(kHistoria1).definiciones()[0].marcada());
     for (Casilla *c : p.todas(kHistoria1))
         QVERIFY(!c->habilitada());
-    QCOMPARE(p.juego.puntaje().intCorrectas, 1);
+    QCOMPARE(p.juego.puntaje().correctas, 1);
 }
 
 void TstJuego::sinTerminoEnOtroTableroReseteaElActivo()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
-    p.juego.Cargar_Cuestionario(kHistoria2);
+    p.juego.cargarCuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria2);
     p.termino(kHistoria2, 1);
     p.definicion(kHistoria1, 2);
     QVERIFY(p.tablero(kHistoria1).definiciones()[1].marcada());
     QVERIFY(!p.tablero(kHistoria1).definiciones()[1].habilitada());
     QVERIFY(p.abierto(kHistoria2));
     QCOMPARE(p.tablero(kHistoria2).terminos()[0].marca(), kUsado);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 0);
+    QCOMPARE(p.juego.puntaje().respondidas, 0);
 }
 
 void TstJuego::ventanaActivaCerradaVuelveFresca()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     p.termino(kHistoria1, 6);
     p.definicion(kHistoria1, 1);
     p.pantalla.cerrarCuestionario(kHistoria1); // the player's close box
@@ -242,7 +242,7 @@ void TstJuego::ventanaActivaCerradaVuelveFresca()
     QVERIFY(!p.juego.tablero(kHistoria1));
     p.pantalla.registro.clear();
 
-    p.juego.Siguiente();
+    p.juego.siguiente();
     QCOMPARE(p.pantalla.registro, (QStringList{s("mostrarCuestionario:27:libre"), s("cerrarPuntaje")}));
     QVERIFY(p.abierto(kHistoria1));
     for (Casilla *c : p.todas(kHistoria1))
@@ -254,14 +254,14 @@ void TstJuego::ventanaActivaCerradaVuelveFresca()
 void TstJuego::ceroAceptaOnceVeces()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kMatematica1);
+    p.juego.cargarCuestionario(kMatematica1);
     for (int fila = 1; fila <= 11; ++fila) {
         p.termino(kMatematica1, fila);
         p.definicion(kMatematica1, 8);
-        p.juego.Siguiente();
+        p.juego.siguiente();
     }
-    QCOMPARE(p.juego.puntaje().intCorrectas, 11);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 11);
+    QCOMPARE(p.juego.puntaje().correctas, 11);
+    QCOMPARE(p.juego.puntaje().respondidas, 11);
     // Every term used: ticks on terms are refused, a definition's tick is undone.
     p.termino(kMatematica1, 5);
     p.definicion(kMatematica1, 8);
@@ -273,42 +273,42 @@ void TstJuego::ceroAceptaOnceVeces()
 void TstJuego::ningunoAceptaMercurioYVenus()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(1); // Astronomía 1; "Ninguno" stands in row 5
+    p.juego.cargarCuestionario(1); // Astronomía 1; "Ninguno" stands in row 5
     p.termino(1, 1);
     p.definicion(1, 5);
-    p.juego.Siguiente();
+    p.juego.siguiente();
     p.termino(1, 2);
     p.definicion(1, 5);
-    p.juego.Siguiente();
+    p.juego.siguiente();
     p.termino(1, 9);
     p.definicion(1, 8); // "Baco" accepts nothing
-    QCOMPARE(p.juego.puntaje().intCorrectas, 2);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 3);
+    QCOMPARE(p.juego.puntaje().correctas, 2);
+    QCOMPARE(p.juego.puntaje().respondidas, 3);
 }
 
 void TstJuego::reseteoDeContador()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
-    p.juego.Cargar_Cuestionario(kHistoria2);
+    p.juego.cargarCuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria2);
     p.termino(kHistoria2, 1);
     p.definicion(kHistoria2, 4);
-    p.juego.Siguiente();
-    QCOMPARE(p.juego.puntaje().intCorrectas, 1);
+    p.juego.siguiente();
+    QCOMPARE(p.juego.puntaje().correctas, 1);
     p.pantalla.registro.clear();
 
-    p.juego.Resetear_Contador();
+    p.juego.resetearContador();
     QCOMPARE(p.pantalla.registro, (QStringList{s("cerrarCuestionario:27"), s("cerrarCuestionario:28"),
                                                s("mensaje:El contador se ha reniciado")}));
-    QCOMPARE(p.juego.puntaje().intCorrectas, 0);
-    QCOMPARE(p.juego.puntaje().intRespondidas, 0);
+    QCOMPARE(p.juego.puntaje().correctas, 0);
+    QCOMPARE(p.juego.puntaje().respondidas, 0);
     QCOMPARE(p.juego.activo(), 0);
     for (int k = 1; k <= 94; ++k) {
         QCOMPARE(p.juego.item(k).marca, kNuevo);
         QVERIFY(p.juego.item(k).habilitado);
         QVERIFY(!p.juego.tablero(k));
     }
-    p.juego.Cargar_Cuestionario(kHistoria2);
+    p.juego.cargarCuestionario(kHistoria2);
     QVERIFY(p.abierto(kHistoria2));
     QCOMPARE(p.tablero(kHistoria2).terminos()[0].marca(), kNuevo);
 }
@@ -316,14 +316,14 @@ void TstJuego::reseteoDeContador()
 void TstJuego::reseteoDeContadorConPuntajeAbierto()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     p.termino(kHistoria1, 6);
     p.definicion(kHistoria1, 1);
-    p.juego.Resetear_Contador();
+    p.juego.resetearContador();
     QVERIFY(p.pantalla.puntajeAbierto); // the feedback window stays
     QVERIFY(p.pantalla.abiertos.empty());
     p.pantalla.registro.clear();
-    p.juego.Siguiente(); // finds no active quiz, only closes the window
+    p.juego.siguiente(); // finds no active quiz, only closes the window
     QCOMPARE(p.pantalla.registro, QStringList{s("cerrarPuntaje")});
     QVERIFY(p.pantalla.abiertos.empty());
 }
@@ -331,16 +331,16 @@ void TstJuego::reseteoDeContadorConPuntajeAbierto()
 void TstJuego::terminoUsadoVuelveTrasElReseteo()
 {
     Partida p;
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.cargarCuestionario(kHistoria1);
     p.termino(kHistoria1, 6);
     p.definicion(kHistoria1, 1);
-    p.juego.Siguiente();
-    p.juego.Resetear_Contador();
-    p.juego.Cargar_Cuestionario(kHistoria1);
+    p.juego.siguiente();
+    p.juego.resetearContador();
+    p.juego.cargarCuestionario(kHistoria1);
     p.termino(kHistoria1, 6);
     QVERIFY(p.tablero(kHistoria1).terminos()[5].marcada());
     p.definicion(kHistoria1, 1);
-    QCOMPARE(p.juego.puntaje().intCorrectas, 1);
+    QCOMPARE(p.juego.puntaje().correctas, 1);
 }
 
 QTEST_APPLESS_MAIN(TstJuego)

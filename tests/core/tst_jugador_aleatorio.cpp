@@ -1,6 +1,6 @@
 // A random player over the game without a screen. Any mix of the player's actions,
 // drawn from a seed: clicks on any box of any open board, enabled or not; opening
-// quizzes (the menu and the pickers both go through Cargar_Cuestionario); closing quiz
+// quizzes (the menu and the pickers both go through cargarCuestionario); closing quiz
 // windows; "&Siguiente"; "&Resultado"; the counter reset. After every action the game
 // must hold its invariants and match what the model of ModeloJuego.h expects, calls to
 // the screen included.
@@ -34,15 +34,15 @@ struct Partida {
         case Tipo::ClicTermino: juego.tablero(a.k)->terminos()[size_t(a.fila - 1)].clic(); break;
         case Tipo::ClicDefinicion: juego.tablero(a.k)->definiciones()[size_t(a.fila - 1)].clic(); break;
         case Tipo::Cargar:
-        case Tipo::CargarPorMenu: juego.Cargar_Cuestionario(a.k); break;
+        case Tipo::CargarPorMenu: juego.cargarCuestionario(a.k); break;
         case Tipo::Cerrar: // the close box: the window goes, and its board with it
             pantalla.cerrarCuestionario(a.k);
             juego.cuestionarioCerrado(a.k);
             break;
-        case Tipo::Siguiente: juego.Siguiente(); break;
+        case Tipo::Siguiente: juego.siguiente(); break;
         case Tipo::Resultado:
         case Tipo::CerrarResultado: break; // the results window only reads the counters
-        case Tipo::ResetearContador: juego.Resetear_Contador(); break;
+        case Tipo::ResetearContador: juego.resetearContador(); break;
         }
     }
 
@@ -70,7 +70,7 @@ struct Partida {
         if (!pantalla.mensajesEnReseteo.isEmpty())
             return u"message during a board reset: " + pantalla.mensajesEnReseteo.join(u"; ");
         if (pantalla.profundidad() > 2 || pantalla.entradasSinTermino > 2)
-            return QStringLiteral("board reset %1 deep, Respuesta_Sin_Término entered %2 times")
+            return QStringLiteral("board reset %1 deep, respuestaSinTermino entered %2 times")
                 .arg(pantalla.profundidad())
                 .arg(pantalla.entradasSinTermino);
         if (e.reseteo != pantalla.enReseteo && a.tipo != Tipo::Siguiente)

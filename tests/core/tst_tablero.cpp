@@ -12,9 +12,9 @@ namespace {
 struct Oyente : Tablero::Oyente {
     QStringList registro;
     std::function<void()> alSinTermino;
-    void Respuesta_Correcta() override { registro << QStringLiteral("correcta"); }
-    void Respuesta_Incorrecta() override { registro << QStringLiteral("incorrecta"); }
-    void Respuesta_Sin_Término() override
+    void respuestaCorrecta() override { registro << QStringLiteral("correcta"); }
+    void respuestaIncorrecta() override { registro << QStringLiteral("incorrecta"); }
+    void respuestaSinTermino() override
     {
         registro << QStringLiteral("sin término");
         if (alSinTermino)
@@ -263,7 +263,7 @@ void TstTablero::reseteoMarcaLosTerminos()
     o.alSinTermino = [&] {
         ++resets;
         maxima = std::max(maxima, ++profundidad);
-        t.Resetear_Cuestionario(); // as the active-quiz reset does, nested
+        t.resetearCuestionario(); // as the active-quiz reset does, nested
         --profundidad;
     };
     t.terminos()[0].clic();
@@ -274,7 +274,7 @@ void TstTablero::reseteoMarcaLosTerminos()
         for (const Casilla &c : *col)
             QVERIFY(!c.habilitada()); // locked
 
-    t.Resetear_Cuestionario();
+    t.resetearCuestionario();
     QCOMPARE(o.registro, (QStringList{QStringLiteral("incorrecta"), QStringLiteral("sin término")}));
     QCOMPARE(resets, 1);
     QCOMPARE(maxima, 1); // one reset inside the outer one: two deep, never more
@@ -298,7 +298,7 @@ void TstTablero::reseteoDesmarcaTerminosAntesQueDefiniciones()
     t.terminos()[10].clic();
     t.definiciones()[7].clic(); // "0"
     QCOMPARE(o.registro, QStringList{QStringLiteral("correcta")});
-    t.Resetear_Cuestionario();
+    t.resetearCuestionario();
     QCOMPARE(o.registro, (QStringList{QStringLiteral("correcta"), QStringLiteral("sin término")}));
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     Tablero *t = marco.escritorio().juego().tablero(28);
     t->terminos()[0].clic();
     t->definiciones()[0].clic(); // feedback window and a sound
-    marco.escritorio().Mostrar_Resultado();
+    marco.escritorio().mostrarResultado();
 
     int abiertas = 0;
     for (QMdiSubWindow *v : marco.area()->subWindowList())

@@ -209,7 +209,7 @@ void TstAccesibilidad::preguntaJugadaPorSusAcciones()
             const QAccessible::State s = ia(c)->state();
             QVERIFY(!s.checked && !s.disabled);
         }
-    QCOMPARE(esc().juego().puntaje().intCorrectas, 1);
+    QCOMPARE(esc().juego().puntaje().correctas, 1);
 }
 
 // The results window says the score as a sentence and in large type; "Cerrar" closes it.
@@ -286,8 +286,8 @@ void TstAccesibilidad::barraDeHerramientas()
 // pressing one opens that category's quiz picker.
 void TstAccesibilidad::botonesDelMenuDeCategorias()
 {
-    marco_->selectores().Mostrar_Menú();
-    VentanaMenu *m = marco_->selectores().frmMenú();
+    marco_->selectores().mostrarMenu();
+    VentanaMenu *m = marco_->selectores().ventanaMenu();
     QVERIFY(m);
     for (int c = 0; c < 6; ++c) {
         QAccessibleInterface *i = ia(m->boton(c));
@@ -338,7 +338,7 @@ void TstAccesibilidad::iconosConPixelesSuficientes()
         QVERIFY2(ladoMayor(v->windowIcon()) >= pequeno * escala,
                  qPrintable(v->windowTitle() + u": " + QString::number(ladoMayor(v->windowIcon())) + u" px"));
     }
-    esc().Mostrar_Resultado();
+    esc().mostrarResultado();
     QVERIFY(ladoMayor(esc().frmResultado()->windowIcon()) >= pequeno * escala);
 }
 

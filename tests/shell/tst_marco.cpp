@@ -208,9 +208,9 @@ void TstMarco::ventanaInicio()
     QCOMPARE(v->lblVersion()->geometry(), QRect(px(3240), px(1440), px(1335), px(255)));
     QVERIFY(v->lblVersion()->font().bold());
     QCOMPARE(v->lblVersion()->font().pointSizeF(), 9.75);
-    QCOMPARE(v->tmrTemporizador()->interval(), 2000);
-    QVERIFY(v->tmrTemporizador()->isActive());
-    QVERIFY(!v->tmrTemporizador()->isSingleShot());
+    QCOMPARE(v->temporizador()->interval(), 2000);
+    QVERIFY(v->temporizador()->isActive());
+    QVERIFY(!v->temporizador()->isSingleShot());
     delete v;
 }
 

@@ -75,7 +75,7 @@ private:
     VentanaMenu *abrirMenu()
     {
         marco_->findChild<QAction *>(QStringLiteral("mnuVerMenú"))->trigger();
-        VentanaMenu *m = sel().frmMenú();
+        VentanaMenu *m = sel().ventanaMenu();
         if (m && !QTest::qWaitForWindowExposed(m))
             return nullptr;
         return m;
@@ -83,7 +83,7 @@ private:
     // Through frmMenú's button, as the player does.
     VentanaSelector *abrirSelector(int categoria)
     {
-        VentanaMenu *m = sel().frmMenú() ? sel().frmMenú() : abrirMenu();
+        VentanaMenu *m = sel().ventanaMenu() ? sel().ventanaMenu() : abrirMenu();
         QTest::mouseClick(m->boton(categoria), Qt::LeftButton);
         return sel().selector(categoria);
     }
@@ -135,9 +135,9 @@ void TstSelectores::menuDesde()
             marco_->findChild<QAction *>(QStringLiteral("mnuVerMenú"))->trigger();
         }
     };
-    QVERIFY(!sel().frmMenú());
+    QVERIFY(!sel().ventanaMenu());
     mostrar();
-    VentanaMenu *m = sel().frmMenú();
+    VentanaMenu *m = sel().ventanaMenu();
     QVERIFY(m);
     QCOMPARE(m->objectName(), QStringLiteral("frmMenú"));
     QCOMPARE(m->windowTitle(), QStringLiteral("Menú"));
@@ -150,7 +150,7 @@ void TstSelectores::menuDesde()
     marco_->itemCuestionario(27)->trigger(); // a quiz window over it
     m->move(0, 0);
     mostrar();
-    QCOMPARE(sel().frmMenú(), m);
+    QCOMPARE(sel().ventanaMenu(), m);
     QCOMPARE(cuantas(QStringLiteral("frmMenú")), 1);
     QCOMPARE(m->geometry(), twips(3500, 2000, 4770, 3555));
     QCOMPARE(marco_->area()->activeSubWindow(), m);
@@ -268,7 +268,7 @@ void TstSelectores::selectorDeCategoria()
     VentanaSelector *s = abrirSelector(categoria);
     QVERIFY(s);
     QVERIFY(s->isVisible());
-    QVERIFY(sel().frmMenú()->isVisible()); // frmMenú stays open
+    QVERIFY(sel().ventanaMenu()->isVisible()); // frmMenú stays open
     QTEST(s->objectName(), "nombre");
     QTEST(s->windowTitle(), "titulo");
     QTEST(s->geometry(), "lugar");
@@ -363,7 +363,7 @@ void TstSelectores::cerradoVuelveConSusColoresDeCreacion()
     s->close();
     QVERIFY(!sel().selector(kHistoria)); // from the closing on, even before the deletion
     m->close();
-    QVERIFY(!sel().frmMenú());
+    QVERIFY(!sel().ventanaMenu());
     QTRY_VERIFY(!viejo && !menuViejo);
 
     m = abrirMenu();

@@ -88,8 +88,8 @@ void TstSonidos::cleanupTestCase()
 void TstSonidos::seOyeEntero_data()
 {
     QTest::addColumn<bool>("risita");
-    QTest::newRow("oleRisita") << true;
-    QTest::newRow("oleNono") << false;
+    QTest::newRow("risita") << true;
+    QTest::newRow("nono") << false;
 }
 
 // The recording holds the sound to its last audible sample: nothing of the end is lost.
@@ -107,7 +107,7 @@ void TstSonidos::seOyeEntero()
     QTest::qWait(400);
 
     VentanaSonidos sonidos;
-    SonidoOle *s = risita ? sonidos.oleRisita() : sonidos.oleNono();
+    SonidoOle *s = risita ? sonidos.risita() : sonidos.nono();
     s->reproducir();
     // The null sink hands its output to the monitor with a latency of its own: wait
     // until the recording reaches well past the end the sound should have.
@@ -143,10 +143,10 @@ void TstSonidos::ventanaOcultaDeSonidos()
     QCOMPARE(v.objectName(), QStringLiteral("frmSonidos"));
     QCOMPARE(v.windowTitle(), QStringLiteral("Sonidos"));
     QVERIFY(!v.isVisible());
-    QCOMPARE(v.oleRisita()->objectName(), QStringLiteral("oleRisita"));
-    QCOMPARE(v.oleNono()->objectName(), QStringLiteral("oleNono"));
-    QCOMPARE(v.oleRisita()->onda().cuadros, 28604);
-    QCOMPARE(v.oleNono()->onda().cuadros, 56418);
+    QCOMPARE(v.risita()->objectName(), QStringLiteral("risita"));
+    QCOMPARE(v.nono()->objectName(), QStringLiteral("nono"));
+    QCOMPARE(v.risita()->onda().cuadros, 28604);
+    QCOMPARE(v.nono()->onda().cuadros, 56418);
 }
 
 QTEST_MAIN(TstSonidos)

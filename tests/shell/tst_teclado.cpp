@@ -230,7 +230,7 @@ void TstTeclado::espacioMarcaYDesmarca()
     QVERIFY(!v->definiciones()[3]->isChecked());
     QVERIFY(v->definiciones()[3]->isEnabled());
     QVERIFY(!esc().frmPuntaje());
-    QCOMPARE(esc().juego().puntaje().intRespondidas, 0);
+    QCOMPARE(esc().juego().puntaje().respondidas, 0);
     darFoco(v->terminos()[4]);
     tecla(Qt::Key_Space);
     QVERIFY(v->terminos()[4]->casilla()->marcada());
@@ -276,8 +276,8 @@ void TstTeclado::preguntaEnteraConTeclas()
     QTRY_COMPARE(QApplication::focusWidget(), p->boton());
     tecla(Qt::Key_Space);
     QTRY_VERIFY(!esc().frmPuntaje());
-    QCOMPARE(esc().juego().puntaje().intCorrectas, 1);
-    QCOMPARE(esc().juego().puntaje().intRespondidas, 1);
+    QCOMPARE(esc().juego().puntaje().correctas, 1);
+    QCOMPARE(esc().juego().puntaje().respondidas, 1);
     for (auto *col : {&v->terminos(), &v->definiciones()})
         for (CasillaVista *c : *col)
             QVERIFY(c->isEnabled() && !c->isChecked());
@@ -298,7 +298,7 @@ void TstTeclado::altSPulsaSiguiente()
     tecla(Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(!esc().frmPuntaje());
     QTRY_VERIFY(!p);
-    QCOMPARE(esc().juego().puntaje().intRespondidas, 1);
+    QCOMPARE(esc().juego().puntaje().respondidas, 1);
     QVERIFY(v->definiciones()[1]->isEnabled() && !v->definiciones()[1]->isChecked());
 }
 
@@ -398,7 +398,7 @@ void TstTeclado::selectorDeCategoriasConTeclas()
     QTRY_COMPARE(menuAbierto()->objectName(), QStringLiteral("mnuVer"));
     tecla(Qt::Key_M);
     QTRY_VERIFY(!menuAbierto());
-    VentanaMenu *m = marco_->selectores().frmMenú();
+    VentanaMenu *m = marco_->selectores().ventanaMenu();
     QVERIFY(m && m->isVisible());
     QCOMPARE(marco_->area()->activeSubWindow(), m);
     QTRY_COMPARE(QApplication::focusWidget(), m->boton(0));
@@ -501,8 +501,8 @@ void TstTeclado::cuestionarioEnteroConTecladoSobreUnFondo()
         QCOMPARE(marco_->area()->activeSubWindow(), v);
         QVERIFY(fondoAbajo());
     }
-    QCOMPARE(esc().juego().puntaje().intCorrectas, filas);
-    QCOMPARE(esc().juego().puntaje().intRespondidas, filas);
+    QCOMPARE(esc().juego().puntaje().correctas, filas);
+    QCOMPARE(esc().juego().puntaje().respondidas, filas);
     // Every term is used now: Space on one says so and the keyboard stays in the quiz.
     QVERIFY(tabularHasta(v->terminos()[0]));
     QTest::keyClick(v->terminos()[0], Qt::Key_Space);

@@ -145,9 +145,9 @@ void TstVentanas::ningunTextoCortado()
 {
     QFETCH(int, k);
     struct : Tablero::Oyente {
-        void Respuesta_Correcta() override {}
-        void Respuesta_Incorrecta() override {}
-        void Respuesta_Sin_Término() override {}
+        void respuestaCorrecta() override {}
+        void respuestaIncorrecta() override {}
+        void respuestaSinTermino() override {}
         void mostrarMensaje(const QString &) override {}
     } oyente;
     Tablero tablero(k, oyente);
@@ -231,15 +231,15 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
     for (auto *col : {&v->terminos(), &v->definiciones()})
         for (CasillaVista *c : *col)
             QVERIFY(c->isEnabled() && !c->isChecked());
-    QCOMPARE(esc().juego().puntaje().intCorrectas, 1);
-    QCOMPARE(esc().juego().puntaje().intRespondidas, 1);
+    QCOMPARE(esc().juego().puntaje().correctas, 1);
+    QCOMPARE(esc().juego().puntaje().respondidas, 1);
 }
 
 // Every question of a History quiz, by clicks, then the result.
 void TstVentanas::jugarHistoria1Entera()
 {
     VentanaCuestionario *v = abrir(kHistoria1);
-    const Contenido_Cuestionario &c = contenido(kHistoria1);
+    const ContenidoCuestionario &c = contenido(kHistoria1);
     for (int d = 0; d < c.filas.size(); ++d) {
         const int t = std::countr_zero(unsigned(c.filas[d].acepta.filas));
         clic(v->terminos()[t]);
@@ -279,7 +279,7 @@ void TstVentanas::lectorDePantallaJuega()
     QVERIFY(esc().frmPuntaje());
     QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
     // A definition ticked with no term: the tick vanishes at once.
-    esc().juego().Siguiente();
+    esc().juego().siguiente();
     v->definiciones()[3]->toggle();
     QVERIFY(!v->definiciones()[3]->isChecked());
     QVERIFY(v->definiciones()[3]->isEnabled());
@@ -315,7 +315,7 @@ void TstVentanas::puntajeSeReubicaYSeReusa()
 // and goes back only over the bare surface.
 void TstVentanas::colorDelBotonAlPasar()
 {
-    esc().Mostrar_Resultado();
+    esc().mostrarResultado();
     VentanaMarcador *r = esc().frmResultado();
     QVERIFY(QTest::qWaitForWindowExposed(r));
     const QColor cara = r->boton()->colorFondo();
@@ -366,14 +366,14 @@ void TstVentanas::resultado()
 
 void TstVentanas::resultadoEsUnaFoto()
 {
-    esc().Mostrar_Resultado();
+    esc().mostrarResultado();
     VentanaMarcador *r = esc().frmResultado();
     r->move(0, 0);
     VentanaCuestionario *v = abrir(kHistoria1);
     clic(v->terminos()[5]);
     clic(v->definiciones()[0]);
     QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene 0/0 punto/s"));
-    esc().Mostrar_Resultado();
+    esc().mostrarResultado();
     QCOMPARE(esc().frmResultado(), r);
     QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene 1/1 punto/s"));
     QCOMPARE(r->pos(), QPoint(px(3500), px(2000)));
@@ -435,8 +435,8 @@ void TstVentanas::sonidosEnSuFormato_data()
 {
     QTest::addColumn<QString>("recurso");
     QTest::addColumn<qint64>("cuadros");
-    QTest::newRow("oleRisita") << ":/sonidos/risita.wav" << qint64(28604);
-    QTest::newRow("oleNono") << ":/sonidos/nono.wav" << qint64(56418);
+    QTest::newRow("risita") << ":/sonidos/risita.wav" << qint64(28604);
+    QTest::newRow("nono") << ":/sonidos/nono.wav" << qint64(56418);
 }
 
 // The compiled-in files: RIFF/WAVE with an 18-byte fmt chunk and a fact chunk.

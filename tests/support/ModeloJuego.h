@@ -65,8 +65,8 @@ struct Foto {
     static Foto de(const Juego &juego, bool puntajeAbierto)
     {
         Foto f;
-        f.correctas = juego.puntaje().intCorrectas;
-        f.respondidas = juego.puntaje().intRespondidas;
+        f.correctas = juego.puntaje().correctas;
+        f.respondidas = juego.puntaje().respondidas;
         for (int k = 1; k <= catalogo::total; ++k) {
             f.items[k - 1] = juego.item(k);
             if (const Tablero *t = juego.tablero(k))
@@ -95,7 +95,7 @@ struct Foto {
 enum class Tipo {
     ClicTermino,      // the player's click on a term box, enabled or not
     ClicDefinicion,   // the player's click on a definition box, enabled or not
-    Cargar,           // Cargar_Cuestionario(k): a picker's quiz line
+    Cargar,           // cargarCuestionario(k): a picker's quiz line
     CargarPorMenu,    // the quiz's menu item: a disabled item cannot be chosen
     Cerrar,           // the quiz window's close box
     Siguiente,        // "&Siguiente" in the feedback window
@@ -113,7 +113,7 @@ struct Accion {
         switch (tipo) {
         case Tipo::ClicTermino: return QStringLiteral("clic término %1/%2").arg(k).arg(fila);
         case Tipo::ClicDefinicion: return QStringLiteral("clic definición %1/%2").arg(k).arg(fila);
-        case Tipo::Cargar: return QStringLiteral("Cargar_Cuestionario %1").arg(k);
+        case Tipo::Cargar: return QStringLiteral("cargarCuestionario %1").arg(k);
         case Tipo::CargarPorMenu: return QStringLiteral("menú cuestionario %1").arg(k);
         case Tipo::Cerrar: return QStringLiteral("cerrar ventana %1").arg(k);
         case Tipo::Siguiente: return QStringLiteral("&Siguiente");
@@ -325,7 +325,7 @@ inline QString diferencia(const Foto &esperada, const Foto &real)
 inline QString invariantes(const Foto &f, int paresDelPeriodo)
 {
     if (!(0 <= f.correctas && f.correctas <= f.respondidas && f.respondidas <= paresDelPeriodo))
-        return QStringLiteral("counters %1/%2 outside 0 <= intCorrectas <= intRespondidas <= %3")
+        return QStringLiteral("counters %1/%2 outside 0 <= correctas <= respondidas <= %3")
             .arg(f.correctas)
             .arg(f.respondidas)
             .arg(paresDelPeriodo);

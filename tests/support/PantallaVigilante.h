@@ -3,10 +3,10 @@
 // time.
 //
 // Every reset after the first in one action is entered through the untick of a
-// definition (the definition's handler ends in Respuesta_Sin_Término, which resets
+// definition (the definition's handler ends in respuestaSinTermino, which resets
 // again), and the board reset is the only thing that ever unticks a definition. The
 // screen sees those unticks through the boxes' view hooks, and every entry into
-// Respuesta_Sin_Término as a call to cerrarPuntaje. So the depth of the chain in an
+// respuestaSinTermino as a call to cerrarPuntaje. So the depth of the chain in an
 // action is 1 + the definitions unticked in it, and a message shown after any of
 // these has started is a message shown during a reset.
 
@@ -50,7 +50,7 @@ public:
     void cerrarPuntaje() override
     {
         // In "&Siguiente" the last call closes the window after the reset; any other
-        // call is Respuesta_Sin_Término starting a reset.
+        // call is respuestaSinTermino starting a reset.
         if (!siguiente_ || definicionesDesmarcadas > entradasSinTermino) {
             ++entradasSinTermino;
             enReseteo = true;

@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
             v->terminos()[size_t(i)]->click();
             v->definiciones()[7]->click();
             esperar(400);
-            const SonidoOle *s = esc.frmSonidos() ? esc.frmSonidos()->oleRisita() : nullptr;
+            const SonidoOle *s = esc.frmSonidos() ? esc.frmSonidos()->risita() : nullptr;
             std::printf("respuesta %d: %s, sonidos pedidos %d, bytes entregados %lld\n", i + 1,
                         qPrintable(esc.frmPuntaje()->lblMensaje()->text()), esc.sonidosPedidos(Sonido::Risita),
                         s ? static_cast<long long>(s->bytesEntregados()) : -1LL);

@@ -39,7 +39,7 @@ void Tablero::alMarcarTermino(Casilla &t)
 
 void Tablero::alMarcarDefinicion(Casilla &d)
 {
-    Bloquear_Cuestionario();
+    bloquearCuestionario();
     const Clave clave = contenido_.filas[d.fila() - 1].acepta;
     int marcados = 0;
     int unico = 0;
@@ -49,14 +49,14 @@ void Tablero::alMarcarDefinicion(Casilla &d)
             unico = t.fila();
         }
     if (marcados == 1 && clave.acepta(unico))
-        oyente_.Respuesta_Correcta();
+        oyente_.respuestaCorrecta();
     else if (marcados >= 1)
-        oyente_.Respuesta_Incorrecta();
+        oyente_.respuestaIncorrecta();
     else
-        oyente_.Respuesta_Sin_Término();
+        oyente_.respuestaSinTermino();
 }
 
-void Tablero::Bloquear_Cuestionario()
+void Tablero::bloquearCuestionario()
 {
     for (Casilla &t : terminos_)
         t.setHabilitada(false);
@@ -66,7 +66,7 @@ void Tablero::Bloquear_Cuestionario()
 
 // Every term before any definition, and each box unticked before it is enabled: a
 // definition unticked while a term is still ticked would be judged and counted twice.
-void Tablero::Resetear_Cuestionario()
+void Tablero::resetearCuestionario()
 {
     for (Casilla &t : terminos_) {
         t.setMarcada(false);

@@ -15,9 +15,9 @@ public:
     class Oyente {
     public:
         virtual ~Oyente() = default;
-        virtual void Respuesta_Correcta() = 0;
-        virtual void Respuesta_Incorrecta() = 0;
-        virtual void Respuesta_Sin_Término() = 0;
+        virtual void respuestaCorrecta() = 0;
+        virtual void respuestaIncorrecta() = 0;
+        virtual void respuestaSinTermino() = 0;
         virtual void mostrarMensaje(const QString &texto) = 0; // modal: returns when confirmed
     };
 
@@ -26,14 +26,14 @@ public:
     Tablero &operator=(const Tablero &) = delete;
 
     int k() const { return k_; }
-    const Contenido_Cuestionario &contenido() const { return contenido_; }
+    const ContenidoCuestionario &contenido() const { return contenido_; }
     std::vector<Casilla> &terminos() { return terminos_; }
     std::vector<Casilla> &definiciones() { return definiciones_; }
     const std::vector<Casilla> &terminos() const { return terminos_; }
     const std::vector<Casilla> &definiciones() const { return definiciones_; }
 
-    void Bloquear_Cuestionario();
-    void Resetear_Cuestionario();
+    void bloquearCuestionario();
+    void resetearCuestionario();
     void marcarTodoNuevo();
 
 private:
@@ -41,7 +41,7 @@ private:
     void alMarcarDefinicion(Casilla &d);
 
     int k_;
-    const Contenido_Cuestionario &contenido_;
+    const ContenidoCuestionario &contenido_;
     Oyente &oyente_;
     std::vector<Casilla> terminos_;
     std::vector<Casilla> definiciones_;

@@ -5,11 +5,11 @@
 
 namespace tavirindo::tablas {
 
-extern const Contenido_Cuestionario astronomia[4];
-extern const Contenido_Cuestionario geografia[22];
-extern const Contenido_Cuestionario historia[14];
-extern const Contenido_Cuestionario matematica[13];
-extern const Contenido_Cuestionario miscelanias[31];
-extern const Contenido_Cuestionario mitologia[10];
+extern const ContenidoCuestionario astronomia[4];
+extern const ContenidoCuestionario geografia[22];
+extern const ContenidoCuestionario historia[14];
+extern const ContenidoCuestionario matematica[13];
+extern const ContenidoCuestionario miscelanias[31];
+extern const ContenidoCuestionario mitologia[10];
 
 } // namespace tavirindo::tablas

@@ -62,7 +62,7 @@ struct AnchoExcepcional {
     int ancho = 0;
 };
 
-struct Contenido_Cuestionario {
+struct ContenidoCuestionario {
     int numero = 0;                  // the quiz's number within its category
     int primerTop = 0;               // top of row 1
     int separacion = 0;              // gap between a row's bottom and the next top

@@ -9,27 +9,27 @@
 namespace tavirindo {
 namespace {
 
-constexpr std::span<const Contenido_Cuestionario> kTablas[] = {
+constexpr std::span<const ContenidoCuestionario> kTablas[] = {
     tablas::astronomia, tablas::geografia, tablas::historia,
     tablas::matematica, tablas::miscelanias, tablas::mitologia,
 };
 
-int altoDeFila(const Contenido_Cuestionario &c, int i)
+int altoDeFila(const ContenidoCuestionario &c, int i)
 {
     return c.alturas.empty() ? c.alto : c.alturas[i];
 }
 
 } // namespace
 
-const Contenido_Cuestionario &contenido(int k)
+const ContenidoCuestionario &contenido(int k)
 {
     const Cuestionario &q = catalogo::cuestionario(k);
-    const Contenido_Cuestionario &c = kTablas[q.categoria][q.numero - 1];
+    const ContenidoCuestionario &c = kTablas[q.categoria][q.numero - 1];
     assert(c.numero == q.numero);
     return c;
 }
 
-Disposicion disponer(const Contenido_Cuestionario &c)
+Disposicion disponer(const ContenidoCuestionario &c)
 {
     Disposicion d;
     const int n = c.filas.size();
@@ -51,7 +51,7 @@ Disposicion disponer(const Contenido_Cuestionario &c)
     return d;
 }
 
-Fuente fuenteTermino(const Contenido_Cuestionario &c, int fila)
+Fuente fuenteTermino(const ContenidoCuestionario &c, int fila)
 {
     const Fuente &propia = c.filas[fila - 1].fuenteTermino;
     if (propia.definida())
@@ -59,7 +59,7 @@ Fuente fuenteTermino(const Contenido_Cuestionario &c, int fila)
     return c.fuenteTerminos.definida() ? c.fuenteTerminos : c.fuenteVentana;
 }
 
-Fuente fuenteDefinicion(const Contenido_Cuestionario &c, int)
+Fuente fuenteDefinicion(const ContenidoCuestionario &c, int)
 {
     return c.fuenteDefiniciones.definida() ? c.fuenteDefiniciones : c.fuenteVentana;
 }

@@ -27,11 +27,11 @@ struct Disposicion {
 inline constexpr int kAnchoCliente = 7305;
 inline constexpr int kAltoCliente = 8565;
 
-const Contenido_Cuestionario &contenido(int k); // 1..94
-Disposicion disponer(const Contenido_Cuestionario &c);
+const ContenidoCuestionario &contenido(int k); // 1..94
+Disposicion disponer(const ContenidoCuestionario &c);
 
 // The fonts a record asks for, row by row (undefined = the window's standard font).
-Fuente fuenteTermino(const Contenido_Cuestionario &c, int fila);    // fila 1-based
-Fuente fuenteDefinicion(const Contenido_Cuestionario &c, int fila); // fila 1-based
+Fuente fuenteTermino(const ContenidoCuestionario &c, int fila);    // fila 1-based
+Fuente fuenteDefinicion(const ContenidoCuestionario &c, int fila); // fila 1-based
 
 } // namespace tavirindo

@@ -5,7 +5,7 @@
 namespace tavirindo::tablas {
 
 // clang-format off
-const Contenido_Cuestionario astronomia[4] = {
+const ContenidoCuestionario astronomia[4] = {
 
 // Astronomía 1: "Satélites de los planetas de nuestro sistema solar"
 {

@@ -5,7 +5,7 @@
 namespace tavirindo::tablas {
 
 // clang-format off
-const Contenido_Cuestionario geografia[22] = {
+const ContenidoCuestionario geografia[22] = {
 
 // Geografía 1: "Capitales de los países del mundo I"
 {

@@ -5,7 +5,7 @@
 namespace tavirindo::tablas {
 
 // clang-format off
-const Contenido_Cuestionario historia[14] = {
+const ContenidoCuestionario historia[14] = {
 
 // Historia 1: "Personajes de la historia I"
 {

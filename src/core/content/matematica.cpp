@@ -6,7 +6,7 @@
 namespace tavirindo::tablas {
 
 // clang-format off
-const Contenido_Cuestionario matematica[13] = {
+const ContenidoCuestionario matematica[13] = {
 
 // Matemática 1: "Tabla de multiplicar del cero"
 {

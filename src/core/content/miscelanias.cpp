@@ -5,7 +5,7 @@
 namespace tavirindo::tablas {
 
 // clang-format off
-const Contenido_Cuestionario miscelanias[31] = {
+const ContenidoCuestionario miscelanias[31] = {
 
 // Miscelánia 1: "Grandes invenciones y descubrimientos I"
 {

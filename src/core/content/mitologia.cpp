@@ -5,7 +5,7 @@
 namespace tavirindo::tablas {
 
 // clang-format off
-const Contenido_Cuestionario mitologia[10] = {
+const ContenidoCuestionario mitologia[10] = {
 
 // Mitología 1: "Dioses de la mitología romana I"
 {

@@ -22,18 +22,18 @@ int Juego::activo() const
     return 0;
 }
 
-void Juego::Cargar_Cuestionario(int k)
+void Juego::cargarCuestionario(int k)
 {
     if (item(k).marca != kUsado) {
-        Habilitar_Cuestionarios();
-        Abrir_Cuestionario(k);
+        habilitarCuestionarios();
+        abrirCuestionario(k);
         setItem(k, item(k).marca, false);
     } else {
         pantalla_.mensaje(QStringLiteral("Este cuestionario no se puede volver a cargar"));
     }
 }
 
-void Juego::Habilitar_Cuestionarios()
+void Juego::habilitarCuestionarios()
 {
     for (int k = 1; k <= catalogo::total; ++k)
         setItem(k, item(k).marca, true);
@@ -48,7 +48,7 @@ Tablero &Juego::crearTablero(int k, bool colocar)
     return *t;
 }
 
-void Juego::Abrir_Cuestionario(int k)
+void Juego::abrirCuestionario(int k)
 {
     if (Tablero *t = tablero(k))
         pantalla_.mostrarCuestionario(*t, true);
@@ -57,62 +57,62 @@ void Juego::Abrir_Cuestionario(int k)
     setItem(k, kUsado, item(k).habilitado);
 }
 
-void Juego::Resetear_Cuestionario_Activo()
+void Juego::resetearCuestionarioActivo()
 {
     if (const int k = activo())
-        Resetear_Cuestionario(k);
+        resetearCuestionario(k);
 }
 
 // Reaching the board of a quiz whose window the player has closed brings the window
 // back, fresh, where the frame puts new child windows.
-void Juego::Resetear_Cuestionario(int k)
+void Juego::resetearCuestionario(int k)
 {
     Tablero *t = tablero(k);
     if (!t)
         t = &crearTablero(k, false);
-    t->Resetear_Cuestionario();
+    t->resetearCuestionario();
     pantalla_.cuestionarioReseteado(k);
 }
 
 void Juego::cuestionarioCerrado(int k) { tableros_[k - 1].reset(); }
 
-void Juego::mostrarResultado(bool correcta)
+void Juego::anunciar(bool correcta)
 {
-    pantalla_.mostrarPuntaje({correcta, QString::number(puntaje_.intCorrectas),
+    pantalla_.mostrarPuntaje({correcta, QString::number(puntaje_.correctas),
                               correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!")});
     pantalla_.sonar(correcta ? Sonido::Risita : Sonido::Nono);
 }
 
-void Juego::Respuesta_Correcta()
+void Juego::respuestaCorrecta()
 {
-    ++puntaje_.intCorrectas;
-    ++puntaje_.intRespondidas;
-    mostrarResultado(true);
+    ++puntaje_.correctas;
+    ++puntaje_.respondidas;
+    anunciar(true);
 }
 
-void Juego::Respuesta_Incorrecta()
+void Juego::respuestaIncorrecta()
 {
-    ++puntaje_.intRespondidas;
-    mostrarResultado(false);
+    ++puntaje_.respondidas;
+    anunciar(false);
 }
 
-void Juego::Respuesta_Sin_Término()
+void Juego::respuestaSinTermino()
 {
     pantalla_.cerrarPuntaje();
-    Resetear_Cuestionario_Activo();
+    resetearCuestionarioActivo();
 }
 
-void Juego::Siguiente()
+void Juego::siguiente()
 {
-    Resetear_Cuestionario_Activo();
+    resetearCuestionarioActivo();
     pantalla_.cerrarPuntaje();
 }
 
-void Juego::Resetear_Contador()
+void Juego::resetearContador()
 {
-    puntaje_.intRespondidas = 0;
-    puntaje_.intCorrectas = 0;
-    Habilitar_Cuestionarios();
+    puntaje_.respondidas = 0;
+    puntaje_.correctas = 0;
+    habilitarCuestionarios();
     for (int k = 1; k <= catalogo::total; ++k)
         setItem(k, kNuevo, item(k).habilitado);
     for (int k = 1; k <= catalogo::total; ++k) {

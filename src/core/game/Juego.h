@@ -19,8 +19,8 @@ struct ItemCuestionario {
 };
 
 struct Puntaje {
-    std::int16_t intCorrectas = 0;
-    std::int16_t intRespondidas = 0;
+    std::int16_t correctas = 0;
+    std::int16_t respondidas = 0;
 };
 
 class Juego final : private Tablero::Oyente {
@@ -28,11 +28,11 @@ public:
     explicit Juego(Pantalla &pantalla) : pantalla_(pantalla) {}
     ~Juego() override;
 
-    void Cargar_Cuestionario(int k);
-    void Habilitar_Cuestionarios();
-    void Resetear_Cuestionario_Activo();
-    void Resetear_Contador();
-    void Siguiente(); // the feedback window's "&Siguiente"
+    void cargarCuestionario(int k);
+    void habilitarCuestionarios();
+    void resetearCuestionarioActivo();
+    void resetearContador();
+    void siguiente(); // the feedback window's "&Siguiente"
 
     // The player closed a quiz window: its board ends with it.
     void cuestionarioCerrado(int k);
@@ -43,16 +43,16 @@ public:
     const Puntaje &puntaje() const { return puntaje_; }
 
 private:
-    void Abrir_Cuestionario(int k);
-    void Resetear_Cuestionario(int k);
+    void abrirCuestionario(int k);
+    void resetearCuestionario(int k);
     Tablero &crearTablero(int k, bool colocar);
     void setItem(int k, const QString &marca, bool habilitado);
 
-    void Respuesta_Correcta() override;
-    void Respuesta_Incorrecta() override;
-    void Respuesta_Sin_Término() override;
+    void respuestaCorrecta() override;
+    void respuestaIncorrecta() override;
+    void respuestaSinTermino() override;
     void mostrarMensaje(const QString &texto) override { pantalla_.mensaje(texto); }
-    void mostrarResultado(bool correcta);
+    void anunciar(bool correcta);
 
     Pantalla &pantalla_;
     std::array<ItemCuestionario, catalogo::total> items_{};

@@ -81,7 +81,7 @@ VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, b
         ventana->alCerrar = [&ventana] { ventana = nullptr; };
         ventana->agregarA(area_);
         if (puntaje)
-            QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.Siguiente(); });
+            QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.siguiente(); });
         else
             QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, &QWidget::close);
     }
@@ -107,14 +107,14 @@ void Escritorio::cerrarPuntaje()
     }
 }
 
-void Escritorio::Mostrar_Resultado()
+void Escritorio::mostrarResultado()
 {
     VentanaMarcador *v = tomarMarcador(resultado_, false);
     const Puntaje &p = juego_.puntaje();
-    v->llenar(QString::number(p.intCorrectas),
-              u"Usted tiene " + QString::number(p.intCorrectas) + u'/' + QString::number(p.intRespondidas) +
+    v->llenar(QString::number(p.correctas),
+              u"Usted tiene " + QString::number(p.correctas) + u'/' + QString::number(p.respondidas) +
                   u" punto/s",
-              icono(p.intCorrectas < 1 ? QStringLiteral("Cara triste.ico") : QStringLiteral("Cara sonriente.ico")),
+              icono(p.correctas < 1 ? QStringLiteral("Cara triste.ico") : QStringLiteral("Cara sonriente.ico")),
               nullptr);
     v->mostrarEnSuLugar();
 }
@@ -126,7 +126,7 @@ void Escritorio::sonar(Sonido s)
     if (!sonidos_)
         sonidos_ = std::make_unique<VentanaSonidos>();
     ++pedidos_[int(s)];
-    (s == Sonido::Risita ? sonidos_->oleRisita() : sonidos_->oleNono())->reproducir();
+    (s == Sonido::Risita ? sonidos_->risita() : sonidos_->nono())->reproducir();
 }
 
 // After "Siguiente", or the reset that follows a definition ticked with no term, the

@@ -27,7 +27,7 @@ public:
     ~Escritorio() override;
 
     Juego &juego() { return juego_; }
-    void Mostrar_Resultado();
+    void mostrarResultado();
 
     // Runs whenever a quiz item's mark or enabled flag changes (the frame's menu follows).
     std::function<void(int k)> alCambiarItem;

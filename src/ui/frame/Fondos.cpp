@@ -50,7 +50,7 @@ void Fondos::ponerPreparado(const QString &titulo)
         }
 }
 
-void Fondos::Otros_fondos()
+void Fondos::otrosFondos()
 {
     if (std::optional<QString> ruta = dialogos_.elegirArchivo(area_->window(), kTituloArchivo, kFiltroArchivo,
                                                                rutaElegida_))
@@ -58,14 +58,14 @@ void Fondos::Otros_fondos()
     cargar(rutaElegida_);
 }
 
-void Fondos::Color_de_fondo()
+void Fondos::colorDeFondo()
 {
     if (std::optional<QColor> c = dialogos_.elegirColor(area_->window(), colorElegido_, kTituloColor))
         colorElegido_ = *c;
     ponerColores(colorElegido_);
 }
 
-void Fondos::Ninguno()
+void Fondos::ninguno()
 {
     ponerColores(espacioDeTrabajo_);
     fondo_->imgFondo()->clear();

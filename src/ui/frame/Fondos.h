@@ -31,9 +31,9 @@ public:
     // The ready-made picture whose menu caption is titulo, read from its file in the
     // install root ("Marinero en la carabela" from "Marinero en la caravela.jpg").
     void ponerPreparado(const QString &titulo);
-    void Otros_fondos();
-    void Color_de_fondo();
-    void Ninguno();
+    void otrosFondos();
+    void colorDeFondo();
+    void ninguno();
 
     QColor colorDelSelector() const { return colorElegido_; }
     QString rutaDelSelector() const { return rutaElegida_; }

@@ -94,13 +94,13 @@ void MarcoPrincipal::crearMenus()
             a->setObjectName(q->nombreItem());
             a->setProperty("Tag", kNuevo);
             const int k = q->k;
-            connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().Cargar_Cuestionario(k); });
+            connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().cargarCuestionario(k); });
             items_.insert(k, a);
         }
     }
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
     connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
-            &QAction::triggered, this, [this] { escritorio_->juego().Resetear_Contador(); });
+            &QAction::triggered, this, [this] { escritorio_->juego().resetearContador(); });
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
     connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, qApp,
             &QCoreApplication::quit);
@@ -108,9 +108,9 @@ void MarcoPrincipal::crearMenus()
     QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("mnuVer"));
     connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
-            [this] { selectores_->Mostrar_Menú(); });
+            [this] { selectores_->mostrarMenu(); });
     connect(accion(ver, "mnuVerResultado", QStringLiteral("&Resultado")), &QAction::triggered, this,
-            [this] { escritorio_->Mostrar_Resultado(); });
+            [this] { escritorio_->mostrarResultado(); });
 
     QMenu *formato = menuBar()->addMenu(QStringLiteral("&Formato"));
     formato->setObjectName(QStringLiteral("mnuFormato"));
@@ -128,14 +128,14 @@ void MarcoPrincipal::crearMenus()
     }
     fondos->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoFondosSeparador1"));
     connect(accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos...")),
-            &QAction::triggered, this, [this] { fondos_->Otros_fondos(); });
+            &QAction::triggered, this, [this] { fondos_->otrosFondos(); });
     QMenu *color = fondo->addMenu(QStringLiteral("&Color"));
     color->setObjectName(QStringLiteral("mnuFormatoFondoColor"));
     connect(accion(color, "mnuFormatoFondoColorColor_de_fondo", QStringLiteral("Color de fondo...")),
-            &QAction::triggered, this, [this] { fondos_->Color_de_fondo(); });
+            &QAction::triggered, this, [this] { fondos_->colorDeFondo(); });
     fondo->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoSeparador1"));
     connect(accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno")), &QAction::triggered, this,
-            [this] { fondos_->Ninguno(); });
+            [this] { fondos_->ninguno(); });
 
     ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
     ventana_->setObjectName(QStringLiteral("mnuVentana"));
@@ -187,12 +187,12 @@ void MarcoPrincipal::crearBarra()
     QAction *menu = toolbar_->addAction(icono("01"), QStringLiteral("Menú"));
     menu->setToolTip(QStringLiteral("Menú"));
     menu->setObjectName(QStringLiteral("tlbStandarBoton1"));
-    connect(menu, &QAction::triggered, this, [this] { selectores_->Mostrar_Menú(); });
+    connect(menu, &QAction::triggered, this, [this] { selectores_->mostrarMenu(); });
     toolbar_->addSeparator()->setObjectName(QStringLiteral("tlbStandarBoton2"));
     QAction *resultado = toolbar_->addAction(icono("02"), QStringLiteral("Resultado"));
     resultado->setToolTip(QStringLiteral("Resultado"));
     resultado->setObjectName(QStringLiteral("tlbStandarBoton3"));
-    connect(resultado, &QAction::triggered, this, [this] { escritorio_->Mostrar_Resultado(); });
+    connect(resultado, &QAction::triggered, this, [this] { escritorio_->mostrarResultado(); });
 }
 
 // Closing the frame ends the program at once, whatever windows are open or hidden.

@@ -28,7 +28,7 @@ VentanaInicio::VentanaInicio(std::function<void()> alVencer)
     p.setColor(QPalette::Window, colorBGR(0x001DFAD3));
     lblVersion_->setPalette(p);
 
-    tmr_->setObjectName(QStringLiteral("tmrTemporizador"));
+    tmr_->setObjectName(QStringLiteral("temporizador"));
     tmr_->setInterval(2000);
     connect(tmr_, &QTimer::timeout, this, std::move(alVencer));
     tmr_->start();

@@ -14,7 +14,7 @@ public:
     // alVencer runs on every tick of the timer; in the program it shows the frame.
     explicit VentanaInicio(std::function<void()> alVencer);
 
-    QTimer *tmrTemporizador() const { return tmr_; }
+    QTimer *temporizador() const { return tmr_; }
     QLabel *lblVersion() const { return lblVersion_; }
 
 protected:

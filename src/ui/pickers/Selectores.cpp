@@ -42,10 +42,10 @@ Selectores::~Selectores()
         }
 }
 
-VentanaMenu *Selectores::frmMenú() const { return menu_; }
+VentanaMenu *Selectores::ventanaMenu() const { return menu_; }
 VentanaSelector *Selectores::selector(int categoria) const { return selectores_[categoria]; }
 
-void Selectores::Mostrar_Menú()
+void Selectores::mostrarMenu()
 {
     if (!menu_) {
         menu_ = new VentanaMenu;
@@ -63,7 +63,7 @@ void Selectores::mostrarSelector(int categoria)
     QPointer<VentanaSelector> &s = selectores_[categoria];
     if (!s) {
         s = new VentanaSelector(categoria);
-        s->alElegirCuestionario = [this](int k) { juego_.Cargar_Cuestionario(k); };
+        s->alElegirCuestionario = [this](int k) { juego_.cargarCuestionario(k); };
         s->alCerrar = [this, categoria] { selectores_[categoria] = nullptr; };
         area_->addSubWindow(s);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Mostrar_Menú and the seven pickers behind it: frmMenú and one quiz picker per
+// mostrarMenu and the seven pickers behind it: frmMenú and one quiz picker per
 // category. Each exists at most once, is created on first use, is put back at its
 // rectangle and in front every time it is asked for, and ends when the player closes
 // it. A click on a quiz line goes through the same open guard as the quiz's menu item.
@@ -22,11 +22,11 @@ public:
     Selectores(const Selectores &) = delete;
     Selectores &operator=(const Selectores &) = delete;
 
-    void Mostrar_Menú();
+    void mostrarMenu();
     // The click of a category's button in frmMenú (categoria 0..5).
     void mostrarSelector(int categoria);
 
-    VentanaMenu *frmMenú() const;
+    VentanaMenu *ventanaMenu() const;
     VentanaSelector *selector(int categoria) const;
 
 private:

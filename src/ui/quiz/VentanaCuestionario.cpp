@@ -23,7 +23,7 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
     : VentanaHija(catalogo::cuestionario(tablero.k()).nombreVentana()), k_(tablero.k())
 {
     const Cuestionario &q = catalogo::cuestionario(k_);
-    const Contenido_Cuestionario &c = tablero.contenido();
+    const ContenidoCuestionario &c = tablero.contenido();
     setWindowTitle(q.textoTitulo());
     setWindowIcon(QIcon(u":/categorias/" + QString::fromUtf8(q.cat().icono) + u".png"));
 

@@ -83,8 +83,8 @@ void SonidoOle::reproducir()
 qint64 SonidoOle::bytesEntregados() const { return buffer_.isOpen() ? buffer_.pos() : 0; }
 
 VentanaSonidos::VentanaSonidos()
-    : risita_(new SonidoOle(QStringLiteral("oleRisita"), QStringLiteral(":/sonidos/risita.wav"), this)),
-      nono_(new SonidoOle(QStringLiteral("oleNono"), QStringLiteral(":/sonidos/nono.wav"), this))
+    : risita_(new SonidoOle(QStringLiteral("risita"), QStringLiteral(":/sonidos/risita.wav"), this)),
+      nono_(new SonidoOle(QStringLiteral("nono"), QStringLiteral(":/sonidos/nono.wav"), this))
 {
     setObjectName(QStringLiteral("frmSonidos"));
     setWindowTitle(QStringLiteral("Sonidos"));

@@ -1,6 +1,6 @@
 #pragma once
-// frmSonidos: a hidden window holding the two sounds, oleRisita (a giggle, after a
-// correct answer) and oleNono (after a wrong one). It is created, never shown, on the
+// frmSonidos: a hidden window holding the two sounds, risita (a giggle, after a
+// correct answer) and nono (after a wrong one). It is created, never shown, on the
 // first request and lives until the program ends.
 //
 // A request returns at once; the sound plays to its end (an audio sink fed from
@@ -44,8 +44,8 @@ private:
 class VentanaSonidos : public QWidget {
 public:
     VentanaSonidos();
-    SonidoOle *oleRisita() const { return risita_; }
-    SonidoOle *oleNono() const { return nono_; }
+    SonidoOle *risita() const { return risita_; }
+    SonidoOle *nono() const { return nono_; }
 
 private:
     SonidoOle *risita_;

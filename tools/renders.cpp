@@ -1,0 +1,96 @@
+// Saves a picture of every window the player sees, in each of its states, into a folder:
+//   renders OUT_DIR
+// Each quiz window opened, with a term ticked, answered right, answered wrong, and back
+// after "Siguiente" with its term used; the feedback window both ways, the results window
+// and the splash. Run it before and after a change that must not alter a pixel, at
+// QT_SCALE_FACTOR=1 and 2, and compare the folders byte for byte.
+
+#include "core/content/Catalogo.h"
+#include "core/game/Juego.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/frame/VentanaInicio.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/score/VentanaMarcador.h"
+#include "ui/base/Mensajero.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+using namespace tavirindo;
+
+namespace {
+
+class SinMensajes final : public Mensajero {
+public:
+    void mostrar(QWidget *, const QString &) override {}
+};
+
+void guardar(QWidget *w, const QDir &salida, const QString &nombre)
+{
+    QCoreApplication::processEvents();
+    w->grab().save(salida.filePath(nombre + u".png"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    instalarSustitutosDeFuentes();
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: renders OUT_DIR\n");
+        return 2;
+    }
+    QDir salida(args[1]);
+    salida.mkpath(QStringLiteral("."));
+
+    auto *inicio = new VentanaInicio([] {}); // deletes itself on closing
+    inicio->temporizador()->stop();
+    inicio->show();
+    guardar(inicio, salida, QStringLiteral("splash"));
+    inicio->close();
+
+    SinMensajes mensajero;
+    MarcoPrincipal marco(mensajero, raizInstalacion());
+    marco.showMaximized();
+    Escritorio &esc = marco.escritorio();
+    for (const Cuestionario &q : catalogo::todos()) {
+        const QString base = QStringLiteral("%1-%2").arg(q.k, 2, 10, QLatin1Char('0')).arg(q.nombreVentana());
+        esc.juego().cargarCuestionario(q.k);
+        VentanaCuestionario *v = esc.ventanaCuestionario(q.k);
+        guardar(v, salida, base + u"-1-abierto");
+        v->terminos()[0]->click();
+        guardar(v, salida, base + u"-2-termino");
+        // The first definition that accepts term 1, and one that does not.
+        int bien = -1;
+        int mal = -1;
+        for (size_t d = 0; d < v->definiciones().size(); ++d) {
+            const bool acepta = esc.juego().tablero(q.k)->contenido().filas[int(d)].acepta.acepta(1);
+            if (acepta && bien < 0)
+                bien = int(d);
+            if (!acepta && mal < 0)
+                mal = int(d);
+        }
+        v->definiciones()[size_t(bien < 0 ? 0 : bien)]->click();
+        guardar(v, salida, base + u"-3-respondido");
+        if (q.k == 1)
+            guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-correcto"));
+        esc.juego().siguiente();
+        guardar(v, salida, base + u"-4-siguiente");
+        v->terminos()[1]->click();
+        v->definiciones()[size_t(mal < 0 ? 0 : mal)]->click();
+        guardar(v, salida, base + u"-5-mal");
+        if (q.k == 1)
+            guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-incorrecto"));
+        esc.juego().siguiente();
+    }
+    esc.mostrarResultado();
+    guardar(esc.frmResultado(), salida, QStringLiteral("resultado"));
+    return 0;
+}
