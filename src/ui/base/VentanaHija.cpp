@@ -28,6 +28,13 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
     } else {
         setSystemMenu(nullptr);
     }
+    // Made active, the area gives the keyboard to the control that had it last, even when
+    // that one is disabled now (a ticked term), which leaves it nowhere: choose first.
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+        const QWidget *foco = QApplication::focusWidget();
+        if ((ahora & Qt::WindowActive) && !(antes & Qt::WindowActive) && !(foco && isAncestorOf(foco)))
+            enfocar();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
         if (ahora && !pasandoFoco_ && isAncestorOf(ahora))
             ultimoFoco_ = ahora;
@@ -84,6 +91,11 @@ bool VentanaHija::focusNextPrevChild(bool next)
 void VentanaHija::devolverFoco()
 {
     mostrarAlFrente();
+    enfocar();
+}
+
+void VentanaHija::enfocar()
+{
     QWidget *destino = ultimoFoco_ && puedeTenerFoco(ultimoFoco_) ? ultimoFoco_.data() : nullptr;
     for (QWidget *w = nextInFocusChain(); !destino && w != this; w = w->nextInFocusChain())
         if (puedeTenerFoco(w))

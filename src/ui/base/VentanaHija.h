@@ -45,6 +45,7 @@ protected:
 
 private:
     bool puedeTenerFoco(const QWidget *w) const;
+    void enfocar();
 
     QPointer<QWidget> ultimoFoco_; // the player's, not the hand-ons of disabled controls
     bool pasandoFoco_ = false;
