@@ -67,7 +67,7 @@ void BenchNucleo::rondaDeRespuesta()
 }
 
 // The same round again and again for wall time; the term's usage mark is put back
-// inside the loop (marcarTodoNuevo), so the figure includes that.
+// inside the loop (the used term marked new again), so the figure includes that.
 void BenchNucleo::rondaRepetida()
 {
     PantallaNula pantalla;
@@ -78,10 +78,9 @@ void BenchNucleo::rondaRepetida()
         t.terminos()[0].clic();
         t.definiciones()[7].clic();
         juego.siguiente();
-        t.marcarTodoNuevo();
+        t.terminos()[0].setMarca(Marca::Nuevo);
     }
-    // Open again after every round (the counters, a plain 16-bit sum, may have wrapped
-    // over this many rounds: a real game never gives one term twice without a reset).
+    // Open again after every round.
     for (const auto *col : {&t.terminos(), &t.definiciones()})
         for (const Casilla &c : *col)
             QVERIFY(c.habilitada() && !c.marcada());

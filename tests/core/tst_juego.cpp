@@ -51,9 +51,6 @@ struct Partida {
     }
 };
 
-static_assert(std::is_same_v<decltype(Puntaje::correctas), std::int16_t> &&
-              std::is_same_v<decltype(Puntaje::respondidas), std::int16_t>);
-
 } // namespace
 
 class TstJuego : public QObject {
@@ -69,6 +66,7 @@ private Q_SLOTS:
     void siguienteReseteaElActivoNoElRespondido();
     void sinTerminoEnOtroTableroReseteaElActivo();
     void ventanaActivaCerradaVuelveFresca();
+    void contadoresSinVuelta();
     void ceroAceptaOnceVeces();
     void ningunoAceptaMercurioYVenus();
     void reseteoDeContador();
@@ -83,7 +81,7 @@ void TstJuego::alEmpezarNadaActivo()
     QCOMPARE(p.juego.puntaje().correctas, 0);
     QCOMPARE(p.juego.puntaje().respondidas, 0);
     for (int k = 1; k <= 94; ++k) {
-        QCOMPARE(p.juego.item(k).marca, kNuevo);
+        QCOMPARE(p.juego.item(k).marca, Marca::Nuevo);
         QVERIFY(p.juego.item(k).habilitado);
         QVERIFY(!p.juego.tablero(k));
     }
@@ -96,7 +94,7 @@ void TstJuego::abrirYRechazar()
     Partida p;
     p.juego.cargarCuestionario(kHistoria1);
     QCOMPARE(p.pantalla.registro, QStringList{s("mostrarCuestionario:27:colocar")});
-    QCOMPARE(p.juego.item(kHistoria1).marca, kUsado);
+    QCOMPARE(p.juego.item(kHistoria1).marca, Marca::Usado);
     QVERIFY(!p.juego.item(kHistoria1).habilitado);
     QCOMPARE(p.deshabilitados(), 1);
     QCOMPARE(p.juego.activo(), kHistoria1);
@@ -114,7 +112,7 @@ void TstJuego::abrirOtroDejaElAnteriorUsado()
     p.juego.cargarCuestionario(kHistoria2);
     QCOMPARE(p.juego.activo(), kHistoria2);
     QVERIFY(p.juego.item(kHistoria1).habilitado);
-    QCOMPARE(p.juego.item(kHistoria1).marca, kUsado);
+    QCOMPARE(p.juego.item(kHistoria1).marca, Marca::Usado);
     QCOMPARE(p.deshabilitados(), 1);
     QCOMPARE(p.pantalla.abiertos, (std::set<int>{kHistoria1, kHistoria2})); // A stays open
     p.juego.cargarCuestionario(kHistoria1);
@@ -142,7 +140,7 @@ void TstJuego::respuestaCorrectaYSiguiente()
     QVERIFY(!p.pantalla.puntajeAbierto);
     QCOMPARE(p.juego.puntaje().correctas, 1); // counted once, not twice
     QCOMPARE(p.juego.puntaje().respondidas, 1);
-    QCOMPARE(p.tablero(kHistoria1).terminos()[5].marca(), kUsado);
+    QCOMPARE(p.tablero(kHistoria1).terminos()[5].marca(), Marca::Usado);
     QVERIFY(p.pantalla.mensajes().isEmpty()); // no message during a reset
 
     p.termino(kHistoria1, 6);
@@ -163,9 +161,9 @@ void TstJuego::respuestaIncorrectaConDosTerminos()
     p.juego.siguiente();
     QCOMPARE(p.juego.puntaje().correctas, 0);
     QCOMPARE(p.juego.puntaje().respondidas, 1);
-    QCOMPARE(p.tablero(kHistoria1).terminos()[0].marca(), kUsado);
-    QCOMPARE(p.tablero(kHistoria1).terminos()[1].marca(), kUsado);
-    QCOMPARE(p.tablero(kHistoria1).terminos()[2].marca(), kNuevo);
+    QCOMPARE(p.tablero(kHistoria1).terminos()[0].marca(), Marca::Usado);
+    QCOMPARE(p.tablero(kHistoria1).terminos()[1].marca(), Marca::Usado);
+    QCOMPARE(p.tablero(kHistoria1).terminos()[2].marca(), Marca::Nuevo);
 }
 
 void TstJuego::definicionSinTermino()
@@ -209,7 +207,7 @@ void TstJuego::siguienteReseteaElActivoNoElRespondido()
     p.juego.siguiente();
     QVERIFY(!p.pantalla.puntajeAbierto);
     QVERIFY(p.abierto(kHistoria2));
-    QCOMPARE(p.tablero(kHistoria2).terminos()[3].marca(), kUsado);
+    QCOMPARE(p.tablero(kHistoria2).terminos()[3].marca(), Marca::Usado);
     QVERIFY(p.tablero(kHistoria1).terminos()[5].marcada());
     QVERIFY(p.tablero(kHistoria1).definiciones()[0].marcada());
     for (Casilla *c : p.todas(kHistoria1))
@@ -227,7 +225,7 @@ void TstJuego::sinTerminoEnOtroTableroReseteaElActivo()
     QVERIFY(p.tablero(kHistoria1).definiciones()[1].marcada());
     QVERIFY(!p.tablero(kHistoria1).definiciones()[1].habilitada());
     QVERIFY(p.abierto(kHistoria2));
-    QCOMPARE(p.tablero(kHistoria2).terminos()[0].marca(), kUsado);
+    QCOMPARE(p.tablero(kHistoria2).terminos()[0].marca(), Marca::Usado);
     QCOMPARE(p.juego.puntaje().respondidas, 0);
 }
 
@@ -246,9 +244,30 @@ void TstJuego::ventanaActivaCerradaVuelveFresca()
     QCOMPARE(p.pantalla.registro, (QStringList{s("mostrarCuestionario:27:libre"), s("cerrarPuntaje")}));
     QVERIFY(p.abierto(kHistoria1));
     for (Casilla *c : p.todas(kHistoria1))
-        QCOMPARE(c->marca(), kNuevo);
-    QCOMPARE(p.juego.item(kHistoria1).marca, kUsado);
+        QCOMPARE(c->marca(), Marca::Nuevo);
+    QCOMPARE(p.juego.item(kHistoria1).marca, Marca::Usado);
     QVERIFY(!p.juego.item(kHistoria1).habilitado);
+}
+
+// Closing the active quiz and pressing "Siguiente" brings it back fresh, so one counting
+// period may hold any number of answers: past 32,767 the counters go on counting.
+void TstJuego::contadoresSinVuelta()
+{
+    Partida p;
+    p.juego.cargarCuestionario(kHistoria1);
+    constexpr int kRespuestas = 32770;
+    for (int i = 0; i < kRespuestas; ++i) {
+        p.termino(kHistoria1, 6);
+        p.definicion(kHistoria1, 1); // right
+        p.pantalla.cerrarCuestionario(kHistoria1);
+        p.juego.cuestionarioCerrado(kHistoria1);
+        p.juego.siguiente();
+        if (i % 4096 == 0)
+            p.pantalla.registro.clear();
+    }
+    QCOMPARE(p.juego.puntaje().correctas, kRespuestas);
+    QCOMPARE(p.juego.puntaje().respondidas, kRespuestas);
+    QCOMPARE(p.pantalla.ultimo.puntos, QString::number(kRespuestas));
 }
 
 void TstJuego::ceroAceptaOnceVeces()
@@ -304,13 +323,13 @@ void TstJuego::reseteoDeContador()
     QCOMPARE(p.juego.puntaje().respondidas, 0);
     QCOMPARE(p.juego.activo(), 0);
     for (int k = 1; k <= 94; ++k) {
-        QCOMPARE(p.juego.item(k).marca, kNuevo);
+        QCOMPARE(p.juego.item(k).marca, Marca::Nuevo);
         QVERIFY(p.juego.item(k).habilitado);
         QVERIFY(!p.juego.tablero(k));
     }
     p.juego.cargarCuestionario(kHistoria2);
     QVERIFY(p.abierto(kHistoria2));
-    QCOMPARE(p.tablero(kHistoria2).terminos()[0].marca(), kNuevo);
+    QCOMPARE(p.tablero(kHistoria2).terminos()[0].marca(), Marca::Nuevo);
 }
 
 void TstJuego::reseteoDeContadorConPuntajeAbierto()

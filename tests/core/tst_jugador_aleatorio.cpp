@@ -179,9 +179,9 @@ void TstJugadorAleatorio::losControlesVenUnFallo_data()
     QTest::addColumn<QString>("aviso");
     QTest::newRow("picked term enabled") << 0 << "ticked and enabled";
     QTest::newRow("used term ticked") << 1 << "ticked although used";
-    QTest::newRow("definition used") << 2 << "marked Usado";
+    QTest::newRow("definition used") << 2 << "marked used";
     QTest::newRow("ticked definition, board unlocked") << 3 << "not locked";
-    QTest::newRow("term silently disabled") << 4 << "expected clear/enabled/Nuevo";
+    QTest::newRow("term silently disabled") << 4 << "expected clear/enabled/new";
 }
 
 void TstJugadorAleatorio::losControlesVenUnFallo()
@@ -202,11 +202,10 @@ void TstJugadorAleatorio::losControlesVenUnFallo()
     Tablero &t = *p.juego.tablero(kHistoria1);
     switch (fallo) {
     case 0: t.terminos()[5].setHabilitada(true); break;
-    case 1: t.terminos()[5].setMarca(kUsado); break;
-    case 2: t.definiciones()[2].setMarca(kUsado); break;
+    case 1: t.terminos()[5].setMarca(Marca::Usado); break;
+    case 2: t.definiciones()[2].setMarca(Marca::Usado); break;
     case 3: // ticked with no handler to lock the board
-        t.definiciones()[2].setVista(nullptr);
-        t.definiciones()[2].setManejador(nullptr);
+        QObject::disconnect(&t.definiciones()[2], nullptr, nullptr, nullptr);
         t.definiciones()[2].setMarcada(true);
         break;
     case 4: t.terminos()[0].setHabilitada(false); break;

@@ -23,7 +23,7 @@ struct Oyente : Tablero::Oyente {
     void mostrarMensaje(const QString &texto) override { registro << texto; }
 };
 
-int indice(const std::vector<Casilla> &cs, const char *titulo)
+int indice(const std::deque<Casilla> &cs, const char *titulo)
 {
     for (const Casilla &c : cs)
         if (c.titulo() == QString::fromUtf8(titulo))
@@ -37,8 +37,6 @@ class TstTablero : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void reglasDeLaCasilla();
-    void nombreDeLaCasilla_data();
-    void nombreDeLaCasilla();
     void tableroNuevo();
     void juicio_data();
     void juicio();
@@ -56,7 +54,7 @@ void TstTablero::reglasDeLaCasilla()
 {
     Casilla c(Papel::Termino, QStringLiteral("Atila"), 1);
     QList<bool> vistos;
-    c.setManejador([&](Casilla &x) { vistos << x.marcada(); });
+    QObject::connect(&c, &Casilla::notificada, [&](Casilla *x) { vistos << x->marcada(); });
     c.setMarcada(false);
     QVERIFY(vistos.isEmpty());
     c.setMarcada(true);
@@ -64,7 +62,7 @@ void TstTablero::reglasDeLaCasilla()
     c.setMarcada(true);
     QCOMPARE(vistos.size(), 1);
     c.setHabilitada(false);
-    c.setMarca(kUsado);
+    c.setMarca(Marca::Usado);
     QCOMPARE(vistos.size(), 1); // enabled flag and mark raise nothing
     c.clic();
     QVERIFY(c.marcada());
@@ -76,19 +74,6 @@ void TstTablero::reglasDeLaCasilla()
     QCOMPARE(vistos, (QList<bool>{true, false, true}));
 }
 
-void TstTablero::nombreDeLaCasilla_data()
-{
-    QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QString>("nombre");
-    QTest::newRow("one word") << "Atila" << "chkAtila";
-    QTest::newRow("several words") << "Último soberano del Imperio inca" << "chkÚltimo_soberano_del_Imperio_inca";
-}
-
-void TstTablero::nombreDeLaCasilla()
-{
-    QFETCH(QString, titulo);
-    QTEST(Casilla(Papel::Definicion, titulo, 1).nombre(), "nombre");
-}
 
 void TstTablero::tableroNuevo()
 {
@@ -100,7 +85,7 @@ void TstTablero::tableroNuevo()
         for (const Casilla &c : *col) {
             QVERIFY(!c.marcada());
             QVERIFY(c.habilitada());
-            QCOMPARE(c.marca(), kNuevo);
+            QCOMPARE(c.marca(), Marca::Nuevo);
         }
     QCOMPARE(t.terminos()[0].titulo(), QStringLiteral("Bastet"));
     QCOMPARE(t.definiciones()[3].titulo(), QStringLiteral("Diosa del amor y la fertilidad"));
@@ -197,17 +182,18 @@ void TstTablero::notificacionesDelTermino_data()
 {
     QTest::addColumn<bool>("marcadoAntes");
     QTest::addColumn<bool>("habilitadoAntes");
-    QTest::addColumn<QString>("marcaAntes");
+    QTest::addColumn<Marca>("marcaAntes");
     QTest::addColumn<bool>("porElJugador"); // a click, or code unticking the box
     QTest::addColumn<bool>("marcadoDespues");
     QTest::addColumn<bool>("habilitadoDespues");
-    QTest::addColumn<QString>("marcaDespues");
+    QTest::addColumn<Marca>("marcaDespues");
     QTest::addColumn<int>("mensajes");
-    QTest::newRow("the player picks a new term") << false << true << "Nuevo" << true << true << false << "Nuevo" << 0;
-    QTest::newRow("the player ticks a used term") << false << true << "Usado" << true << false << true << "Usado" << 1;
-    QTest::newRow("the reset unticks a picked term") << true << false << "Nuevo" << false << false << false << "Usado" << 0;
-    QTest::newRow("the nested run of a refusal") << true << false << "Usado" << false << false << true << "Usado" << 0;
-    QTest::newRow("a mark other than Usado is not used") << false << true << "usado" << true << true << false << "usado" << 0;
+    constexpr Marca nuevo = Marca::Nuevo;
+    constexpr Marca usado = Marca::Usado;
+    QTest::newRow("the player picks a new term") << false << true << nuevo << true << true << false << nuevo << 0;
+    QTest::newRow("the player ticks a used term") << false << true << usado << true << false << true << usado << 1;
+    QTest::newRow("the reset unticks a picked term") << true << false << nuevo << false << false << false << usado << 0;
+    QTest::newRow("the nested run of a refusal") << true << false << usado << false << false << true << usado << 0;
 }
 
 // The four kinds of notification a term's handler sees, and what each leaves.
@@ -215,7 +201,7 @@ void TstTablero::notificacionesDelTermino()
 {
     QFETCH(bool, marcadoAntes);
     QFETCH(bool, habilitadoAntes);
-    QFETCH(QString, marcaAntes);
+    QFETCH(Marca, marcaAntes);
     QFETCH(bool, porElJugador);
     Oyente o;
     Tablero t(27, o);
@@ -240,13 +226,13 @@ void TstTablero::terminoUsadoRechazado()
     Tablero t(27, o);
     Casilla &atila = t.terminos()[8];
     Casilla &otro = t.terminos()[0];
-    atila.setMarca(kUsado);
+    atila.setMarca(Marca::Usado);
     otro.clic(); // a picked term beside it
     atila.clic();
     QCOMPARE(o.registro, QStringList{QStringLiteral("Esta pregunta no se puede volver a realizar")});
     QVERIFY(!atila.marcada());
     QVERIFY(atila.habilitada());
-    QCOMPARE(atila.marca(), kUsado);
+    QCOMPARE(atila.marca(), Marca::Usado);
     QVERIFY(otro.marcada());
     QVERIFY(!otro.habilitada());
     atila.clic();
@@ -284,9 +270,9 @@ void TstTablero::reseteoMarcaLosTerminos()
             QVERIFY(c.habilitada());
         }
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(t.terminos()[i].marca(), (i == 0 || i == 3) ? kUsado : kNuevo);
+        QCOMPARE(t.terminos()[i].marca(), (i == 0 || i == 3) ? Marca::Usado : Marca::Nuevo);
     for (const Casilla &d : t.definiciones())
-        QCOMPARE(d.marca(), kNuevo);
+        QCOMPARE(d.marca(), Marca::Nuevo);
 }
 
 // The unticked definition is judged once more: if a term were still ticked then, the

@@ -24,6 +24,7 @@
 #include "ui/pickers/VentanaSelector.h"
 #include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
+#include "support/ReproductorGrabador.h"
 #include "support/ModeloJuego.h"
 
 #include <QMdiArea>
@@ -63,6 +64,7 @@ private:
     }
 
     MensajeroGrabador mensajero_;
+    ReproductorGrabador sonidos_;
     std::unique_ptr<MarcoPrincipal> marco_;
     Retroalimentacion ultimaRetro_;  // what the feedback window must show
     bool resultadoAbierto_ = false;  // the results window, shown and not closed since
@@ -73,7 +75,7 @@ private:
 void TstJugadorVentanas::initTestCase()
 {
     instalarSustitutosDeFuentes();
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr, &sonidos_);
     marco_->showMaximized();
     marco_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
@@ -247,8 +249,8 @@ QString TstJugadorVentanas::revisar(const Accion &a, const Esperado &e, qsizetyp
     const QStringList mensajes = mensajero_.textos.mid(mensajesAntes);
     if (mensajes != e.mensajes)
         return u"messages [" + mensajes.join(u", ") + u"], expected [" + e.mensajes.join(u", ") + u']';
-    const int risitas = esc().sonidosPedidos(Sonido::Risita) - sonidosAntes[0];
-    const int nonos = esc().sonidosPedidos(Sonido::Nono) - sonidosAntes[1];
+    const int risitas = sonidos_.pedidosDe(Sonido::Risita) - sonidosAntes[0];
+    const int nonos = sonidos_.pedidosDe(Sonido::Nono) - sonidosAntes[1];
     if (risitas != (e.desenlace == Desenlace::Correcta) || nonos != (e.desenlace == Desenlace::Incorrecta))
         return QStringLiteral("sounds asked for: %1 laughter, %2 no-no").arg(risitas).arg(nonos);
     if (e.desenlace == Desenlace::Correcta || e.desenlace == Desenlace::Incorrecta) {
@@ -278,7 +280,7 @@ void TstJugadorVentanas::jugar()
         const Accion a = jugador.elegir(antes, resultadoAbierto_);
         const Esperado e = prever(antes, a);
         const qsizetype mensajesAntes = mensajero_.textos.size();
-        const int sonidosAntes[2] = {esc().sonidosPedidos(Sonido::Risita), esc().sonidosPedidos(Sonido::Nono)};
+        const int sonidosAntes[2] = {sonidos_.pedidosDe(Sonido::Risita), sonidos_.pedidosDe(Sonido::Nono)};
         hacer(a, jugador);
         ultimas.push_back(QStringLiteral("%1: %2").arg(i).arg(a.texto()));
         if (ultimas.size() > 40)

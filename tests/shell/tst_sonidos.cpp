@@ -106,9 +106,9 @@ void TstSonidos::seOyeEntero()
     QVERIFY(grabadora.waitForStarted());
     QTest::qWait(400);
 
-    VentanaSonidos sonidos;
+    ReproductorDeSonidos sonidos;
+    sonidos.sonar(risita ? Sonido::Risita : Sonido::Nono);
     SonidoOle *s = risita ? sonidos.risita() : sonidos.nono();
-    s->reproducir();
     // The null sink hands its output to the monitor with a latency of its own: wait
     // until the recording reaches well past the end the sound should have.
     const qsizetype cuadros = s->onda().cuadros;
@@ -139,10 +139,10 @@ void TstSonidos::seOyeEntero()
 
 void TstSonidos::ventanaOcultaDeSonidos()
 {
-    VentanaSonidos v;
+    ReproductorDeSonidos v;
     QCOMPARE(v.objectName(), QStringLiteral("frmSonidos"));
-    QCOMPARE(v.windowTitle(), QStringLiteral("Sonidos"));
-    QVERIFY(!v.isVisible());
+    QVERIFY(!v.risita() && !v.nono()); // nothing read before the first request
+    v.sonar(Sonido::Nono);
     QCOMPARE(v.risita()->objectName(), QStringLiteral("risita"));
     QCOMPARE(v.nono()->objectName(), QStringLiteral("nono"));
     QCOMPARE(v.risita()->onda().cuadros, 28604);

@@ -14,6 +14,7 @@
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
 #include "support/MensajeroGrabador.h"
+#include "support/ReproductorGrabador.h"
 
 #include <QMdiArea>
 #include <QToolBar>
@@ -71,6 +72,7 @@ private:
     }
 
     prueba::MensajeroGrabador mensajero_;
+    prueba::ReproductorGrabador sonidos_;
     std::unique_ptr<MarcoPrincipal> marco_;
 };
 
@@ -80,7 +82,8 @@ void TstVentanas::init()
 {
     mensajero_.textos.clear();
     mensajero_.alMostrar = nullptr;
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
+    sonidos_ = {};
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr, &sonidos_);
     marco_->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
 }
@@ -103,8 +106,8 @@ void TstVentanas::ventanaDeCuestionario()
     QCOMPARE(v->widget()->palette().color(QPalette::Window), QColor(224, 65, 220));
     QCOMPARE(v->terminos().size(), size_t(10));
     QVERIFY(!marco_->itemCuestionario(kHistoria1)->isEnabled()); // the menu follows the game
-    QCOMPARE(marco_->itemCuestionario(kHistoria1)->property("Tag").toString(), kUsado);
-    QCOMPARE(marco_->itemCuestionario(kHistoria2)->property("Tag").toString(), kNuevo);
+    QCOMPARE(marco_->escritorio().juego().item(kHistoria1).marca, Marca::Usado);
+    QCOMPARE(marco_->escritorio().juego().item(kHistoria2).marca, Marca::Nuevo);
 }
 
 void TstVentanas::casillasSegunSuRegistro_data()
@@ -126,7 +129,7 @@ void TstVentanas::casillasSegunSuRegistro()
         for (auto [vista, rect] : {std::pair{v->terminos()[i], d.terminos[i]}, std::pair{v->definiciones()[i], d.definiciones[i]}}) {
             QCOMPARE(vista->geometry(), QRect(px(rect.left), px(rect.top), px(rect.width), px(rect.height)));
             QCOMPARE(vista->text(), vista->casilla()->titulo());
-            QCOMPARE(vista->objectName(), vista->casilla()->nombre());
+            QCOMPARE(vista->objectName(), CasillaVista::nombrePara(vista->casilla()->titulo()));
             QCOMPARE(vista->palette().color(QPalette::Window), color);
             QVERIFY(vista->isEnabled() && !vista->isChecked());
         }
@@ -216,8 +219,7 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
     QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
     QVERIFY(!p->imgImagen()->pixmap().isNull());
     QVERIFY(!p->imgLamparita()->pixmap().isNull());
-    QCOMPARE(esc().sonidosPedidos(Sonido::Risita), 1);
-    QVERIFY(esc().frmSonidos() && !esc().frmSonidos()->isVisible());
+    QCOMPARE(sonidos_.pedidosDe(Sonido::Risita), 1);
     for (CasillaVista *c : v->terminos())
         QVERIFY(!c->isEnabled());
     QVERIFY(v->definiciones()[0]->isChecked());
@@ -249,7 +251,7 @@ void TstVentanas::jugarHistoria1Entera()
         clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
     }
     for (CasillaVista *t : v->terminos())
-        QCOMPARE(t->casilla()->marca(), kUsado);
+        QCOMPARE(t->casilla()->marca(), Marca::Usado);
     marco_->tlbStandar()->actions()[2]->trigger();
     QCOMPARE(esc().frmResultado()->lblMensaje()->text(), QStringLiteral("Usted tiene 10/10 punto/s"));
 }
@@ -260,7 +262,7 @@ void TstVentanas::terminoUsadoMuestraMensaje()
     clic(v->terminos()[0]);
     clic(v->definiciones()[1]); // wrong
     QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Incorrecto!"));
-    QCOMPARE(esc().sonidosPedidos(Sonido::Nono), 1);
+    QCOMPARE(sonidos_.pedidosDe(Sonido::Nono), 1);
     clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
     clic(v->terminos()[0]);
     QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("Esta pregunta no se puede volver a realizar")});
@@ -361,7 +363,7 @@ void TstVentanas::resultado()
     const QImage sonriente = cargarImagen(QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/Cara sonriente.ico")).toImage();
     const QImage triste = cargarImagen(QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/Cara triste.ico")).toImage();
     QCOMPARE(cara, correctas < 1 ? triste : sonriente);
-    QCOMPARE(esc().sonidosPedidos(Sonido::Risita), correctas);
+    QCOMPARE(sonidos_.pedidosDe(Sonido::Risita), correctas);
 }
 
 void TstVentanas::resultadoEsUnaFoto()
@@ -413,7 +415,7 @@ void TstVentanas::ventanaActivaCerradaVuelve()
     QVERIFY(nueva && nueva != v);
     QVERIFY(nueva->isVisible());
     QVERIFY(nueva->terminos()[5]->isEnabled() && !nueva->terminos()[5]->isChecked());
-    QCOMPARE(nueva->terminos()[5]->casilla()->marca(), kNuevo);
+    QCOMPARE(nueva->terminos()[5]->casilla()->marca(), Marca::Nuevo);
     QVERIFY(!marco_->itemCuestionario(kHistoria1)->isEnabled());
 }
 

@@ -28,7 +28,7 @@ inline const QString kTextoContador = QStringLiteral("El contador se ha reniciad
 struct EstadoCasilla {
     bool marcada = false;
     bool habilitada = true;
-    QString marca = kNuevo;
+    Marca marca = Marca::Nuevo;
     friend bool operator==(const EstadoCasilla &, const EstadoCasilla &) = default;
 };
 
@@ -167,7 +167,7 @@ inline Esperado prever(const Foto &antes, const Accion &a)
         }
         for (EstadoCasilla &c : t->terminos) {
             if (c.marcada)
-                c.marca = kUsado;
+                c.marca = Marca::Usado;
             c.marcada = false;
             c.habilitada = true;
         }
@@ -188,7 +188,7 @@ inline Esperado prever(const Foto &antes, const Accion &a)
         EstadoCasilla &c = f.tableros[a.k - 1]->terminos[a.fila - 1];
         if (!c.habilitada)
             break;
-        if (c.marca == kUsado)
+        if (c.marca == Marca::Usado)
             mensaje(kTextoRechazoTermino); // the box ends as it was: clear, enabled, used
         else {
             c.marcada = true;
@@ -227,13 +227,13 @@ inline Esperado prever(const Foto &antes, const Accion &a)
             break;
         [[fallthrough]];
     case Tipo::Cargar:
-        if (f.items[a.k - 1].marca == kUsado) {
+        if (f.items[a.k - 1].marca == Marca::Usado) {
             mensaje(kTextoRechazoCuestionario);
             break;
         }
         for (ItemCuestionario &it : f.items)
             it.habilitado = true;
-        f.items[a.k - 1] = {kUsado, false};
+        f.items[a.k - 1] = {Marca::Usado, false};
         if (!f.tableros[a.k - 1]) {
             f.tableros[a.k - 1] = EstadoTablero::fresco(a.k);
             e.paresNuevos += int(f.tableros[a.k - 1]->terminos.size());
@@ -254,7 +254,7 @@ inline Esperado prever(const Foto &antes, const Accion &a)
     case Tipo::ResetearContador:
         f.correctas = f.respondidas = 0;
         for (ItemCuestionario &it : f.items)
-            it = {kNuevo, true};
+            it = {Marca::Nuevo, true};
         for (int k = 1; k <= catalogo::total; ++k)
             if (f.tableros[k - 1]) {
                 e.registro << QStringLiteral("cerrarCuestionario:%1").arg(k);
@@ -268,6 +268,7 @@ inline Esperado prever(const Foto &antes, const Accion &a)
 
 namespace detalle {
 inline QString s(const char *t) { return QString::fromUtf8(t); }
+inline QString nombre(Marca m) { return m == Marca::Usado ? QStringLiteral("used") : QStringLiteral("new"); }
 inline QString casilla(int k, const char *columna, size_t i)
 {
     return QStringLiteral("quiz %1 %2 %3").arg(k).arg(QString::fromUtf8(columna)).arg(i + 1);
@@ -275,7 +276,7 @@ inline QString casilla(int k, const char *columna, size_t i)
 inline QString estado(const EstadoCasilla &c)
 {
     return QStringLiteral("%1/%2/%3")
-        .arg(s(c.marcada ? "ticked" : "clear"), s(c.habilitada ? "enabled" : "disabled"), c.marca);
+        .arg(s(c.marcada ? "ticked" : "clear"), s(c.habilitada ? "enabled" : "disabled"), nombre(c.marca));
 }
 } // namespace detalle
 
@@ -297,7 +298,7 @@ inline QString diferencia(const Foto &esperada, const Foto &real)
         if (ie.marca != ir.marca || ie.habilitado != ir.habilitado)
             return QStringLiteral("item %1 is %2/%3, expected %4/%5")
                 .arg(k)
-                .arg(ir.marca, detalle::s(ir.habilitado ? "enabled" : "disabled"), ie.marca,
+                .arg(detalle::nombre(ir.marca), detalle::s(ir.habilitado ? "enabled" : "disabled"), detalle::nombre(ie.marca),
                      detalle::s(ie.habilitado ? "enabled" : "disabled"));
         const auto &te = esperada.tableros[k - 1];
         const auto &tr = real.tableros[k - 1];
@@ -332,33 +333,29 @@ inline QString invariantes(const Foto &f, int paresDelPeriodo)
     int deshabilitados = 0;
     for (int k = 1; k <= catalogo::total; ++k) {
         const ItemCuestionario &it = f.items[k - 1];
-        if (it.marca != kNuevo && it.marca != kUsado)
-            return QStringLiteral("item %1 marked \"%2\"").arg(k).arg(it.marca);
         if (!it.habilitado) {
             ++deshabilitados;
-            if (it.marca != kUsado)
+            if (it.marca != Marca::Usado)
                 return QStringLiteral("item %1 disabled but not used").arg(k);
         }
         const auto &t = f.tableros[k - 1];
         if (!t)
             continue;
-        if (it.marca != kUsado)
-            return QStringLiteral("quiz %1 open but its item is \"%2\"").arg(k).arg(it.marca);
+        if (it.marca != Marca::Usado)
+            return QStringLiteral("quiz %1 open but its item is new").arg(k);
         for (size_t i = 0; i < t->terminos.size(); ++i) {
             const EstadoCasilla &c = t->terminos[i];
             if (c.marcada && c.habilitada)
                 return detalle::casilla(k, "term", i) + u" ticked and enabled";
-            if (c.marcada && c.marca == kUsado)
+            if (c.marcada && c.marca == Marca::Usado)
                 return detalle::casilla(k, "term", i) + u" ticked although used";
-            if (c.marca != kNuevo && c.marca != kUsado)
-                return detalle::casilla(k, "term", i) + u" marked " + c.marca;
         }
         int definicionesMarcadas = 0;
         for (size_t i = 0; i < t->definiciones.size(); ++i) {
             const EstadoCasilla &c = t->definiciones[i];
             definicionesMarcadas += c.marcada;
-            if (c.marca != kNuevo)
-                return detalle::casilla(k, "definition", i) + u" marked " + c.marca;
+            if (c.marca != Marca::Nuevo)
+                return detalle::casilla(k, "definition", i) + u" marked used";
         }
         if (definicionesMarcadas > 1)
             return QStringLiteral("quiz %1 has %2 definitions ticked").arg(k).arg(definicionesMarcadas);
@@ -487,7 +484,7 @@ private:
             std::vector<int> filas;
             const EstadoTablero &t = *f.tableros[k - 1];
             for (size_t i = 0; i < t.terminos.size(); ++i)
-                if (t.terminos[i].habilitada && t.terminos[i].marca != kUsado)
+                if (t.terminos[i].habilitada && t.terminos[i].marca != Marca::Usado)
                     filas.push_back(int(i) + 1);
             if (filas.empty())
                 return std::nullopt;
@@ -515,7 +512,7 @@ private:
         case Opcion::CargarNuevo: { // a quiz not opened yet in this counting period
             std::vector<int> nuevos;
             for (int k = 1; k <= catalogo::total; ++k)
-                if (f.items[k - 1].marca != kUsado)
+                if (f.items[k - 1].marca != Marca::Usado)
                     nuevos.push_back(k);
             if (nuevos.empty())
                 return std::nullopt;
@@ -555,7 +552,7 @@ private:
                             if (contenido(k).filas[d - 1].acepta.acepta(int(i) + 1))
                                 return Accion{Tipo::ClicDefinicion, k, d};
                 for (size_t i = 0; i < t.terminos.size(); ++i)
-                    if (t.terminos[i].habilitada && t.terminos[i].marca != kUsado)
+                    if (t.terminos[i].habilitada && t.terminos[i].marca != Marca::Usado)
                         return Accion{Tipo::ClicTermino, k, int(i) + 1};
             }
             return construir(Opcion::CargarNuevo, f, abiertos, resultadoAbierto);

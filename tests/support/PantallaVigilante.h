@@ -38,7 +38,7 @@ public:
     {
         PantallaGrabadora::mostrarCuestionario(t, colocar);
         for (Casilla &d : t.definiciones())
-            d.setVista([this, c = &d, antes = d.marcada()]() mutable {
+            QObject::connect(&d, &Casilla::cambiada, [this, c = &d, antes = d.marcada()]() mutable {
                 if (antes && !c->marcada()) {
                     ++definicionesDesmarcadas;
                     enReseteo = true;

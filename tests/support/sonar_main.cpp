@@ -37,7 +37,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prueba::MensajeroGrabador mensajero;
     {
-        MarcoPrincipal marco(mensajero, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
+        // The program's own player, with the requests counted on their way to it.
+        struct Contador final : Reproductor {
+            ReproductorDeSonidos real;
+            int risitas = 0;
+            void sonar(Sonido s) override
+            {
+                risitas += s == Sonido::Risita;
+                real.sonar(s);
+            }
+        } sonidos;
+        MarcoPrincipal marco(mensajero, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr, &sonidos);
         marco.show();
         constexpr int kMatematica1 = 41; // its definition "0" (row 8) takes every term
         marco.itemCuestionario(kMatematica1)->trigger();
@@ -48,9 +58,9 @@ int main(int argc, char *argv[])
             v->terminos()[size_t(i)]->click();
             v->definiciones()[7]->click();
             esperar(400);
-            const SonidoOle *s = esc.frmSonidos() ? esc.frmSonidos()->risita() : nullptr;
+            const SonidoOle *s = sonidos.real.risita();
             std::printf("respuesta %d: %s, sonidos pedidos %d, bytes entregados %lld\n", i + 1,
-                        qPrintable(esc.frmPuntaje()->lblMensaje()->text()), esc.sonidosPedidos(Sonido::Risita),
+                        qPrintable(esc.frmPuntaje()->lblMensaje()->text()), sonidos.risitas,
                         s ? static_cast<long long>(s->bytesEntregados()) : -1LL);
             std::fflush(stdout);
             esc.frmPuntaje()->boton()->click();

@@ -1,7 +1,5 @@
 #include "core/board/Casilla.h"
 
-#include <QStringList>
-
 namespace tavirindo {
 
 Casilla::Casilla(Papel papel, QString titulo, int fila)
@@ -9,19 +7,13 @@ Casilla::Casilla(Papel papel, QString titulo, int fila)
 {
 }
 
-QString Casilla::nombre() const
-{
-    return u"chk" + titulo_.split(u' ', Qt::SkipEmptyParts).join(u'_');
-}
-
 void Casilla::setMarcada(bool marcada)
 {
     if (marcada == marcada_)
         return;
     marcada_ = marcada;
-    avisarVista();
-    if (manejador_)
-        manejador_(*this);
+    Q_EMIT cambiada();
+    Q_EMIT notificada(this);
 }
 
 void Casilla::setHabilitada(bool habilitada)
@@ -29,7 +21,7 @@ void Casilla::setHabilitada(bool habilitada)
     if (habilitada == habilitada_)
         return;
     habilitada_ = habilitada;
-    avisarVista();
+    Q_EMIT cambiada();
 }
 
 void Casilla::clic()

@@ -7,18 +7,15 @@ namespace tavirindo {
 Tablero::Tablero(int k, Oyente &oyente) : k_(k), contenido_(tavirindo::contenido(k)), oyente_(oyente)
 {
     const int n = contenido_.filas.size();
-    terminos_.reserve(n);
-    definiciones_.reserve(n);
     for (int r = 1; r <= n; ++r) {
         const Fila &f = contenido_.filas[r - 1];
         terminos_.emplace_back(Papel::Termino, QString::fromUtf8(f.termino), r);
         definiciones_.emplace_back(Papel::Definicion, QString::fromUtf8(f.definicion), r);
     }
-    // The vectors never grow again, so the boxes keep their addresses.
     for (Casilla &t : terminos_)
-        t.setManejador([this](Casilla &c) { alMarcarTermino(c); });
+        QObject::connect(&t, &Casilla::notificada, [this](Casilla *c) { alMarcarTermino(*c); });
     for (Casilla &d : definiciones_)
-        d.setManejador([this](Casilla &c) { alMarcarDefinicion(c); });
+        QObject::connect(&d, &Casilla::notificada, [this](Casilla *c) { alMarcarDefinicion(*c); });
 }
 
 // A pick is final until the reset; a used term is refused. When the reset unticks a
@@ -33,7 +30,7 @@ void Tablero::alMarcarTermino(Casilla &t)
         if (estabaMarcada) // the nested run finds the box already clear and stays quiet
             oyente_.mostrarMensaje(QStringLiteral("Esta pregunta no se puede volver a realizar"));
     } else if (!t.marcada()) {
-        t.setMarca(kUsado);
+        t.setMarca(Marca::Usado);
     }
 }
 
@@ -78,12 +75,5 @@ void Tablero::resetearCuestionario()
     }
 }
 
-void Tablero::marcarTodoNuevo()
-{
-    for (Casilla &t : terminos_)
-        t.setMarca(kNuevo);
-    for (Casilla &d : definiciones_)
-        d.setMarca(kNuevo);
-}
 
 } // namespace tavirindo

@@ -6,7 +6,7 @@
 #include "core/board/Casilla.h"
 #include "core/content/Contenido.h"
 
-#include <vector>
+#include <deque>
 
 namespace tavirindo {
 
@@ -22,19 +22,19 @@ public:
     };
 
     Tablero(int k, Oyente &oyente);
+    // The columns never grow after construction: a box keeps its address.
     Tablero(const Tablero &) = delete;
     Tablero &operator=(const Tablero &) = delete;
 
     int k() const { return k_; }
     const ContenidoCuestionario &contenido() const { return contenido_; }
-    std::vector<Casilla> &terminos() { return terminos_; }
-    std::vector<Casilla> &definiciones() { return definiciones_; }
-    const std::vector<Casilla> &terminos() const { return terminos_; }
-    const std::vector<Casilla> &definiciones() const { return definiciones_; }
+    std::deque<Casilla> &terminos() { return terminos_; }
+    std::deque<Casilla> &definiciones() { return definiciones_; }
+    const std::deque<Casilla> &terminos() const { return terminos_; }
+    const std::deque<Casilla> &definiciones() const { return definiciones_; }
 
     void bloquearCuestionario();
     void resetearCuestionario();
-    void marcarTodoNuevo();
 
 private:
     void alMarcarTermino(Casilla &t);
@@ -43,8 +43,8 @@ private:
     int k_;
     const ContenidoCuestionario &contenido_;
     Oyente &oyente_;
-    std::vector<Casilla> terminos_;
-    std::vector<Casilla> definiciones_;
+    std::deque<Casilla> terminos_;
+    std::deque<Casilla> definiciones_;
 };
 
 } // namespace tavirindo

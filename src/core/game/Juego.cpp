@@ -4,7 +4,7 @@ namespace tavirindo {
 
 Juego::~Juego() = default;
 
-void Juego::setItem(int k, const QString &marca, bool habilitado)
+void Juego::setItem(int k, Marca marca, bool habilitado)
 {
     ItemCuestionario &it = items_[k - 1];
     if (it.marca == marca && it.habilitado == habilitado)
@@ -24,7 +24,7 @@ int Juego::activo() const
 
 void Juego::cargarCuestionario(int k)
 {
-    if (item(k).marca != kUsado) {
+    if (item(k).marca != Marca::Usado) {
         habilitarCuestionarios();
         abrirCuestionario(k);
         setItem(k, item(k).marca, false);
@@ -54,7 +54,7 @@ void Juego::abrirCuestionario(int k)
         pantalla_.mostrarCuestionario(*t, true);
     else
         crearTablero(k, true);
-    setItem(k, kUsado, item(k).habilitado);
+    setItem(k, Marca::Usado, item(k).habilitado);
 }
 
 void Juego::resetearCuestionarioActivo()
@@ -114,10 +114,9 @@ void Juego::resetearContador()
     puntaje_.correctas = 0;
     habilitarCuestionarios();
     for (int k = 1; k <= catalogo::total; ++k)
-        setItem(k, kNuevo, item(k).habilitado);
+        setItem(k, Marca::Nuevo, item(k).habilitado);
     for (int k = 1; k <= catalogo::total; ++k) {
         if (Tablero *t = tablero(k)) {
-            t->marcarTodoNuevo();
             pantalla_.cerrarCuestionario(k);
             tableros_[k - 1].reset();
         }

@@ -14,13 +14,15 @@
 namespace tavirindo {
 
 struct ItemCuestionario {
-    QString marca = kNuevo;
+    Marca marca = Marca::Nuevo;
     bool habilitado = true;
 };
 
+// Wide enough for any counting period: a closed active quiz comes back fresh on
+// "Siguiente", so the answers of one period have no bound.
 struct Puntaje {
-    std::int16_t correctas = 0;
-    std::int16_t respondidas = 0;
+    qint64 correctas = 0;
+    qint64 respondidas = 0;
 };
 
 class Juego final : private Tablero::Oyente {
@@ -46,7 +48,7 @@ private:
     void abrirCuestionario(int k);
     void resetearCuestionario(int k);
     Tablero &crearTablero(int k, bool colocar);
-    void setItem(int k, const QString &marca, bool habilitado);
+    void setItem(int k, Marca marca, bool habilitado);
 
     void respuestaCorrecta() override;
     void respuestaIncorrecta() override;

@@ -91,8 +91,7 @@ void SuperficieSensible::bloquearMovimientos(QWidget *hijo) { hijo->setAttribute
 
 void SuperficieSensible::mouseMoveEvent(QMouseEvent *e)
 {
-    if (alMoverSobreSuperficie)
-        alMoverSobreSuperficie();
+    Q_EMIT movimientoSobreSuperficie();
     e->accept();
 }
 

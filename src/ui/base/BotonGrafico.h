@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
 
 namespace tavirindo {
 
@@ -32,13 +31,16 @@ private:
 };
 
 // The surface of a window: a pointer movement over its bare part (not over a child)
-// runs alMoverSobreSuperficie. Children that must not count as surface (labels,
+// emits movimientoSobreSuperficie(). Children that must not count as surface (labels,
 // pictures) block the movement from reaching it.
 class SuperficieSensible : public QWidget {
+    Q_OBJECT
 public:
     explicit SuperficieSensible(QWidget *padre = nullptr);
-    std::function<void()> alMoverSobreSuperficie;
     static void bloquearMovimientos(QWidget *hijo);
+
+Q_SIGNALS:
+    void movimientoSobreSuperficie();
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;

@@ -107,11 +107,8 @@ void VentanaHija::enfocar()
 void VentanaHija::closeEvent(QCloseEvent *e)
 {
     QMdiSubWindow::closeEvent(e);
-    if (e->isAccepted() && alCerrar) {
-        auto f = std::move(alCerrar);
-        alCerrar = nullptr;
-        f();
-    }
+    if (e->isAccepted())
+        Q_EMIT cerrada();
 }
 
 } // namespace tavirindo

@@ -5,7 +5,6 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <functional>
 
 class QMdiArea;
 
@@ -14,6 +13,7 @@ namespace tavirindo {
 struct RectTwips;
 
 class VentanaHija : public QMdiSubWindow {
+    Q_OBJECT
 public:
     explicit VentanaHija(const QString &nombre, bool conCierre = true);
 
@@ -31,8 +31,9 @@ public:
     // that last had it from the player, or else to the first enabled one in tab order.
     void devolverFoco();
 
-    // Runs when the window closes, by its close box or by a command.
-    std::function<void()> alCerrar;
+Q_SIGNALS:
+    // The window has closed, by its close box or by a command; it is deleted later.
+    void cerrada();
 
 protected:
     // The control the player acted on (pressed with a key or the mouse) is the one the

@@ -10,19 +10,9 @@
 
 namespace tavirindo {
 
-Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, QDir raiz)
-    : area_(area), mensajero_(mensajero), raiz_(std::move(raiz)), juego_(*this)
+Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, Reproductor &reproductor, QDir raiz)
+    : area_(area), mensajero_(mensajero), reproductor_(reproductor), raiz_(std::move(raiz)), juego_(*this)
 {
-}
-
-Escritorio::~Escritorio()
-{
-    // The windows go with the frame; they must not call back into a game that is gone.
-    for (const auto &v : std::as_const(cuestionarios_))
-        if (v) {
-            v->alCerrar = nullptr;
-            v->desconectar();
-        }
 }
 
 VentanaCuestionario *Escritorio::ventanaCuestionario(int k) const { return cuestionarios_.value(k); }
@@ -51,11 +41,10 @@ VentanaCuestionario *Escritorio::crearVentana(Tablero &tablero)
 {
     const int k = tablero.k();
     auto *v = new VentanaCuestionario(tablero);
-    v->alCerrar = [this, k, v] {
-        v->desconectar();
+    connect(v, &VentanaHija::cerrada, this, [this, k] {
         cuestionarios_.remove(k);
         juego_.cuestionarioCerrado(k);
-    };
+    });
     cuestionarios_.insert(k, v);
     v->agregarA(area_);
     return v;
@@ -66,8 +55,7 @@ void Escritorio::cerrarCuestionario(int k)
     VentanaCuestionario *v = ventanaCuestionario(k);
     if (!v)
         return;
-    v->alCerrar = nullptr;
-    v->desconectar();
+    disconnect(v, &VentanaHija::cerrada, this, nullptr); // the game closes it, and knows
     cuestionarios_.remove(k);
     v->close();
 }
@@ -78,7 +66,7 @@ VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, b
         ventana = new VentanaMarcador(puntaje ? VentanaMarcador::Tipo::Puntaje : VentanaMarcador::Tipo::Resultado);
         // A closed window is deleted later; from its closing on, the next showing makes a
         // new one (shown again, the closing one would vanish at its deletion).
-        ventana->alCerrar = [&ventana] { ventana = nullptr; };
+        connect(ventana, &VentanaHija::cerrada, this, [&ventana] { ventana = nullptr; });
         ventana->agregarA(area_);
         if (puntaje)
             QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.siguiente(); });
@@ -121,13 +109,7 @@ void Escritorio::mostrarResultado()
 
 void Escritorio::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(), texto); }
 
-void Escritorio::sonar(Sonido s)
-{
-    if (!sonidos_)
-        sonidos_ = std::make_unique<VentanaSonidos>();
-    ++pedidos_[int(s)];
-    (s == Sonido::Risita ? sonidos_->risita() : sonidos_->nono())->reproducir();
-}
+void Escritorio::sonar(Sonido s) { reproductor_.sonar(s); }
 
 // After "Siguiente", or the reset that follows a definition ticked with no term, the
 // keyboard goes back to the board that was reset. Made active now, it stays active when
@@ -140,8 +122,7 @@ void Escritorio::cuestionarioReseteado(int k)
 
 void Escritorio::itemCambiado(int k)
 {
-    if (alCambiarItem)
-        alCambiarItem(k);
+    Q_EMIT itemActualizado(k);
 }
 
 } // namespace tavirindo

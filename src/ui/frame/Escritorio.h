@@ -7,9 +7,8 @@
 
 #include <QDir>
 #include <QMap>
+#include <QObject>
 #include <QPointer>
-#include <functional>
-#include <memory>
 
 class QMdiArea;
 
@@ -18,25 +17,20 @@ namespace tavirindo {
 class Mensajero;
 class VentanaCuestionario;
 class VentanaMarcador;
-class VentanaSonidos;
+class Reproductor;
 
-class Escritorio final : public Pantalla {
+class Escritorio final : public QObject, public Pantalla {
+    Q_OBJECT
 public:
     // raiz: the installed pictures folder, where the face and lamp icons are read from.
-    Escritorio(QMdiArea *area, Mensajero &mensajero, QDir raiz);
-    ~Escritorio() override;
+    Escritorio(QMdiArea *area, Mensajero &mensajero, Reproductor &reproductor, QDir raiz);
 
     Juego &juego() { return juego_; }
     void mostrarResultado();
 
-    // Runs whenever a quiz item's mark or enabled flag changes (the frame's menu follows).
-    std::function<void(int k)> alCambiarItem;
-
     VentanaCuestionario *ventanaCuestionario(int k) const;
     VentanaMarcador *frmPuntaje() const;
     VentanaMarcador *frmResultado() const;
-    VentanaSonidos *frmSonidos() const { return sonidos_.get(); }
-    int sonidosPedidos(Sonido s) const { return pedidos_[int(s)]; }
 
     // Pantalla
     void mostrarCuestionario(Tablero &tablero, bool colocar) override;
@@ -48,6 +42,10 @@ public:
     void itemCambiado(int k) override;
     void cuestionarioReseteado(int k) override;
 
+Q_SIGNALS:
+    // A quiz item's mark or enabled flag has changed (the frame's menu follows).
+    void itemActualizado(int k);
+
 private:
     QPixmap icono(const QString &nombre) const;
     VentanaCuestionario *crearVentana(Tablero &tablero);
@@ -55,13 +53,12 @@ private:
 
     QMdiArea *area_;
     Mensajero &mensajero_;
+    Reproductor &reproductor_;
     QDir raiz_;
     Juego juego_;
     QMap<int, QPointer<VentanaCuestionario>> cuestionarios_;
     QPointer<VentanaMarcador> puntaje_;
     QPointer<VentanaMarcador> resultado_;
-    std::unique_ptr<VentanaSonidos> sonidos_;
-    int pedidos_[2] = {0, 0};
 };
 
 } // namespace tavirindo

@@ -10,6 +10,7 @@
 #include "ui/frame/VentanaFondo.h"
 #include "core/content/Catalogo.h"
 #include "ui/pickers/Selectores.h"
+#include "ui/score/Sonidos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,10 +22,15 @@
 
 namespace tavirindo {
 
-MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash, Dialogos *dialogos)
-    : area_(new QMdiArea), escritorio_(std::make_unique<Escritorio>(area_, mensajero, raiz)),
-      fondo_(new VentanaFondo)
+MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash, Dialogos *dialogos,
+                               Reproductor *reproductor)
+    : area_(new QMdiArea), fondo_(new VentanaFondo)
 {
+    if (!reproductor) {
+        reproductorPropio_ = std::make_unique<ReproductorDeSonidos>();
+        reproductor = reproductorPropio_.get();
+    }
+    escritorio_ = std::make_unique<Escritorio>(area_, mensajero, *reproductor, raiz);
     setObjectName(QStringLiteral("mdiTavirindo"));
     setWindowTitle(kTituloAplicacion);
     setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
@@ -43,12 +49,10 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     crearMenus();
     crearBarra();
-    escritorio_->alCambiarItem = [this](int k) {
-        if (QAction *a = items_.value(k)) {
+    connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {
+        if (QAction *a = items_.value(k))
             a->setEnabled(escritorio_->juego().item(k).habilitado);
-            a->setProperty("Tag", escritorio_->juego().item(k).marca);
-        }
-    };
+    });
 
     // The restored size, centred on the screen; the frame opens maximised.
     QRect r(0, 0, px(4695), px(3165));
@@ -87,12 +91,10 @@ void MarcoPrincipal::crearMenus()
     for (const Categoria &cat : catalogo::categorias()) {
         QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
         sub->setObjectName(cat.nombreSubmenu());
-        sub->menuAction()->setProperty("Tag", kNuevo);
         for (const Cuestionario *q : catalogo::enOrdenDeMenu(cat.posicion - 1)) {
             // A quiz caption has no access key: a literal "&" would need doubling, and none has one.
             QAction *a = sub->addAction(q->textoTitulo());
             a->setObjectName(q->nombreItem());
-            a->setProperty("Tag", kNuevo);
             const int k = q->k;
             connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().cargarCuestionario(k); });
             items_.insert(k, a);

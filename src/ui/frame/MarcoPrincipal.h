@@ -18,6 +18,7 @@ class Dialogos;
 class Escritorio;
 class Fondos;
 class Mensajero;
+class Reproductor;
 class Selectores;
 class VentanaAcerca;
 class VentanaFondo;
@@ -26,7 +27,9 @@ class MarcoPrincipal : public QMainWindow {
 public:
     // splash: the start-up window, closed by the frame's load step.
     // dialogos: the colour and file choosers; the real, modal ones when none is given.
-    MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash = nullptr, Dialogos *dialogos = nullptr);
+    // reproductor: what plays the sounds; the program's own player when none is given.
+    MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *splash = nullptr, Dialogos *dialogos = nullptr,
+                   Reproductor *reproductor = nullptr);
     ~MarcoPrincipal() override;
 
     QMdiArea *area() const { return area_; }
@@ -52,6 +55,7 @@ private:
     QAction *accion(QMenu *menu, const char *nombre, const QString &titulo);
 
     QMdiArea *area_;
+    std::unique_ptr<Reproductor> reproductorPropio_; // outlives the game that plays through it
     std::unique_ptr<Escritorio> escritorio_;
     VentanaFondo *fondo_;
     QToolBar *toolbar_ = nullptr;

@@ -58,9 +58,12 @@ VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Taviri
 VentanaAcerca *VentanaAcerca::mostrar(QMdiArea *area, QPointer<VentanaAcerca> &ventana)
 {
     if (!ventana) {
-        ventana = new VentanaAcerca;
+        auto *nueva = new VentanaAcerca;
+        ventana = nueva;
         // A closed window is deleted later; from its closing on, the next command makes a new one.
-        ventana->alCerrar = [&ventana] { ventana = nullptr; };
+        // (Not with the area as the connection's context: the area cuts every connection
+        // between itself and a subwindow that closes, before the window says so.)
+        QObject::connect(nueva, &VentanaHija::cerrada, nueva, [&ventana] { ventana = nullptr; });
         area->addSubWindow(ventana);
     }
     ventana->colocar(2145, 1065, 7485, 5655);

@@ -28,20 +28,6 @@ constexpr std::array<Rect, 6> kLugares{{
 
 Selectores::Selectores(QMdiArea *area, Juego &juego) : area_(area), juego_(juego) {}
 
-// The windows go with the frame; they must not call back into what is gone.
-Selectores::~Selectores()
-{
-    if (menu_) {
-        menu_->alCerrar = nullptr;
-        menu_->alElegirCategoria = nullptr;
-    }
-    for (const QPointer<VentanaSelector> &s : selectores_)
-        if (s) {
-            s->alCerrar = nullptr;
-            s->alElegirCuestionario = nullptr;
-        }
-}
-
 VentanaMenu *Selectores::ventanaMenu() const { return menu_; }
 VentanaSelector *Selectores::selector(int categoria) const { return selectores_[categoria]; }
 
@@ -49,9 +35,9 @@ void Selectores::mostrarMenu()
 {
     if (!menu_) {
         menu_ = new VentanaMenu;
-        menu_->alElegirCategoria = [this](int c) { mostrarSelector(c); };
+        connect(menu_, &VentanaMenu::categoriaElegida, this, &Selectores::mostrarSelector);
         // A closed window is deleted later; from its closing on, the next request makes a new one.
-        menu_->alCerrar = [this] { menu_ = nullptr; };
+        connect(menu_, &VentanaHija::cerrada, this, [this] { menu_ = nullptr; });
         area_->addSubWindow(menu_);
     }
     menu_->colocar(3500, 2000, 4770, 3555);
@@ -63,8 +49,8 @@ void Selectores::mostrarSelector(int categoria)
     QPointer<VentanaSelector> &s = selectores_[categoria];
     if (!s) {
         s = new VentanaSelector(categoria);
-        s->alElegirCuestionario = [this](int k) { juego_.cargarCuestionario(k); };
-        s->alCerrar = [this, categoria] { selectores_[categoria] = nullptr; };
+        connect(s, &VentanaSelector::cuestionarioElegido, this, [this](int k) { juego_.cargarCuestionario(k); });
+        connect(s, &VentanaHija::cerrada, this, [this, categoria] { selectores_[categoria] = nullptr; });
         area_->addSubWindow(s);
     }
     const Rect &r = kLugares[categoria];

@@ -4,6 +4,7 @@
 // rectangle and in front every time it is asked for, and ends when the player closes
 // it. A click on a quiz line goes through the same open guard as the quiz's menu item.
 
+#include <QObject>
 #include <QPointer>
 #include <array>
 
@@ -15,12 +16,10 @@ class Juego;
 class VentanaMenu;
 class VentanaSelector;
 
-class Selectores {
+// A QObject so that the windows' signals reach it only while it lives.
+class Selectores : public QObject {
 public:
     Selectores(QMdiArea *area, Juego &juego);
-    ~Selectores();
-    Selectores(const Selectores &) = delete;
-    Selectores &operator=(const Selectores &) = delete;
 
     void mostrarMenu();
     // The click of a category's button in frmMenú (categoria 0..5).

@@ -47,10 +47,7 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
         auto *b = new BotonGrafico(palabra, colorBGR(cat.color), superficie_);
         b->setObjectName(u"cmd" + palabra);
         b->setGeometry(px(kBotones[c].left), px(kBotones[c].top), px(1215), px(495));
-        connect(b, &QPushButton::clicked, this, [this, c] {
-            if (alElegirCategoria)
-                alElegirCategoria(c);
-        });
+        connect(b, &QPushButton::clicked, this, [this, c] { Q_EMIT categoriaElegida(c); });
         botones_[c] = b;
         enOrdenDeTabulacion[kBotones[c].ordenDeTabulacion] = b;
     }
@@ -59,10 +56,10 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
 
     caraDeBoton_ = botones_[0]->palette().color(QPalette::Button);
     botones_[kHistoria]->setColorFondo(botones_[kHistoria]->palette().color(QPalette::Light));
-    superficie_->alMoverSobreSuperficie = [this] {
+    connect(superficie_, &SuperficieSensible::movimientoSobreSuperficie, this, [this] {
         for (BotonGrafico *b : botones_)
             b->setColorFondo(caraDeBoton_);
-    };
+    });
     setWidget(superficie_);
 }
 

@@ -7,7 +7,6 @@
 #include "ui/base/VentanaHija.h"
 
 #include <array>
-#include <functional>
 
 namespace tavirindo {
 
@@ -15,6 +14,7 @@ class BotonGrafico;
 class SuperficieSensible;
 
 class VentanaMenu : public VentanaHija {
+    Q_OBJECT
 public:
     VentanaMenu();
 
@@ -23,8 +23,9 @@ public:
     SuperficieSensible *superficie() const { return superficie_; }
     QColor caraDeBoton() const { return caraDeBoton_; }
 
-    // Runs on the click of a category's button.
-    std::function<void(int categoria)> alElegirCategoria;
+Q_SIGNALS:
+    // The click of a category's button.
+    void categoriaElegida(int categoria);
 
 private:
     SuperficieSensible *superficie_;

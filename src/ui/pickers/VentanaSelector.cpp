@@ -99,8 +99,8 @@ void EtiquetaSensible::mouseReleaseEvent(QMouseEvent *e)
     const bool clic = presionada_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     presionada_ = false;
     e->accept();
-    if (clic && alHacerClic)
-        alHacerClic();
+    if (clic)
+        Q_EMIT clicHecho();
 }
 
 VentanaSelector::VentanaSelector(int categoria)
@@ -133,19 +133,16 @@ VentanaSelector::VentanaSelector(int categoria)
             l->setColorTexto(textoDeBoton_);
             ajustarAlAncho(l);
             const int k = q.k;
-            l->alHacerClic = [this, k] {
-                if (alElegirCuestionario)
-                    alElegirCuestionario(k);
-            };
+            connect(l, &EtiquetaSensible::clicHecho, this, [this, k] { Q_EMIT cuestionarioElegido(k); });
             etiquetas_.push_back(l);
             cuestionarios_.push_back(k);
             ++fila;
         }
     }
-    superficie_->alMoverSobreSuperficie = [this] {
+    connect(superficie_, &SuperficieSensible::movimientoSobreSuperficie, this, [this] {
         for (EtiquetaSensible *l : etiquetas_)
             l->setColorTexto(textoDeBoton_);
-    };
+    });
     setWidget(superficie_);
 }
 

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <functional>
 #include <vector>
 
 namespace tavirindo {
@@ -19,13 +18,15 @@ class SuperficieSensible;
 // A line of text that answers the pointer: it turns blue under a movement (and keeps
 // the movement from the surface below) and reports a click.
 class EtiquetaSensible : public QLabel {
+    Q_OBJECT
 public:
     EtiquetaSensible(const QString &texto, QWidget *padre);
 
     void setColorTexto(const QColor &c);
     QColor colorTexto() const;
 
-    std::function<void()> alHacerClic;
+Q_SIGNALS:
+    void clicHecho();
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -44,6 +45,7 @@ private:
 };
 
 class VentanaSelector : public VentanaHija {
+    Q_OBJECT
 public:
     // categoria: 0..5, the catalogue's order.
     explicit VentanaSelector(int categoria);
@@ -56,9 +58,11 @@ public:
     const std::vector<int> &cuestionarios() const { return cuestionarios_; }
     QColor colorTextoNormal() const { return textoDeBoton_; }
 
-    // Runs on the click of a line, with the global index of its quiz.
-    std::function<void(int k)> alElegirCuestionario;
+Q_SIGNALS:
+    // The click of a line, with the global index of its quiz.
+    void cuestionarioElegido(int k);
 
+public:
 private:
     int categoria_;
     SuperficieSensible *superficie_;

@@ -1,7 +1,5 @@
 #include "ui/quiz/CasillaVista.h"
 
-#include "core/board/Casilla.h"
-
 #include <QPainter>
 #include <QPixmapCache>
 #include <cstring>
@@ -19,10 +17,10 @@ constexpr int kApretarHasta = 2;   // at most this much closer lines, to fit a l
 
 CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
 {
-    setObjectName(casilla.nombre());
+    setObjectName(nombrePara(casilla.titulo()));
     setAutoFillBackground(true);
     seguirCasilla();
-    casilla.setVista([this] { seguirCasilla(); });
+    connect(&casilla, &Casilla::cambiada, this, &CasillaVista::seguirCasilla);
     connect(this, &QAbstractButton::toggled, this, [this](bool) {
         if (siguiendo_ || !casilla_)
             return;
@@ -32,13 +30,9 @@ CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla
     });
 }
 
-CasillaVista::~CasillaVista() { desconectar(); }
-
-void CasillaVista::desconectar()
+QString CasillaVista::nombrePara(const QString &titulo)
 {
-    if (casilla_)
-        casilla_->setVista(nullptr);
-    casilla_ = nullptr;
+    return u"chk" + titulo.split(u' ', Qt::SkipEmptyParts).join(u'_');
 }
 
 void CasillaVista::seguirCasilla()

@@ -4,22 +4,24 @@
 // box of the board: the player's toggles go to the board (from toggled(), so that a
 // screen reader's toggle action plays too) and the box's state comes back from it.
 
+#include "core/board/Casilla.h"
+
 #include <QCheckBox>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStaticText>
 #include <vector>
 
 namespace tavirindo {
 
-class Casilla;
-
 class CasillaVista : public QCheckBox {
 public:
     CasillaVista(Casilla &casilla, QWidget *padre);
-    ~CasillaVista() override;
 
+    // Null once the board has gone; the view then keeps its last look.
     Casilla *casilla() const { return casilla_; }
-    void desconectar(); // the board is going away
+    // The object name a box's caption gives it: "chk" and its words joined by "_".
+    static QString nombrePara(const QString &titulo);
 
     // Where the caption is drawn, beside the indicator.
     QRect rectTexto() const;
@@ -45,7 +47,7 @@ private:
     void seguirCasilla();
     void pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const;
 
-    Casilla *casilla_;
+    QPointer<Casilla> casilla_;
     bool siguiendo_ = false; // true while the widget copies the board's state
 
     // The lines depend only on the caption, the font, the size, the style and the

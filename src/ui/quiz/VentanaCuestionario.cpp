@@ -59,12 +59,5 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
     setFixedSize(px(7425), px(9000)); // the opening size, also where the frame places it
 }
 
-void VentanaCuestionario::desconectar()
-{
-    for (CasillaVista *v : terminos_)
-        v->desconectar();
-    for (CasillaVista *v : definiciones_)
-        v->desconectar();
-}
 
 } // namespace tavirindo

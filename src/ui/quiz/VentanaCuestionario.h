@@ -19,9 +19,6 @@ public:
     const std::vector<CasillaVista *> &terminos() const { return terminos_; }
     const std::vector<CasillaVista *> &definiciones() const { return definiciones_; }
 
-    // The board is going away: the boxes stop following it.
-    void desconectar();
-
 private:
     int k_;
     std::vector<CasillaVista *> terminos_;

@@ -82,18 +82,15 @@ void SonidoOle::reproducir()
 
 qint64 SonidoOle::bytesEntregados() const { return buffer_.isOpen() ? buffer_.pos() : 0; }
 
-VentanaSonidos::VentanaSonidos()
-    : risita_(new SonidoOle(QStringLiteral("risita"), QStringLiteral(":/sonidos/risita.wav"), this)),
-      nono_(new SonidoOle(QStringLiteral("nono"), QStringLiteral(":/sonidos/nono.wav"), this))
+ReproductorDeSonidos::ReproductorDeSonidos() { setObjectName(QStringLiteral("frmSonidos")); }
+
+void ReproductorDeSonidos::sonar(Sonido s)
 {
-    setObjectName(QStringLiteral("frmSonidos"));
-    setWindowTitle(QStringLiteral("Sonidos"));
-    setFixedSize(px(4680), px(3165));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorBGR(0x00C0FFFF));
-    setPalette(p);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setAttribute(Qt::WA_DontShowOnScreen);
+    if (!risita_) {
+        risita_ = new SonidoOle(QStringLiteral("risita"), QStringLiteral(":/sonidos/risita.wav"), this);
+        nono_ = new SonidoOle(QStringLiteral("nono"), QStringLiteral(":/sonidos/nono.wav"), this);
+    }
+    (s == Sonido::Risita ? risita_ : nono_)->reproducir();
 }
 
 } // namespace tavirindo

@@ -1,7 +1,6 @@
 #pragma once
-// frmSonidos: a hidden window holding the two sounds, risita (a giggle, after a
-// correct answer) and nono (after a wrong one). It is created, never shown, on the
-// first request and lives until the program ends.
+// The two sounds, risita (a giggle, after a correct answer) and nono (after a wrong
+// one), read on the first request and kept until the program ends.
 //
 // A request returns at once; the sound plays to its end (an audio sink fed from
 // memory, not QSoundEffect, which in Qt 6.4 drops the end of a sound). A sound asked
@@ -11,8 +10,10 @@
 #include <QAudioFormat>
 #include <QBuffer>
 #include <QByteArray>
-#include <QWidget>
+#include <QObject>
 #include <memory>
+
+#include "core/game/Pantalla.h"
 
 class QAudioSink;
 
@@ -41,15 +42,26 @@ private:
     std::unique_ptr<QAudioSink> salida_;
 };
 
-class VentanaSonidos : public QWidget {
+// What plays the game's sounds: the frame is given one, as it is given its messenger,
+// so that tests can count the requests instead.
+class Reproductor {
 public:
-    VentanaSonidos();
+    virtual ~Reproductor() = default;
+    virtual void sonar(Sonido s) = 0; // returns at once
+};
+
+// frmSonidos: the program's player.
+class ReproductorDeSonidos final : public QObject, public Reproductor {
+public:
+    ReproductorDeSonidos();
+    void sonar(Sonido s) override;
+    // Null until the first request.
     SonidoOle *risita() const { return risita_; }
     SonidoOle *nono() const { return nono_; }
 
 private:
-    SonidoOle *risita_;
-    SonidoOle *nono_;
+    SonidoOle *risita_ = nullptr;
+    SonidoOle *nono_ = nullptr;
 };
 
 } // namespace tavirindo

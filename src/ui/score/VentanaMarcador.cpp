@@ -62,7 +62,8 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     boton_->setObjectName(puntaje ? QStringLiteral("cmdSiguiente") : QStringLiteral("cmdCerrar"));
     boton_->setGeometry(pixeles(2640, 1680, 1215, 495));
     const QColor caraDeBoton = boton_->palette().color(QPalette::Button);
-    superficie->alMoverSobreSuperficie = [this, caraDeBoton] { boton_->setColorFondo(caraDeBoton); };
+    connect(superficie, &SuperficieSensible::movimientoSobreSuperficie, boton_,
+            [this, caraDeBoton] { boton_->setColorFondo(caraDeBoton); });
 
     auto *barra = new QFrame(superficie);
     barra->setFrameStyle(QFrame::Panel | QFrame::Sunken);
