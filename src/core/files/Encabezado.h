@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Whether the first line of a delimited list names its columns instead of being a pair.
+
+#include <QStringList>
+
+namespace tavirindo {
+
+// The rule: the first line is a header when its first field is one of the words for
+// "term" (término, palabra, pregunta, concepto, term, word, question, front...) and
+// its second one of the words for "definition" (definición, significado, respuesta,
+// traducción, definition, meaning, answer, back...), compared without case, accents
+// or punctuation, singular or plural.
+bool esEncabezado(const QStringList &campos);
+
+} // namespace tavirindo

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/files/Guardar.h"
+
+#include "core/files/EscritorCsv.h"
+#include "core/files/EscritorKvtml.h"
+#include "core/files/Mensajes.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tavirindo {
+
+namespace {
+
+QString motivo(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("no hay permiso para escribir en esa carpeta");
+    case QFileDevice::OpenError:
+        return QStringLiteral("no se pudo crear el archivo (¿existe la carpeta?)");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("no queda espacio en el disco");
+    default:
+        return QStringLiteral("el sistema no permitió escribir el archivo");
+    }
+}
+
+} // namespace
+
+FormatoDeArchivo formatoPorExtension(const QString &ruta)
+{
+    return QFileInfo(ruta).suffix().compare(u"kvtml", Qt::CaseInsensitive) == 0 ? FormatoDeArchivo::Kvtml
+                                                                                : FormatoDeArchivo::Csv;
+}
+
+std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, const ListaDePares &lista)
+{
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (QFileInfo(ruta).isDir())
+        return mensajes::noSePudoGuardar(nombre, QStringLiteral("ya existe una carpeta con ese nombre"));
+
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
+    const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(archivo, lista.titulo, lista.pares)
+                                                           : escribirCsv(archivo, lista.pares);
+    if (!escrito) {
+        const QFileDevice::FileError error = archivo.error();
+        archivo.cancelWriting();
+        return mensajes::noSePudoGuardar(nombre, motivo(error));
+    }
+    if (!archivo.commit())
+        return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
+    return std::nullopt;
+}
+
+} // namespace tavirindo

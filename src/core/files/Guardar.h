@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Saving a list to disk safely: written to a temporary file beside the target, then
+// renamed over it, so a failure leaves the old file (or none) and never half a file.
+
+#include "core/files/Par.h"
+
+#include <optional>
+
+namespace tavirindo {
+
+enum class FormatoDeArchivo { Kvtml, Csv };
+
+// .kvtml gives KVTML; anything else CSV.
+FormatoDeArchivo formatoPorExtension(const QString &ruta);
+
+// The Spanish message when saving failed; nothing when it worked.
+std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, const ListaDePares &lista);
+
+} // namespace tavirindo

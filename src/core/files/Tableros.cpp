@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/files/Tableros.h"
+
+#include "core/files/Limites.h"
+#include "core/files/Mezcla.h"
+#include "core/files/Texto.h"
+
+#include <QHash>
+
+namespace tavirindo {
+
+namespace {
+
+TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
+{
+    TableroDeArchivo tablero;
+    QStringList textos;           // distinct definitions, first spelling kept
+    QList<QList<int>> filas;      // term rows of each
+    QHash<QString, int> indice;   // comparison key -> position in textos
+    for (int fila = 0; fila < pares.size(); ++fila) {
+        const Par &par = pares.at(fila);
+        tablero.terminos.append(par.termino);
+        const QString clave = claveDeComparacion(par.definicion);
+        auto it = indice.constFind(clave);
+        if (it == indice.cend()) {
+            it = indice.insert(clave, int(textos.size()));
+            textos.append(par.definicion);
+            filas.append(QList<int>{});
+        }
+        filas[it.value()].append(fila);
+    }
+    for (const int i : permutacion(int(textos.size()), semilla)) {
+        tablero.definiciones.append(textos.at(i));
+        tablero.acepta.append(filas.at(i));
+    }
+    return tablero;
+}
+
+} // namespace
+
+QList<QList<Par>> partirEnTableros(const QList<Par> &pares)
+{
+    const qsizetype n = pares.size();
+    const qsizetype cuantos = (n + limites::kParesPorTablero - 1) / limites::kParesPorTablero;
+    QList<QList<Par>> tableros;
+    qsizetype desde = 0;
+    for (qsizetype t = 0; t < cuantos; ++t) {
+        // The first n % cuantos boards take one pair more.
+        const qsizetype tamano = n / cuantos + (t < n % cuantos ? 1 : 0);
+        tableros.append(pares.mid(desde, tamano));
+        desde += tamano;
+    }
+    return tableros;
+}
+
+QList<TableroDeArchivo> tablerosDe(const ListaDePares &lista)
+{
+    const QList<QList<Par>> partes = partirEnTableros(lista.pares);
+    QList<TableroDeArchivo> tableros;
+    for (int t = 0; t < partes.size(); ++t) {
+        TableroDeArchivo tablero = armarTablero(partes.at(t), semillaDe(lista, t));
+        tablero.titulo = partes.size() == 1
+            ? lista.titulo
+            : QStringLiteral("%1 (%2 de %3)").arg(lista.titulo, QString::number(t + 1), QString::number(partes.size()));
+        tableros.append(std::move(tablero));
+    }
+    return tableros;
+}
+
+} // namespace tavirindo
