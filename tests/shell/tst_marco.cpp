@@ -210,12 +210,11 @@ void TstMarco::ventanaInicio()
     QCOMPARE(v->lblVersion()->font().pointSizeF(), 9.75);
     QCOMPARE(v->temporizador()->interval(), 2000);
     QVERIFY(v->temporizador()->isActive());
-    QVERIFY(!v->temporizador()->isSingleShot());
+    QVERIFY(v->temporizador()->isSingleShot());
     delete v;
 }
 
-// The timer is never stopped by hand: the frame's load step closes the splash, and
-// that ends the timer, so the frame comes once.
+// The splash hands over once: the frame comes after two seconds, and never again.
 void TstMarco::inicioDaPasoAlMarcoUnaSolaVez()
 {
     marco_.reset();

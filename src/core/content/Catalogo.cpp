@@ -8,7 +8,7 @@ namespace tavirindo {
 namespace {
 
 // clang-format off
-constexpr std::array<Categoria, 6> kCategorias{{
+constexpr std::array<Categoria, catalogo::kCategorias> kTodasLasCategorias{{
     {1, "Astronomía", "Astronomía",  "&Astronomía",  0x0021B1EF, "astronomia",   4},
     {2, "Geografía",  "Geografía",   "&Geografía",   0x0000FF00, "geografia",   22},
     {3, "Historia",   "Historia",    "&Historia",    0x00DC41E0, "historia",    14},
@@ -129,7 +129,7 @@ int primero(int categoria)
 {
     int k = 0;
     for (int c = 0; c < categoria; ++c)
-        k += kCategorias[c].cuestionarios;
+        k += kTodasLasCategorias[c].cuestionarios;
     return k;
 }
 
@@ -141,7 +141,7 @@ QString Categoria::nombreSubmenu() const { return u"mnuCuestionarios" + utf8(pal
 QString Categoria::nombreSelector() const { return u"frmMenú_" + utf8(plural); }
 QString Categoria::tituloSelector() const { return u"Menú " + utf8(plural); }
 
-const Categoria &Cuestionario::cat() const { return kCategorias[categoria]; }
+const Categoria &Cuestionario::cat() const { return kTodasLasCategorias[categoria]; }
 QString Cuestionario::nombreVentana() const { return u"frm" + utf8(cat().palabra) + QString::number(numero); }
 QString Cuestionario::nombreItem() const
 {
@@ -151,7 +151,7 @@ QString Cuestionario::nombreEtiqueta() const { return u"lbl" + utf8(cat().palabr
 
 namespace catalogo {
 
-std::span<const Categoria> categorias() { return kCategorias; }
+std::span<const Categoria> categorias() { return kTodasLasCategorias; }
 std::span<const Cuestionario> todos() { return kCuestionarios; }
 
 const Cuestionario &cuestionario(int k)
@@ -162,13 +162,13 @@ const Cuestionario &cuestionario(int k)
 
 const Cuestionario &cuestionario(int categoria, int numero)
 {
-    assert(numero >= 1 && numero <= kCategorias[categoria].cuestionarios);
+    assert(numero >= 1 && numero <= kTodasLasCategorias[categoria].cuestionarios);
     return kCuestionarios[primero(categoria) + numero - 1];
 }
 
 std::span<const Cuestionario> deCategoria(int categoria)
 {
-    return std::span(kCuestionarios).subspan(primero(categoria), kCategorias[categoria].cuestionarios);
+    return std::span(kCuestionarios).subspan(primero(categoria), kTodasLasCategorias[categoria].cuestionarios);
 }
 
 std::vector<const Cuestionario *> enOrdenDeMenu(int categoria)

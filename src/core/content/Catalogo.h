@@ -41,6 +41,7 @@ struct Cuestionario {
 namespace catalogo {
 
 inline constexpr int total = 94;
+inline constexpr int kCategorias = 6;
 
 std::span<const Categoria> categorias();
 std::span<const Cuestionario> todos();                // k order

@@ -3,6 +3,7 @@
 // rectangles (twips, relative to the quiz window's client area).
 
 #include "core/content/Contenido.h"
+#include "core/content/Unidades.h"
 
 #include <vector>
 
@@ -18,14 +19,13 @@ struct RectTwips {
     friend constexpr bool operator==(const RectTwips &, const RectTwips &) = default;
 };
 
+constexpr QRect pixeles(const RectTwips &r) { return pixeles(r.left, r.top, r.width, r.height); }
+
 struct Disposicion {
     std::vector<RectTwips> terminos;     // row order
     std::vector<RectTwips> definiciones; // row order
 };
 
-// The client area of a quiz window at its opening size.
-inline constexpr int kAnchoCliente = 7305;
-inline constexpr int kAltoCliente = 8565;
 
 const ContenidoCuestionario &contenido(int k); // 1..94
 Disposicion disponer(const ContenidoCuestionario &c);

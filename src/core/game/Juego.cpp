@@ -76,6 +76,13 @@ void Juego::resetearCuestionario(int k)
 
 void Juego::cuestionarioCerrado(int k) { tableros_[k - 1].reset(); }
 
+Resultado Juego::resultado() const
+{
+    return {puntaje_.correctas >= 1, QString::number(puntaje_.correctas),
+            u"Usted tiene " + QString::number(puntaje_.correctas) + u'/' + QString::number(puntaje_.respondidas) +
+                u" punto/s"};
+}
+
 void Juego::anunciar(bool correcta)
 {
     pantalla_.mostrarPuntaje({correcta, QString::number(puntaje_.correctas),

@@ -43,6 +43,8 @@ public:
     Tablero *tablero(int k) const { return tableros_[k - 1].get(); }
     int activo() const; // the quiz whose item is disabled, 0 if none
     const Puntaje &puntaje() const { return puntaje_; }
+    // The game's words about the score, for the results window.
+    Resultado resultado() const;
 
 private:
     void abrirCuestionario(int k);

@@ -9,9 +9,18 @@ class Tablero;
 
 enum class Sonido { Risita, Nono };
 
-// What the feedback window shows after a judged answer.
+// What the feedback window shows after a judged answer: a smiling face and a lit lamp
+// when it is right, a sad face and an unlit lamp when not.
 struct Retroalimentacion {
     bool correcta = false;
+    QString puntos;  // lblPuntos
+    QString mensaje; // lblMensaje
+};
+
+// What the results window shows: the score so far, and a smiling face from one right
+// answer on.
+struct Resultado {
+    bool contento = false;
     QString puntos;  // lblPuntos
     QString mensaje; // lblMensaje
 };

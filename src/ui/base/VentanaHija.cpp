@@ -1,6 +1,6 @@
 #include "ui/base/VentanaHija.h"
 
-#include "core/content/Unidades.h"
+#include "core/content/Registro.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,10 +49,10 @@ void VentanaHija::agregarA(QMdiArea *area)
     setWindowTitle(titulo);
 }
 
-void VentanaHija::colocar(int left, int top, int width, int height)
+void VentanaHija::colocar(const RectTwips &r)
 {
-    setFixedSize(px(width), px(height));
-    move(px(left), px(top));
+    setFixedSize(px(r.width), px(r.height));
+    move(px(r.left), px(r.top));
 }
 
 void VentanaHija::mostrarAlFrente()

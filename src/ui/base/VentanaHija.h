@@ -3,6 +3,8 @@
 // close box when it has one, never a minimise or maximise button. Every command that
 // shows one gives its rectangle in twips of the frame's client area.
 
+#include "core/content/Registro.h"
+
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -10,7 +12,6 @@ class QMdiArea;
 
 namespace tavirindo {
 
-struct RectTwips;
 
 class VentanaHija : public QMdiSubWindow {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
 
     // Places the window at its outer rectangle and shows it as the active child, in
     // front of the others.
-    void colocar(int left, int top, int width, int height);
+    void colocar(const RectTwips &r);
     void mostrarAlFrente();
 
     // Makes the window the active child and gives keyboard focus back to the control

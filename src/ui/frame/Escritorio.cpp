@@ -1,5 +1,6 @@
 #include "ui/frame/Escritorio.h"
 
+#include "ui/base/Medidas.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
 #include "ui/quiz/VentanaCuestionario.h"
@@ -33,7 +34,7 @@ void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
     if (!v)
         v = crearVentana(tablero);
     if (colocar)
-        v->colocar(2200, 0, 7425, 9000);
+        v->colocar(kLugarCuestionario);
     v->mostrarAlFrente();
 }
 
@@ -98,12 +99,9 @@ void Escritorio::cerrarPuntaje()
 void Escritorio::mostrarResultado()
 {
     VentanaMarcador *v = tomarMarcador(resultado_, false);
-    const Puntaje &p = juego_.puntaje();
-    v->llenar(QString::number(p.correctas),
-              u"Usted tiene " + QString::number(p.correctas) + u'/' + QString::number(p.respondidas) +
-                  u" punto/s",
-              icono(p.correctas < 1 ? QStringLiteral("Cara triste.ico") : QStringLiteral("Cara sonriente.ico")),
-              nullptr);
+    const Resultado r = juego_.resultado();
+    v->llenar(r.puntos, r.mensaje,
+              icono(r.contento ? QStringLiteral("Cara sonriente.ico") : QStringLiteral("Cara triste.ico")), nullptr);
     v->mostrarEnSuLugar();
 }
 

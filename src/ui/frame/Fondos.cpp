@@ -12,13 +12,8 @@
 namespace tavirindo {
 namespace {
 
-struct Preparado {
-    const char *titulo;  // the menu item's caption
-    const char *archivo; // its file in the install root
-};
-
 // In menu order.
-constexpr std::array<Preparado, 11> kPreparados{{
+constexpr std::array<Fondos::Preparado, 11> kPreparados{{
     {"Arquitecto", "Arquitecto.jpg"},
     {"Cavernicola", "Cavernicola.jpg"},
     {"Entes", "Entes.jpg"},
@@ -40,6 +35,8 @@ Fondos::Fondos(QMdiArea *area, VentanaFondo *fondo, QDir raiz, Mensajero &mensaj
 {
     fondo_->setColorFondo(espacioDeTrabajo_.color());
 }
+
+std::span<const Fondos::Preparado> Fondos::preparados() { return kPreparados; }
 
 void Fondos::ponerPreparado(const QString &titulo)
 {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QString>
+#include <span>
 
 class QMdiArea;
 
@@ -19,6 +20,13 @@ class VentanaFondo;
 
 class Fondos {
 public:
+    // A ready-made picture: its menu item's caption and its file in the install root.
+    struct Preparado {
+        const char *titulo;
+        const char *archivo;
+    };
+    static std::span<const Preparado> preparados(); // in menu order
+
     inline static const QString kTituloArchivo = QStringLiteral("Abrir Imagen");
     // The chooser shows the description only; the patterns in brackets still filter.
     inline static const QString kFiltroArchivo = QStringLiteral("BMP; GIF; JPG (*.bmp *.gif *.jpg)");

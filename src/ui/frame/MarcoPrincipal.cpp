@@ -86,6 +86,15 @@ QAction *MarcoPrincipal::accion(QMenu *menu, const char *nombre, const QString &
 
 void MarcoPrincipal::crearMenus()
 {
+    crearMenuCuestionarios();
+    crearMenuVer();
+    crearMenuFormato();
+    crearMenuVentana();
+    crearMenuAyuda();
+}
+
+void MarcoPrincipal::crearMenuCuestionarios()
+{
     QMenu *cuestionarios = menuBar()->addMenu(QStringLiteral("&Cuestionarios"));
     cuestionarios->setObjectName(QStringLiteral("mnuCuestionarios"));
     for (const Categoria &cat : catalogo::categorias()) {
@@ -106,24 +115,28 @@ void MarcoPrincipal::crearMenus()
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
     connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, qApp,
             &QCoreApplication::quit);
+}
 
+void MarcoPrincipal::crearMenuVer()
+{
     QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("mnuVer"));
     connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
             [this] { selectores_->mostrarMenu(); });
     connect(accion(ver, "mnuVerResultado", QStringLiteral("&Resultado")), &QAction::triggered, this,
             [this] { escritorio_->mostrarResultado(); });
+}
 
+void MarcoPrincipal::crearMenuFormato()
+{
     QMenu *formato = menuBar()->addMenu(QStringLiteral("&Formato"));
     formato->setObjectName(QStringLiteral("mnuFormato"));
     QMenu *fondo = formato->addMenu(QStringLiteral("&Fondo"));
     fondo->setObjectName(QStringLiteral("mnuFormatoFondo"));
     QMenu *fondos = fondo->addMenu(QStringLiteral("&Fondos"));
     fondos->setObjectName(QStringLiteral("mnuFormatoFondoFondos"));
-    for (const char *nombre : {"Arquitecto", "Cavernicola", "Entes", "Hombrecito de la lámpara",
-                               "Hombrecito en la playa", "Lamparitas", "Marinero en la carabela", "Químico",
-                               "Seres", "Tapiz 1", "Tapiz 2"}) {
-        const QString titulo = QString::fromUtf8(nombre);
+    for (const Fondos::Preparado &p : Fondos::preparados()) {
+        const QString titulo = QString::fromUtf8(p.titulo);
         QAction *a = fondos->addAction(titulo);
         a->setObjectName(u"mnuFormatoFondoFondos" + QString(titulo).replace(u' ', u'_'));
         connect(a, &QAction::triggered, this, [this, titulo] { fondos_->ponerPreparado(titulo); });
@@ -138,12 +151,18 @@ void MarcoPrincipal::crearMenus()
     fondo->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoSeparador1"));
     connect(accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno")), &QAction::triggered, this,
             [this] { fondos_->ninguno(); });
+}
 
+void MarcoPrincipal::crearMenuVentana()
+{
     ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
     ventana_->setObjectName(QStringLiteral("mnuVentana"));
     connect(ventana_, &QMenu::aboutToShow, this, &MarcoPrincipal::actualizarListaDeVentanas);
     actualizarListaDeVentanas();
+}
 
+void MarcoPrincipal::crearMenuAyuda()
+{
     QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
     connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")),

@@ -51,6 +51,11 @@ protected:
 
 private:
     void crearMenus();
+    void crearMenuCuestionarios();
+    void crearMenuVer();
+    void crearMenuFormato();
+    void crearMenuVentana();
+    void crearMenuAyuda();
     void crearBarra();
     QAction *accion(QMenu *menu, const char *nombre, const QString &titulo);
 

@@ -66,7 +66,7 @@ VentanaAcerca *VentanaAcerca::mostrar(QMdiArea *area, QPointer<VentanaAcerca> &v
         QObject::connect(nueva, &VentanaHija::cerrada, nueva, [&ventana] { ventana = nullptr; });
         area->addSubWindow(ventana);
     }
-    ventana->colocar(2145, 1065, 7485, 5655);
+    ventana->colocar({2145, 1065, 7485, 5655});
     ventana->mostrarAlFrente();
     return ventana;
 }

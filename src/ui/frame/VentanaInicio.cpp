@@ -30,6 +30,7 @@ VentanaInicio::VentanaInicio(std::function<void()> alVencer)
 
     tmr_->setObjectName(QStringLiteral("temporizador"));
     tmr_->setInterval(2000);
+    tmr_->setSingleShot(true);
     connect(tmr_, &QTimer::timeout, this, std::move(alVencer));
     tmr_->start();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// frmInicio: the splash picture and the version, for two seconds. Its timer is never
-// stopped by hand: the frame's load step closes the splash, which ends the timer.
+// frmInicio: the splash picture and the version, for two seconds; then its one-shot
+// timer hands over to the frame, whose load step closes the splash.
 
 #include <QLabel>
 #include <QTimer>
@@ -11,7 +11,7 @@ namespace tavirindo {
 
 class VentanaInicio : public QWidget {
 public:
-    // alVencer runs on every tick of the timer; in the program it shows the frame.
+    // alVencer runs once, when the two seconds are over; in the program it shows the frame.
     explicit VentanaInicio(std::function<void()> alVencer);
 
     QTimer *temporizador() const { return tmr_; }

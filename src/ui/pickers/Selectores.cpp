@@ -1,6 +1,7 @@
 #include "ui/pickers/Selectores.h"
 
 #include "core/game/Juego.h"
+#include "ui/base/Medidas.h"
 #include "ui/pickers/VentanaMenu.h"
 #include "ui/pickers/VentanaSelector.h"
 
@@ -9,14 +10,10 @@
 namespace tavirindo {
 namespace {
 
-struct Rect {
-    int left, top, width, height;
-};
-
 // Where each quiz picker goes, outer rectangle in the frame's client area, in the
 // catalogue's order of categories.
-constexpr std::array<Rect, 6> kLugares{{
-    {3500, 2000, 4770, 3555},
+constexpr std::array<RectTwips, catalogo::kCategorias> kLugares{{
+    kLugarMarcador,
     {2700, 780, 6435, 6000},
     {3410, 1710, 4965, 4005},
     {3360, 1700, 5070, 4050},
@@ -40,7 +37,7 @@ void Selectores::mostrarMenu()
         connect(menu_, &VentanaHija::cerrada, this, [this] { menu_ = nullptr; });
         area_->addSubWindow(menu_);
     }
-    menu_->colocar(3500, 2000, 4770, 3555);
+    menu_->colocar(kLugarMarcador);
     menu_->mostrarAlFrente();
 }
 
@@ -53,8 +50,7 @@ void Selectores::mostrarSelector(int categoria)
         connect(s, &VentanaHija::cerrada, this, [this, categoria] { selectores_[categoria] = nullptr; });
         area_->addSubWindow(s);
     }
-    const Rect &r = kLugares[categoria];
-    s->colocar(r.left, r.top, r.width, r.height);
+    s->colocar(kLugares[categoria]);
     s->mostrarAlFrente();
 }
 

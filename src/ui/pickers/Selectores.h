@@ -4,6 +4,8 @@
 // rectangle and in front every time it is asked for, and ends when the player closes
 // it. A click on a quiz line goes through the same open guard as the quiz's menu item.
 
+#include "core/content/Catalogo.h"
+
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -32,7 +34,7 @@ private:
     QMdiArea *area_;
     Juego &juego_;
     QPointer<VentanaMenu> menu_;
-    std::array<QPointer<VentanaSelector>, 6> selectores_;
+    std::array<QPointer<VentanaSelector>, catalogo::kCategorias> selectores_;
 };
 
 } // namespace tavirindo

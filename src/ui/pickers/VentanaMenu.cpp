@@ -1,5 +1,6 @@
 #include "ui/pickers/VentanaMenu.h"
 
+#include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
 #include "core/content/Unidades.h"
 #include "core/content/Catalogo.h"
@@ -8,15 +9,13 @@
 namespace tavirindo {
 namespace {
 
-constexpr std::uint32_t kCian = 0x00FFFF00;
-
 struct LugarDeBoton {
     int left, top;
     int ordenDeTabulacion;
 };
 
 // In the catalogue's order: Astronomía, Geografía, Historia, Matemática, Miscelánias, Mitología.
-constexpr std::array<LugarDeBoton, 6> kBotones{{
+constexpr std::array<LugarDeBoton, catalogo::kCategorias> kBotones{{
     {240, 720, 0},
     {1680, 720, 1},
     {3120, 720, 5},
@@ -36,11 +35,11 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
     setWindowIcon(icono);
 
     QPalette pal = superficie_->palette();
-    pal.setColor(QPalette::Window, colorBGR(kCian));
+    pal.setColor(QPalette::Window, kCian);
     superficie_->setPalette(pal);
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
 
-    std::array<BotonGrafico *, 6> enOrdenDeTabulacion{};
+    std::array<BotonGrafico *, catalogo::kCategorias> enOrdenDeTabulacion{};
     for (const Categoria &cat : catalogo::categorias()) {
         const int c = cat.posicion - 1;
         const QString palabra = QString::fromUtf8(cat.plural);

@@ -4,6 +4,7 @@
 // keeps it until the pointer moves over the window's bare surface, which turns all six
 // back to button face. cmdHistoria is created in 3D light.
 
+#include "core/content/Catalogo.h"
 #include "ui/base/VentanaHija.h"
 
 #include <array>
@@ -29,7 +30,7 @@ Q_SIGNALS:
 
 private:
     SuperficieSensible *superficie_;
-    std::array<BotonGrafico *, 6> botones_{};
+    std::array<BotonGrafico *, catalogo::kCategorias> botones_{};
     QColor caraDeBoton_;
 };
 

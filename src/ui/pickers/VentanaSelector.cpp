@@ -15,19 +15,19 @@ namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;
 
-struct Columna {
+struct ColumnaDeLineas {
     int left, width;
     std::initializer_list<int> numeros; // quiz numbers, top to bottom
 };
 
-struct Disposicion {
-    std::initializer_list<Columna> columnas;
+struct DisposicionDelSelector {
+    std::initializer_list<ColumnaDeLineas> columnas;
     int primeraFila; // top of row 0
     int paso;        // row k's top: primeraFila + k * paso
 };
 
 // clang-format off
-const std::array<Disposicion, 6> kDisposiciones{{
+const std::array<DisposicionDelSelector, catalogo::kCategorias> kDisposiciones{{
     {{{240, 3495, {2, 3, 4, 1}}}, 360, 720},
     {{{120, 2775, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
       {3240, 2895, {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}}}, 240, 480},
@@ -120,8 +120,8 @@ VentanaSelector::VentanaSelector(int categoria)
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
     textoDeBoton_ = pal.color(QPalette::ButtonText);
 
-    const Disposicion &d = kDisposiciones[categoria];
-    for (const Columna &col : d.columnas) {
+    const DisposicionDelSelector &d = kDisposiciones[categoria];
+    for (const ColumnaDeLineas &col : d.columnas) {
         int fila = 0;
         for (int numero : col.numeros) {
             const Cuestionario &q = catalogo::cuestionario(categoria, numero);

@@ -1,5 +1,6 @@
 #include "ui/quiz/VentanaCuestionario.h"
 
+#include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
 #include "core/content/Unidades.h"
 #include "ui/quiz/CasillaVista.h"
@@ -15,7 +16,6 @@ QFont fuenteDe(const Fuente &f, const QFont &estandar)
     return f.definida() ? fuente(f.familia, f.puntos, f.negrita) : estandar;
 }
 
-QRect pixeles(const RectTwips &r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
 
 } // namespace
 
@@ -56,7 +56,7 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
         definiciones_.push_back(def);
     }
     setWidget(cliente);
-    setFixedSize(px(7425), px(9000)); // the opening size, also where the frame places it
+    setFixedSize(px(kLugarCuestionario.width), px(kLugarCuestionario.height)); // where the frame places it too
 }
 
 

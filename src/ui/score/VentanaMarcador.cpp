@@ -1,15 +1,12 @@
 #include "ui/score/VentanaMarcador.h"
 
+#include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
 #include "core/content/Unidades.h"
 
 namespace tavirindo {
 namespace {
 
-constexpr std::uint32_t kAmarilloPalido = 0x00C0FFFF;
-constexpr std::uint32_t kCian = 0x00FFFF00;
-
-QRect pixeles(int l, int t, int w, int h) { return {px(l), px(t), px(w), px(h)}; }
 
 QLabel *imagen(QWidget *padre, const char *nombre)
 {
@@ -36,7 +33,7 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
 
     auto *superficie = new SuperficieSensible;
     QPalette pal = superficie->palette();
-    pal.setColor(QPalette::Window, colorBGR(kAmarilloPalido));
+    pal.setColor(QPalette::Window, kAmarilloPalido);
     superficie->setPalette(pal);
     superficie->setFixedSize(px(4680), px(3165));
 
@@ -57,7 +54,7 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     lblPuntos_->setPalette(blanco);
     SuperficieSensible::bloquearMovimientos(lblPuntos_);
 
-    boton_ = new BotonGrafico(puntaje ? QStringLiteral("&Siguiente") : QStringLiteral("&Cerrar"), colorBGR(kCian),
+    boton_ = new BotonGrafico(puntaje ? QStringLiteral("&Siguiente") : QStringLiteral("&Cerrar"), kCian,
                               superficie);
     boton_->setObjectName(puntaje ? QStringLiteral("cmdSiguiente") : QStringLiteral("cmdCerrar"));
     boton_->setGeometry(pixeles(2640, 1680, 1215, 495));
@@ -95,7 +92,7 @@ void VentanaMarcador::llenar(const QString &puntos, const QString &mensaje, cons
 
 void VentanaMarcador::mostrarEnSuLugar()
 {
-    colocar(3500, 2000, 4770, 3555);
+    colocar(kLugarMarcador);
     mostrarAlFrente();
 }
 
