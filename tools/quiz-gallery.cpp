@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     salida.mkpath(QStringLiteral("."));
     SinOyente oyente;
     for (const Cuestionario &q : catalogo::todos()) {
-        Tablero tablero(q.k, oyente);
+        Tablero tablero(q.k, datosDe(q.k), oyente);
         VentanaCuestionario v(tablero);
         v.show();
         QApplication::processEvents();

@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
         int bien = -1;
         int mal = -1;
         for (size_t d = 0; d < v->definiciones().size(); ++d) {
-            const bool acepta = esc.juego().tablero(q.k)->contenido().filas[int(d)].acepta.acepta(1);
+            const bool acepta = esc.juego().tablero(q.k)->acepta(int(d), 1);
             if (acepta && bien < 0)
                 bien = int(d);
             if (!acepta && mal < 0)

@@ -78,7 +78,7 @@ void TstTablero::reglasDeLaCasilla()
 void TstTablero::tableroNuevo()
 {
     Oyente o;
-    Tablero t(90, o); // Mitología 6: the smallest board
+    Tablero t(90, datosDe(90), o); // Mitología 6: the smallest board
     QCOMPARE(t.terminos().size(), size_t(4));
     QCOMPARE(t.definiciones().size(), size_t(4));
     for (const auto *col : {&t.terminos(), &t.definiciones()})
@@ -149,7 +149,7 @@ void TstTablero::juicio()
     QFETCH(QStringList, terminos);
     QFETCH(QString, definicion);
     Oyente o;
-    Tablero t(k, o);
+    Tablero t(k, datosDe(k), o);
     for (const QString &termino : terminos) {
         const int i = indice(t.terminos(), termino.toUtf8().constData());
         QVERIFY2(i >= 0, qPrintable(termino));
@@ -170,7 +170,7 @@ void TstTablero::matematica1SoloAceptaCero()
     for (int t = 0; t < 11; ++t)
         for (int d = 0; d < 11; ++d) {
             Oyente o;
-            Tablero tablero(41, o);
+            Tablero tablero(41, datosDe(41), o);
             tablero.terminos()[t].clic();
             tablero.definiciones()[d].clic();
             const bool cero = tablero.definiciones()[d].titulo() == QStringLiteral("0");
@@ -204,7 +204,7 @@ void TstTablero::notificacionesDelTermino()
     QFETCH(Marca, marcaAntes);
     QFETCH(bool, porElJugador);
     Oyente o;
-    Tablero t(27, o);
+    Tablero t(27, datosDe(27), o);
     Casilla &real = t.terminos()[0];
     if (marcadoAntes)
         real.clic(); // picked through the handler: ticked and disabled
@@ -223,7 +223,7 @@ void TstTablero::notificacionesDelTermino()
 void TstTablero::terminoUsadoRechazado()
 {
     Oyente o;
-    Tablero t(27, o);
+    Tablero t(27, datosDe(27), o);
     Casilla &atila = t.terminos()[8];
     Casilla &otro = t.terminos()[0];
     atila.setMarca(Marca::Usado);
@@ -244,7 +244,7 @@ void TstTablero::terminoUsadoRechazado()
 void TstTablero::reseteoMarcaLosTerminos()
 {
     Oyente o;
-    Tablero t(27, o);
+    Tablero t(27, datosDe(27), o);
     int resets = 0, profundidad = 0, maxima = 0;
     o.alSinTermino = [&] {
         ++resets;
@@ -280,7 +280,7 @@ void TstTablero::reseteoMarcaLosTerminos()
 void TstTablero::reseteoDesmarcaTerminosAntesQueDefiniciones()
 {
     Oyente o;
-    Tablero t(41, o);
+    Tablero t(41, datosDe(41), o);
     t.terminos()[10].clic();
     t.definiciones()[7].clic(); // "0"
     QCOMPARE(o.registro, QStringList{QStringLiteral("correcta")});

@@ -483,7 +483,7 @@ void TstTeclado::cuestionarioEnteroConTecladoSobreUnFondo()
     for (int r = 1; r <= filas; ++r) {
         int correcta = 0;
         for (int d = 1; d <= filas && !correcta; ++d)
-            if (t->contenido().filas[d - 1].acepta.acepta(r))
+            if (t->acepta(d - 1, r))
                 correcta = d;
         QVERIFY(correcta);
         QVERIFY2(tabularHasta(v->terminos()[size_t(r - 1)]), qPrintable(QStringLiteral("term %1").arg(r)));

@@ -153,7 +153,7 @@ void TstVentanas::ningunTextoCortado()
         void respuestaSinTermino() override {}
         void mostrarMensaje(const QString &) override {}
     } oyente;
-    Tablero tablero(k, oyente);
+    Tablero tablero(k, datosDe(k), oyente);
     VentanaCuestionario v(tablero);
     for (auto *col : {&v.terminos(), &v.definiciones()})
         for (CasillaVista *c : *col) {

@@ -1,17 +1,14 @@
 #include "core/board/Tablero.h"
 
-#include "core/content/Registro.h"
 
 namespace tavirindo {
 
-Tablero::Tablero(int k, Oyente &oyente) : k_(k), contenido_(tavirindo::contenido(k)), oyente_(oyente)
+Tablero::Tablero(int k, DatosDeTablero datos, Oyente &oyente) : k_(k), datos_(std::move(datos)), oyente_(oyente)
 {
-    const int n = contenido_.filas.size();
-    for (int r = 1; r <= n; ++r) {
-        const Fila &f = contenido_.filas[r - 1];
-        terminos_.emplace_back(Papel::Termino, QString::fromUtf8(f.termino), r);
-        definiciones_.emplace_back(Papel::Definicion, QString::fromUtf8(f.definicion), r);
-    }
+    for (int r = 1; r <= int(datos_.terminos.size()); ++r)
+        terminos_.emplace_back(Papel::Termino, datos_.terminos[r - 1], r);
+    for (int r = 1; r <= int(datos_.definiciones.size()); ++r)
+        definiciones_.emplace_back(Papel::Definicion, datos_.definiciones[r - 1], r);
     for (Casilla &t : terminos_)
         QObject::connect(&t, &Casilla::notificada, [this](Casilla *c) { alMarcarTermino(*c); });
     for (Casilla &d : definiciones_)
@@ -37,7 +34,7 @@ void Tablero::alMarcarTermino(Casilla &t)
 void Tablero::alMarcarDefinicion(Casilla &d)
 {
     bloquearCuestionario();
-    const Clave clave = contenido_.filas[d.fila() - 1].acepta;
+    const Clave clave = datos_.claves[size_t(d.fila() - 1)];
     int marcados = 0;
     int unico = 0;
     for (const Casilla &t : terminos_)

@@ -4,7 +4,7 @@
 // to (counting, feedback, messages) is the listener's business.
 
 #include "core/board/Casilla.h"
-#include "core/content/Contenido.h"
+#include "core/board/DatosDeTablero.h"
 
 #include <deque>
 
@@ -21,13 +21,15 @@ public:
         virtual void mostrarMensaje(const QString &texto) = 0; // modal: returns when confirmed
     };
 
-    Tablero(int k, Oyente &oyente);
+    Tablero(int k, DatosDeTablero datos, Oyente &oyente);
     // The columns never grow after construction: a box keeps its address.
     Tablero(const Tablero &) = delete;
     Tablero &operator=(const Tablero &) = delete;
 
     int k() const { return k_; }
-    const ContenidoCuestionario &contenido() const { return contenido_; }
+    const DatosDeTablero &datos() const { return datos_; }
+    // Whether definition d (0-based, board order) accepts term row fila (1-based).
+    bool acepta(int d, int fila) const { return datos_.claves[size_t(d)].acepta(fila); }
     std::deque<Casilla> &terminos() { return terminos_; }
     std::deque<Casilla> &definiciones() { return definiciones_; }
     const std::deque<Casilla> &terminos() const { return terminos_; }
@@ -41,7 +43,7 @@ private:
     void alMarcarDefinicion(Casilla &d);
 
     int k_;
-    const ContenidoCuestionario &contenido_;
+    DatosDeTablero datos_;
     Oyente &oyente_;
     std::deque<Casilla> terminos_;
     std::deque<Casilla> definiciones_;

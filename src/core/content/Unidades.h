@@ -15,6 +15,8 @@ constexpr int px(int twips)
     return int(v < 0 ? v - 0.5 : v + 0.5);
 }
 
+constexpr int twips(int pixels) { return int(pixels * kTwipsPorPixel); }
+
 // A rectangle given in twips, in logical pixels.
 constexpr QRect pixeles(int left, int top, int width, int height)
 {

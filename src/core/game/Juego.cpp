@@ -2,11 +2,26 @@
 
 namespace tavirindo {
 
+Juego::Juego(Pantalla &pantalla) : pantalla_(pantalla), items_(catalogo::total), tableros_(catalogo::total) {}
+
 Juego::~Juego() = default;
+
+int Juego::agregarTablero(DatosDeTablero datos)
+{
+    deArchivos_.push_back(std::move(datos));
+    items_.emplace_back();
+    tableros_.emplace_back();
+    return int(items_.size());
+}
+
+DatosDeTablero Juego::datos(int k) const
+{
+    return k <= catalogo::total ? datosDe(k) : deArchivos_[size_t(k - 1 - catalogo::total)];
+}
 
 void Juego::setItem(int k, Marca marca, bool habilitado)
 {
-    ItemCuestionario &it = items_[k - 1];
+    ItemCuestionario &it = items_[size_t(k - 1)];
     if (it.marca == marca && it.habilitado == habilitado)
         return;
     it.marca = marca;
@@ -16,8 +31,8 @@ void Juego::setItem(int k, Marca marca, bool habilitado)
 
 int Juego::activo() const
 {
-    for (int k = 1; k <= catalogo::total; ++k)
-        if (!items_[k - 1].habilitado)
+    for (int k = 1; k <= cuestionarios(); ++k)
+        if (!items_[size_t(k - 1)].habilitado)
             return k;
     return 0;
 }
@@ -35,15 +50,15 @@ void Juego::cargarCuestionario(int k)
 
 void Juego::habilitarCuestionarios()
 {
-    for (int k = 1; k <= catalogo::total; ++k)
+    for (int k = 1; k <= cuestionarios(); ++k)
         setItem(k, item(k).marca, true);
 }
 
 Tablero &Juego::crearTablero(int k, bool colocar)
 {
-    auto &t = tableros_[k - 1];
+    auto &t = tableros_[size_t(k - 1)];
     Tablero::Oyente &oyente = *this;
-    t = std::make_unique<Tablero>(k, oyente);
+    t = std::make_unique<Tablero>(k, datos(k), oyente);
     pantalla_.mostrarCuestionario(*t, colocar);
     return *t;
 }
@@ -74,7 +89,7 @@ void Juego::resetearCuestionario(int k)
     pantalla_.cuestionarioReseteado(k);
 }
 
-void Juego::cuestionarioCerrado(int k) { tableros_[k - 1].reset(); }
+void Juego::cuestionarioCerrado(int k) { tableros_[size_t(k - 1)].reset(); }
 
 Resultado Juego::resultado() const
 {
@@ -120,12 +135,12 @@ void Juego::resetearContador()
     puntaje_.respondidas = 0;
     puntaje_.correctas = 0;
     habilitarCuestionarios();
-    for (int k = 1; k <= catalogo::total; ++k)
+    for (int k = 1; k <= cuestionarios(); ++k)
         setItem(k, Marca::Nuevo, item(k).habilitado);
-    for (int k = 1; k <= catalogo::total; ++k) {
+    for (int k = 1; k <= cuestionarios(); ++k) {
         if (Tablero *t = tablero(k)) {
             pantalla_.cerrarCuestionario(k);
-            tableros_[k - 1].reset();
+            tableros_[size_t(k - 1)].reset();
         }
     }
     pantalla_.mensaje(QStringLiteral("El contador se ha reniciado"));

@@ -7,7 +7,7 @@
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
 
-#include <array>
+#include <vector>
 #include <cstdint>
 #include <memory>
 
@@ -27,7 +27,7 @@ struct Puntaje {
 
 class Juego final : private Tablero::Oyente {
 public:
-    explicit Juego(Pantalla &pantalla) : pantalla_(pantalla) {}
+    explicit Juego(Pantalla &pantalla);
     ~Juego() override;
 
     void cargarCuestionario(int k);
@@ -39,8 +39,15 @@ public:
     // The player closed a quiz window: its board ends with it.
     void cuestionarioCerrado(int k);
 
-    const ItemCuestionario &item(int k) const { return items_[k - 1]; }
-    Tablero *tablero(int k) const { return tableros_[k - 1].get(); }
+    // A board of a teacher's word list joins the quizzes, after the 94 built-in ones:
+    // the same guard, counters and reset. Returns its k.
+    int agregarTablero(DatosDeTablero datos);
+    int cuestionarios() const { return int(items_.size()); } // the highest k
+    // The caption and the boxes of quiz k, built-in or from a file.
+    DatosDeTablero datos(int k) const;
+
+    const ItemCuestionario &item(int k) const { return items_[size_t(k - 1)]; }
+    Tablero *tablero(int k) const { return tableros_[size_t(k - 1)].get(); }
     int activo() const; // the quiz whose item is disabled, 0 if none
     const Puntaje &puntaje() const { return puntaje_; }
     // The game's words about the score, for the results window.
@@ -59,8 +66,9 @@ private:
     void anunciar(bool correcta);
 
     Pantalla &pantalla_;
-    std::array<ItemCuestionario, catalogo::total> items_{};
-    std::array<std::unique_ptr<Tablero>, catalogo::total> tableros_{};
+    std::vector<ItemCuestionario> items_;                // k - 1
+    std::vector<std::unique_ptr<Tablero>> tableros_;      // k - 1
+    std::vector<DatosDeTablero> deArchivos_;             // k - 1 - catalogo::total
     Puntaje puntaje_;
 };
 

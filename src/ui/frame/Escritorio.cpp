@@ -34,7 +34,7 @@ void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
     if (!v)
         v = crearVentana(tablero);
     if (colocar)
-        v->colocar(kLugarCuestionario);
+        v->colocar(v->lugar());
     v->mostrarAlFrente();
 }
 

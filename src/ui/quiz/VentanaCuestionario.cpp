@@ -16,19 +16,61 @@ QFont fuenteDe(const Fuente &f, const QFont &estandar)
     return f.definida() ? fuente(f.familia, f.puntos, f.negrita) : estandar;
 }
 
+// The window's outer size beyond its client area (title bar and borders), in twips.
+constexpr int kAltoDelMarco = 435;
+// A board of a teacher's word list: the columns of the built-in boards, a colour that is
+// none of the six categories'.
+constexpr int kPrimerTop = 240;
+constexpr int kSeparacion = 225;
+constexpr int kMargenInferior = 240;
+constexpr Columna kColumnaTerminos{120, 2775};
+constexpr Columna kColumnaDefiniciones{3120, 4095};
+constexpr QColor kLavanda(0xC8, 0xB4, 0xF0);
+
+QString nombreDeVentana(int k)
+{
+    return k <= catalogo::total ? catalogo::cuestionario(k).nombreVentana()
+                                : QStringLiteral("frmArchivo%1").arg(k - catalogo::total);
+}
 
 } // namespace
 
 VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
-    : VentanaHija(catalogo::cuestionario(tablero.k()).nombreVentana()), k_(tablero.k())
+    : VentanaHija(nombreDeVentana(tablero.k())), k_(tablero.k()), lugar_(kLugarCuestionario)
 {
-    const Cuestionario &q = catalogo::cuestionario(k_);
-    const ContenidoCuestionario &c = tablero.contenido();
-    setWindowTitle(q.textoTitulo());
-    setWindowIcon(QIcon(u":/categorias/" + QString::fromUtf8(q.cat().icono) + u".png"));
-
+    setWindowTitle(tablero.datos().titulo);
     auto *cliente = new QWidget;
     cliente->setAutoFillBackground(true);
+    if (k_ <= catalogo::total)
+        construirDeRegistro(tablero, cliente);
+    else
+        construirDeArchivo(tablero, cliente);
+    setWidget(cliente);
+    setFixedSize(px(lugar_.width), px(lugar_.height));
+}
+
+void VentanaCuestionario::agregarFila(CasillaVista *t, CasillaVista *def)
+{
+    // Tab order row by row: the term, then the definition beside it.
+    for (CasillaVista *c : {t, def}) {
+        if (!c)
+            continue;
+        if (anterior_)
+            setTabOrder(anterior_, c);
+        anterior_ = c;
+        connect(c, &QAbstractButton::pressed, this, [this, c] { recordarFoco(c); });
+    }
+    if (t)
+        terminos_.push_back(t);
+    if (def)
+        definiciones_.push_back(def);
+}
+
+void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente)
+{
+    const Cuestionario &q = catalogo::cuestionario(k_);
+    const ContenidoCuestionario &c = contenido(k_);
+    setWindowIcon(QIcon(u":/categorias/" + QString::fromUtf8(q.cat().icono) + u".png"));
     QPalette pal = cliente->palette();
     pal.setColor(QPalette::Window, colorBGR(q.cat().color));
     pal.setColor(QPalette::Button, colorBGR(q.cat().color));
@@ -37,27 +79,51 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
     cliente->setFont(estandar);
 
     const Disposicion d = disponer(c);
-    QWidget *anterior = nullptr;
     for (int i = 0; i < c.filas.size(); ++i) {
-        auto *t = new CasillaVista(tablero.terminos()[i], cliente);
-        t->setGeometry(pixeles(d.terminos[i]));
+        auto *t = new CasillaVista(tablero.terminos()[size_t(i)], cliente);
+        t->setGeometry(pixeles(d.terminos[size_t(i)]));
         t->setFont(fuenteDe(fuenteTermino(c, i + 1), estandar));
-        auto *def = new CasillaVista(tablero.definiciones()[i], cliente);
-        def->setGeometry(pixeles(d.definiciones[i]));
+        auto *def = new CasillaVista(tablero.definiciones()[size_t(i)], cliente);
+        def->setGeometry(pixeles(d.definiciones[size_t(i)]));
         def->setFont(fuenteDe(fuenteDefinicion(c, i + 1), estandar));
-        // Tab order row by row: the term, then the definition beside it.
-        if (anterior)
-            setTabOrder(anterior, t);
-        setTabOrder(t, def);
-        anterior = def;
-        for (CasillaVista *c : {t, def})
-            connect(c, &QAbstractButton::pressed, this, [this, c] { recordarFoco(c); });
-        terminos_.push_back(t);
-        definiciones_.push_back(def);
+        agregarFila(t, def);
     }
-    setWidget(cliente);
-    setFixedSize(px(kLugarCuestionario.width), px(kLugarCuestionario.height)); // where the frame places it too
 }
 
+// Each row as tall as the longer of its two texts wrapped in its column; the window
+// grows past the built-in height where ten long rows need it.
+void VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+    QPalette pal = cliente->palette();
+    pal.setColor(QPalette::Window, kLavanda);
+    pal.setColor(QPalette::Button, kLavanda);
+    cliente->setPalette(pal);
+    cliente->setFont(fuente("MS Sans Serif", 8.25));
+
+    const size_t filas = std::max(tablero.terminos().size(), tablero.definiciones().size());
+    int top = kPrimerTop;
+    for (size_t i = 0; i < filas; ++i) {
+        CasillaVista *t = i < tablero.terminos().size() ? new CasillaVista(tablero.terminos()[i], cliente) : nullptr;
+        CasillaVista *def =
+            i < tablero.definiciones().size() ? new CasillaVista(tablero.definiciones()[i], cliente) : nullptr;
+        int alto = 0;
+        for (auto [c, col] : {std::pair{t, kColumnaTerminos}, std::pair{def, kColumnaDefiniciones}}) {
+            if (!c)
+                continue;
+            c->setGeometry(px(col.left), 0, px(col.width), 10000);
+            const CasillaVista::Renglones r = c->renglones();
+            alto = std::max(alto, int(r.lineas.size()) * c->fontMetrics().lineSpacing() + 4);
+        }
+        alto = std::max(twips(alto), 255);
+        for (auto [c, col] : {std::pair{t, kColumnaTerminos}, std::pair{def, kColumnaDefiniciones}})
+            if (c)
+                c->setGeometry(pixeles(col.left, top, col.width, alto));
+        agregarFila(t, def);
+        top += alto + kSeparacion;
+    }
+    const int alto = top - kSeparacion + kMargenInferior + kAltoDelMarco;
+    lugar_.height = std::max(kLugarCuestionario.height, alto);
+}
 
 } // namespace tavirindo

@@ -1,6 +1,7 @@
 #pragma once
-// A quiz window: a view of its board, two columns of check boxes laid out from the
-// quiz's content record, in the category's colour.
+// A quiz window: a view of its board, two columns of check boxes. A built-in quiz is
+// laid out from its content record, in its category's colour; a board of a teacher's
+// word list by the same rule, each row as tall as its longer text, in a colour of its own.
 
 #include "ui/base/VentanaHija.h"
 
@@ -16,11 +17,19 @@ public:
     explicit VentanaCuestionario(Tablero &tablero);
 
     int k() const { return k_; }
+    // Where it opens: the built-in quizzes' place, taller where a file's rows need it.
+    RectTwips lugar() const { return lugar_; }
     const std::vector<CasillaVista *> &terminos() const { return terminos_; }
     const std::vector<CasillaVista *> &definiciones() const { return definiciones_; }
 
 private:
+    void construirDeRegistro(Tablero &tablero, QWidget *cliente);
+    void construirDeArchivo(Tablero &tablero, QWidget *cliente);
+    void agregarFila(CasillaVista *termino, CasillaVista *definicion);
+
     int k_;
+    RectTwips lugar_;
+    QWidget *anterior_ = nullptr; // the last box in tab order
     std::vector<CasillaVista *> terminos_;
     std::vector<CasillaVista *> definiciones_;
 };

@@ -1,0 +1,33 @@
+#include "core/board/DatosDeTablero.h"
+
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
+
+namespace tavirindo {
+
+DatosDeTablero datosDe(int k)
+{
+    const ContenidoCuestionario &c = contenido(k);
+    DatosDeTablero d;
+    d.titulo = catalogo::cuestionario(k).textoTitulo();
+    for (const Fila &f : c.filas) {
+        d.terminos << QString::fromUtf8(f.termino);
+        d.definiciones << QString::fromUtf8(f.definicion);
+        d.claves.push_back(f.acepta);
+    }
+    return d;
+}
+
+DatosDeTablero datosDe(const TableroDeArchivo &t)
+{
+    DatosDeTablero d{t.titulo, t.terminos, t.definiciones, {}};
+    for (const QList<int> &filas : t.acepta) {
+        Clave clave;
+        for (int fila : filas) // 0-based in the file's board
+            clave.filas |= std::uint16_t(1u << fila);
+        d.claves.push_back(clave);
+    }
+    return d;
+}
+
+} // namespace tavirindo

@@ -1,0 +1,24 @@
+#pragma once
+// What a board is made of, wherever it comes from: a built-in quiz's record or a board
+// of a teacher's word list. Terms in row order; definitions in the board's order, each
+// with the term rows it accepts (several, or none for a decoy).
+
+#include "core/content/Contenido.h"
+#include "core/files/Tableros.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace tavirindo {
+
+struct DatosDeTablero {
+    QString titulo;
+    QStringList terminos;
+    QStringList definiciones;
+    std::vector<Clave> claves; // one per definition: 1-based term rows
+};
+
+DatosDeTablero datosDe(int k); // a built-in quiz, 1..94
+DatosDeTablero datosDe(const TableroDeArchivo &t);
+
+} // namespace tavirindo
