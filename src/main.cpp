@@ -1,5 +1,8 @@
-// Tavirindo: a splash for two seconds, then the frame where every quiz is played.
+// Tavirindo: a splash for two seconds, then the frame where every quiz is played, and
+// the word lists named on the command line opened there.
 
+#include "ui/frame/Archivos.h"
+#include "ui/frame/LineaDeOrdenes.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
@@ -14,6 +17,13 @@
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a display: no window system yet.
+    QStringList archivos;
+    {
+        QCoreApplication linea(argc, argv);
+        if (const std::optional<int> salida = tavirindo::leerLineaDeOrdenes(&archivos))
+            return *salida;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
@@ -36,6 +46,8 @@ int main(int argc, char *argv[])
     inicio = new tavirindo::VentanaInicio([&] {
         marco = std::make_unique<tavirindo::MarcoPrincipal>(mensajero, tavirindo::raizInstalacion(), inicio);
         marco->showMaximized();
+        for (const QString &ruta : archivos)
+            marco->archivos().abrirPorNombre(ruta);
     });
     inicio->show();
     return app.exec();

@@ -97,15 +97,19 @@ void TstMarco::menuCuestionarios()
 {
     QMenu *m = submenu(marco_.get(), QStringLiteral("mnuCuestionarios"));
     QVERIFY(m);
+    // The six categories, the teachers' files as a group of their own, the reset, the end.
     QCOMPARE(titulos(m), (QStringList{"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias",
-                                      "M&itología", "-", "&Resetear Contador", "-", "&Salir"}));
+                                      "M&itología", "-", "Abrir archi&vo...", "Mis cuestio&narios", "Abier&tos",
+                                      "E&xportar cuestionario...", "-", "&Resetear Contador", "-", "&Salir"}));
     QStringList nombres;
     for (const QAction *a : m->actions())
         nombres << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(nombres, (QStringList{"mnuCuestionariosAstronomía", "mnuCuestionariosGeografía",
                                    "mnuCuestionariosHistoria", "mnuCuestionariosMatemática",
                                    "mnuCuestionariosMiscelánia", "mnuCuestionariosMitología",
-                                   "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
+                                   "mnuCuestionariosSeparadorArchivos", "mnuCuestionariosAbrir_archivo",
+                                   "mnuCuestionariosMis_cuestionarios", "mnuCuestionariosAbiertos",
+                                   "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
                                    "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
     for (const QAction *a : m->actions())
         QVERIFY(a->isEnabled() && a->isVisible());

@@ -23,8 +23,10 @@ public:
     // chooser asked with nothing queued cancels.
     std::deque<std::optional<QColor>> colores;
     std::deque<std::optional<QString>> archivos;
+    std::deque<std::optional<Destino>> destinos;
     QList<Pedido> pedidosColor;
     QList<Pedido> pedidosArchivo;
+    QList<Pedido> pedidosDestino; // filtro: the choices joined by ";;"
 
     std::optional<QColor> elegirColor(QWidget *, const QColor &inicial, const QString &titulo) override
     {
@@ -36,6 +38,13 @@ public:
     {
         pedidosArchivo << Pedido{titulo, filtro, inicial, {}};
         return tomar(archivos);
+    }
+
+    std::optional<Destino> elegirDestino(QWidget *, const QString &titulo, const QStringList &filtros,
+                                         const QString &inicial) override
+    {
+        pedidosDestino << Pedido{titulo, filtros.join(QStringLiteral(";;")), inicial, {}};
+        return tomar(destinos);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/content/Version.h"
 #include "ui/base/Dialogos.h"
+#include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
 #include "core/board/Casilla.h"
 #include "ui/frame/Fondos.h"
@@ -47,6 +48,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     }
     fondos_ = std::make_unique<Fondos>(area_, fondo_, raiz, mensajero, *dialogos);
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
+    archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
     crearMenus();
     crearBarra();
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {
@@ -109,12 +111,34 @@ void MarcoPrincipal::crearMenuCuestionarios()
             items_.insert(k, a);
         }
     }
+    crearComandosDeArchivos(cuestionarios);
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
     connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
             &QAction::triggered, this, [this] { escritorio_->juego().resetearContador(); });
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
     connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, qApp,
             &QCoreApplication::quit);
+}
+
+// The teachers' own files, a group of their own after the categories. Access keys that
+// the menu's other items leave free.
+void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
+{
+    cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparadorArchivos"));
+    QAction *abrir = accion(cuestionarios, "mnuCuestionariosAbrir_archivo", QStringLiteral("Abrir archi&vo..."));
+    abrir->setShortcut(QKeySequence::Open);
+    connect(abrir, &QAction::triggered, this, [this] { archivos_->abrirConDialogo(); });
+    QMenu *mios = cuestionarios->addMenu(QStringLiteral("Mis cuestio&narios"));
+    mios->setObjectName(QStringLiteral("mnuCuestionariosMis_cuestionarios"));
+    connect(mios, &QMenu::aboutToShow, this, [this, mios] { archivos_->llenarMisCuestionarios(mios); });
+    QMenu *abiertos = cuestionarios->addMenu(QStringLiteral("Abier&tos"));
+    abiertos->setObjectName(QStringLiteral("mnuCuestionariosAbiertos"));
+    connect(abiertos, &QMenu::aboutToShow, this, [this, abiertos] { archivos_->llenarAbiertos(abiertos); });
+    // A sub-menu shows its arrow only with an item in it: "(ninguno)" until it opens.
+    for (QMenu *m : {mios, abiertos})
+        m->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
+    connect(accion(cuestionarios, "mnuCuestionariosExportar_cuestionario", QStringLiteral("E&xportar cuestionario...")),
+            &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
 }
 
 void MarcoPrincipal::crearMenuVer()

@@ -14,6 +14,7 @@ class QToolBar;
 
 namespace tavirindo {
 
+class Archivos;
 class Dialogos;
 class Escritorio;
 class Fondos;
@@ -41,6 +42,7 @@ public:
     void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
     Fondos &fondos() const { return *fondos_; }
     Selectores &selectores() const { return *selectores_; }
+    Archivos &archivos() const { return *archivos_; }
     VentanaAcerca *frmAcerca() const;
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
@@ -52,6 +54,7 @@ protected:
 private:
     void crearMenus();
     void crearMenuCuestionarios();
+    void crearComandosDeArchivos(QMenu *cuestionarios);
     void crearMenuVer();
     void crearMenuFormato();
     void crearMenuVentana();
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Dialogos> dialogosPropios_;
     std::unique_ptr<Fondos> fondos_;
     std::unique_ptr<Selectores> selectores_;
+    std::unique_ptr<Archivos> archivos_;
     QPointer<VentanaAcerca> acerca_;
 };
 

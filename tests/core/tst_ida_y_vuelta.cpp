@@ -1,0 +1,77 @@
+// Every built-in quiz written as a word list and read back, in both formats: the same
+// pairs. A definition accepting several terms gives a pair for each; a term that two
+// definitions accept keeps the first (a word list holds a term once); decoys are left out.
+
+#include "core/board/DatosDeTablero.h"
+#include "core/content/Catalogo.h"
+#include "core/files/Guardar.h"
+#include "core/files/Lectura.h"
+#include "core/files/ParesDeTablero.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tavirindo;
+
+class TstIdaYVuelta : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void idaYVuelta_data();
+    void idaYVuelta();
+};
+
+void TstIdaYVuelta::idaYVuelta_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("csv");
+    for (const Cuestionario &q : catalogo::todos())
+        for (bool csv : {false, true})
+            QTest::addRow("%s %s", qPrintable(q.nombreVentana()), csv ? "CSV" : "KVTML") << q.k << csv;
+}
+
+void TstIdaYVuelta::idaYVuelta()
+{
+    QFETCH(int, k);
+    QFETCH(bool, csv);
+    const DatosDeTablero d = datosDe(k);
+    QList<QList<int>> acepta;
+    QList<Par> esperados;
+    int senuelos = 0;
+    for (size_t def = 0; def < d.claves.size(); ++def) {
+        QList<int> filas;
+        for (int t = 1; t <= int(d.terminos.size()); ++t)
+            if (d.claves[def].acepta(t))
+                filas << t - 1;
+        senuelos += filas.isEmpty();
+        acepta << filas;
+    }
+    for (int t = 0; t < int(d.terminos.size()); ++t)
+        for (int def = 0; def < int(acepta.size()); ++def)
+            if (acepta[def].contains(t)) {
+                esperados << Par{d.terminos[t], d.definiciones[def]};
+                break;
+            }
+    const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
+    QCOMPARE(p.senuelosOmitidos, senuelos);
+
+    QTemporaryDir tmp;
+    const QString ruta = tmp.filePath(csv ? QStringLiteral("x.csv") : QStringLiteral("x.kvtml"));
+    const std::optional<QString> error =
+        guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares});
+    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    const ResultadoDeLectura leido = leerArchivo(ruta);
+    if (const auto *e = std::get_if<ErrorDeLectura>(&leido))
+        QFAIL(qPrintable(e->mensaje));
+    QList<Par> pares = std::get<ListaDePares>(leido).pares;
+    auto orden = [](const Par &a, const Par &b) {
+        return std::pair(a.termino, a.definicion) < std::pair(b.termino, b.definicion);
+    };
+    std::sort(pares.begin(), pares.end(), orden);
+    std::sort(esperados.begin(), esperados.end(), orden);
+    QCOMPARE(pares, esperados);
+    if (!csv)
+        QCOMPARE(std::get<ListaDePares>(leido).titulo, d.titulo);
+}
+
+QTEST_APPLESS_MAIN(TstIdaYVuelta)
+#include "tst_ida_y_vuelta.moc"
