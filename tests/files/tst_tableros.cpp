@@ -105,7 +105,7 @@ void TstTableros::mismoOrdenCadaVez()
 void TstTableros::ordenFijo()
 {
     QCOMPARE(permutacion(10, 42), (QList<int>{1, 7, 9, 0, 3, 8, 4, 2, 5, 6}));
-    QCOMPARE(tablerosDe(lista(10)).at(0).definiciones.join(u' '), QStringLiteral("d1 d5 d4 d8 d9 d2 d6 d0 d3 d7"));
+    QCOMPARE(tablerosDe(lista(10)).at(0).definiciones.join(u' '), QStringLiteral("d8 d6 d2 d1 d7 d3 d0 d5 d9 d4"));
 }
 
 void TstTableros::todasLasDefiniciones()

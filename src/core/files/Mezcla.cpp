@@ -22,7 +22,7 @@ void anadir(QCryptographicHash &hash, const QString &texto)
 
 } // namespace
 
-quint64 semillaDe(const ListaDePares &lista, int tablero)
+QByteArray resumenDe(const ListaDePares &lista)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     anadir(hash, lista.titulo);
@@ -30,9 +30,15 @@ quint64 semillaDe(const ListaDePares &lista, int tablero)
         anadir(hash, par.termino);
         anadir(hash, par.definicion);
     }
+    return hash.result();
+}
+
+quint64 semillaDe(const QByteArray &resumen, int tablero)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(resumen);
     anadir(hash, QString::number(tablero));
-    const QByteArray resumen = hash.result();
-    return qFromLittleEndian<quint64>(resumen.constData());
+    return qFromLittleEndian<quint64>(hash.result().constData());
 }
 
 QList<int> permutacion(int n, quint64 semilla)

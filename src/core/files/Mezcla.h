@@ -11,8 +11,10 @@
 
 namespace tavirindo {
 
-// A seed from every text of the list (title, terms, definitions) and the board's index.
-quint64 semillaDe(const ListaDePares &lista, int tablero);
+// A digest of every text of the list (title, terms, definitions), taken once per list,
+// and from it the seed of each board: a long list has many boards.
+QByteArray resumenDe(const ListaDePares &lista);
+quint64 semillaDe(const QByteArray &resumen, int tablero);
 
 // A permutation of 0..n-1 drawn from the seed: Fisher-Yates over std::mt19937_64,
 // both fixed by the C++ standard, so the order holds across compilers and Qt versions.

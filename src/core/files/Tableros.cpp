@@ -58,9 +58,10 @@ QList<QList<Par>> partirEnTableros(const QList<Par> &pares)
 QList<TableroDeArchivo> tablerosDe(const ListaDePares &lista)
 {
     const QList<QList<Par>> partes = partirEnTableros(lista.pares);
+    const QByteArray resumen = resumenDe(lista);
     QList<TableroDeArchivo> tableros;
     for (int t = 0; t < partes.size(); ++t) {
-        TableroDeArchivo tablero = armarTablero(partes.at(t), semillaDe(lista, t));
+        TableroDeArchivo tablero = armarTablero(partes.at(t), semillaDe(resumen, t));
         tablero.titulo = partes.size() == 1
             ? lista.titulo
             : QStringLiteral("%1 (%2 de %3)").arg(lista.titulo, QString::number(t + 1), QString::number(partes.size()));
