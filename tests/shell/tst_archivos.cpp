@@ -16,6 +16,8 @@
 
 #include <QMdiArea>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void exportarYVolverALeer();
     void textoPlano();
     void reseteoLiberaLosTableros();
+    void hojaAPdf_data();
+    void hojaAPdf();
 
 private:
     Escritorio &esc() { return marco_->escritorio(); }
@@ -301,6 +305,51 @@ void TstArchivos::reseteoLiberaLosTableros()
     QVERIFY(marco_->archivos().abrirPorNombre(ruta));
     QVERIFY(esc().ventanaCuestionario(95));
     QCOMPARE(mensajero_.textos.constLast(), QStringLiteral("El contador se ha reniciado"));
+}
+
+// "Exportar hoja a PDF..." writes the active quiz's worksheet, a file board's too; with
+// no active quiz there is nothing to write, and the message says so.
+void TstArchivos::hojaAPdf_data()
+{
+    QTest::addColumn<bool>("deArchivo");
+    QTest::addColumn<QString>("texto"); // a text the sheet must carry
+    QTest::newRow("Historia 1") << false << "Atahualpa";
+    QTest::newRow("a file's board") << true << "término 3";
+}
+
+void TstArchivos::hojaAPdf()
+{
+    QFETCH(bool, deArchivo);
+    QFETCH(QString, texto);
+    QAction *exportar = marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF"));
+    QVERIFY(exportar);
+    exportar->trigger();
+    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("No hay un cuestionario activo para imprimir.")});
+    QVERIFY(dialogos_.pedidosDestino.isEmpty());
+    mensajero_.textos.clear();
+
+    if (deArchivo) {
+        const QString lista4 = tmp_->filePath(QStringLiteral("cuatro.csv"));
+        QVERIFY(escribir(lista4, lista(4)));
+        QVERIFY(marco_->archivos().abrirPorNombre(lista4));
+    } else {
+        marco_->itemCuestionario(27)->trigger();
+    }
+    const QString ruta = tmp_->filePath(QStringLiteral("hoja"));
+    dialogos_.destinos.push_back(Dialogos::Destino{ruta, QStringLiteral("Documento PDF (*.pdf)")});
+    exportar->trigger();
+    QCOMPARE(dialogos_.pedidosDestino.size(), 1);
+    QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar hoja a PDF"));
+    QVERIFY(mensajero_.textos.isEmpty());
+    QFile pdf(ruta + u".pdf");
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess texto2;
+    texto2.start(QStringLiteral("pdftotext"), {ruta + u".pdf", QStringLiteral("-")});
+    QVERIFY(texto2.waitForFinished());
+    QVERIFY(QString::fromUtf8(texto2.readAllStandardOutput()).contains(texto));
 }
 
 QTEST_MAIN(TstArchivos)

@@ -100,7 +100,8 @@ void TstMarco::menuCuestionarios()
     // The six categories, the teachers' files as a group of their own, the reset, the end.
     QCOMPARE(titulos(m), (QStringList{"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias",
                                       "M&itología", "-", "Abrir archi&vo...", "Mis cuestio&narios", "Abier&tos",
-                                      "E&xportar cuestionario...", "-", "&Resetear Contador", "-", "&Salir"}));
+                                      "E&xportar cuestionario...", "Im&primir hoja...", "Exportar hoja a P&DF...",
+                                      "Imprimir cat&egoría...", "-", "&Resetear Contador", "-", "&Salir"}));
     QStringList nombres;
     for (const QAction *a : m->actions())
         nombres << (a->menu() ? a->menu()->objectName() : a->objectName());
@@ -109,7 +110,9 @@ void TstMarco::menuCuestionarios()
                                    "mnuCuestionariosMiscelánia", "mnuCuestionariosMitología",
                                    "mnuCuestionariosSeparadorArchivos", "mnuCuestionariosAbrir_archivo",
                                    "mnuCuestionariosMis_cuestionarios", "mnuCuestionariosAbiertos",
-                                   "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
+                                   "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
+                                   "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosImprimir_categoria",
+                                   "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
                                    "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
     for (const QAction *a : m->actions())
         QVERIFY(a->isEnabled() && a->isVisible());

@@ -47,6 +47,14 @@ QStringList Archivos::carpetas()
 
 QString Archivos::clave(const QString &ruta) { return QDir::cleanPath(QFileInfo(ruta).absoluteFilePath()); }
 
+QList<Archivos::Archivo> Archivos::leidos() const
+{
+    QList<Archivo> r;
+    for (const Abierto &a : abiertos_)
+        r << Archivo{a.titulo, a.tableros};
+    return r;
+}
+
 void Archivos::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(), texto); }
 
 void Archivos::abrirConDialogo()

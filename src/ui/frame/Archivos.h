@@ -46,6 +46,13 @@ public:
     void llenarMisCuestionarios(QMenu *menu);
     void llenarAbiertos(QMenu *menu);
 
+    // Every file read so far, in the order of their paths: its title and boards.
+    struct Archivo {
+        QString titulo;
+        QList<int> tableros;
+    };
+    QList<Archivo> leidos() const;
+
     // The boards of a file already read, by its absolute path.
     QList<int> tablerosDelArchivo(const QString &ruta) const { return abiertos_.value(clave(ruta)).tableros; }
 

@@ -4,6 +4,7 @@
 #include "ui/base/Dialogos.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
+#include "ui/frame/Hojas.h"
 #include "core/board/Casilla.h"
 #include "ui/frame/Fondos.h"
 #include "core/content/Unidades.h"
@@ -49,6 +50,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     fondos_ = std::make_unique<Fondos>(area_, fondo_, raiz, mensajero, *dialogos);
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
+    hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     crearMenus();
     crearBarra();
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {
@@ -139,6 +141,13 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
         m->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
     connect(accion(cuestionarios, "mnuCuestionariosExportar_cuestionario", QStringLiteral("E&xportar cuestionario...")),
             &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
+    QAction *imprimir = accion(cuestionarios, "mnuCuestionariosImprimir_hoja", QStringLiteral("Im&primir hoja..."));
+    imprimir->setShortcut(QKeySequence::Print);
+    connect(imprimir, &QAction::triggered, this, [this] { hojas_->imprimirActiva(); });
+    connect(accion(cuestionarios, "mnuCuestionariosExportar_hoja_a_PDF", QStringLiteral("Exportar hoja a P&DF...")),
+            &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
+    connect(accion(cuestionarios, "mnuCuestionariosImprimir_categoria", QStringLiteral("Imprimir cat&egoría...")),
+            &QAction::triggered, this, [this] { hojas_->imprimirCategoria(); });
 }
 
 void MarcoPrincipal::crearMenuVer()

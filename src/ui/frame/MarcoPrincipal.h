@@ -16,6 +16,7 @@ namespace tavirindo {
 
 class Archivos;
 class Dialogos;
+class Hojas;
 class Escritorio;
 class Fondos;
 class Mensajero;
@@ -43,6 +44,7 @@ public:
     Fondos &fondos() const { return *fondos_; }
     Selectores &selectores() const { return *selectores_; }
     Archivos &archivos() const { return *archivos_; }
+    Hojas &hojas() const { return *hojas_; }
     VentanaAcerca *frmAcerca() const;
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<Fondos> fondos_;
     std::unique_ptr<Selectores> selectores_;
     std::unique_ptr<Archivos> archivos_;
+    std::unique_ptr<Hojas> hojas_;
     QPointer<VentanaAcerca> acerca_;
 };
 

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/worksheet/HojaDe.h"
+
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
+
+namespace tavirindo {
+
+namespace {
+
+FuenteDeHoja deRegistro(const Fuente &f)
+{
+    if (!f.definida())
+        return {};
+    return {QString::fromUtf8(f.familia), f.puntos, f.negrita};
+}
+
+} // namespace
+
+Hoja hojaDe(int k)
+{
+    const ContenidoCuestionario &c = contenido(k);
+    Hoja h;
+    h.titulo = catalogo::cuestionario(k).textoTitulo();
+    const int n = c.filas.size();
+    for (int fila = 1; fila <= n; ++fila) {
+        const Fila &f = c.filas[fila - 1];
+        h.terminos.append(QString::fromUtf8(f.termino));
+        h.definiciones.append(QString::fromUtf8(f.definicion));
+        QList<int> numeros;
+        for (int t = 1; t <= n; ++t)
+            if (f.acepta.acepta(t))
+                numeros.append(t);
+        h.acepta.append(numeros);
+        h.fuentesTerminos.append(deRegistro(fuenteTermino(c, fila)));
+        h.fuentesDefiniciones.append(deRegistro(fuenteDefinicion(c, fila)));
+    }
+    return h;
+}
+
+Hoja hojaDe(const TableroDeArchivo &t)
+{
+    Hoja h;
+    h.titulo = t.titulo;
+    h.terminos = t.terminos;
+    h.definiciones = t.definiciones;
+    for (const QList<int> &filas : t.acepta) {
+        QList<int> numeros;
+        for (const int fila : filas)
+            if (fila >= 0 && fila < t.terminos.size())
+                numeros.append(fila + 1);
+        h.acepta.append(numeros);
+    }
+    return h;
+}
+
+QList<Hoja> hojasDeCategoria(int categoria)
+{
+    QList<Hoja> hojas;
+    for (const Cuestionario *q : catalogo::enOrdenDeMenu(categoria))
+        hojas.append(hojaDe(q->k));
+    return hojas;
+}
+
+} // namespace tavirindo

@@ -1,0 +1,100 @@
+#include "ui/frame/Hojas.h"
+
+#include "core/content/Catalogo.h"
+#include "core/game/Juego.h"
+#include "core/worksheet/HojaDe.h"
+#include "ui/base/Dialogos.h"
+#include "ui/base/Mensajero.h"
+#include "ui/frame/Archivos.h"
+#include "ui/print/DialogoCategoria.h"
+#include "ui/print/ExportarPdf.h"
+#include "ui/print/Imprimir.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+
+namespace tavirindo {
+
+Hojas::Hojas(QMdiArea *area, Juego &juego, Archivos &archivos, Mensajero &mensajero, Dialogos &dialogos)
+    : area_(area), juego_(juego), archivos_(archivos), mensajero_(mensajero), dialogos_(dialogos)
+{
+}
+
+void Hojas::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(), texto); }
+
+Hoja Hojas::hojaDe(int k) const
+{
+    if (k <= catalogo::total)
+        return tavirindo::hojaDe(k);
+    // A file's board: its texts in the window's standard font.
+    const DatosDeTablero d = juego_.datos(k);
+    Hoja h;
+    h.titulo = d.titulo;
+    h.terminos = d.terminos;
+    h.definiciones = d.definiciones;
+    for (const Clave &c : d.claves) {
+        QList<int> numeros;
+        for (int fila = 1; fila <= int(d.terminos.size()); ++fila)
+            if (c.acepta(fila))
+                numeros << fila;
+        h.acepta << numeros;
+    }
+    return h;
+}
+
+bool Hojas::hayActivo()
+{
+    if (juego_.activo())
+        return true;
+    mensaje(QStringLiteral("No hay un cuestionario activo para imprimir."));
+    return false;
+}
+
+void Hojas::imprimirActiva()
+{
+    if (!hayActivo())
+        return;
+    if (const std::optional<QString> error = imprimir(area_->window(), {hojaDe(juego_.activo())}))
+        mensaje(*error);
+}
+
+void Hojas::exportarActivaAPdf()
+{
+    if (!hayActivo())
+        return;
+    const Hoja hoja = hojaDe(juego_.activo());
+    const std::optional<Dialogos::Destino> destino =
+        dialogos_.elegirDestino(area_->window(), kTituloPdf, {kFiltroPdf}, carpetaElegida_);
+    if (!destino)
+        return;
+    QString ruta = destino->ruta;
+    if (QFileInfo(ruta).suffix().isEmpty())
+        ruta += QStringLiteral(".pdf");
+    carpetaElegida_ = QFileInfo(ruta).absolutePath();
+    if (const std::optional<QString> error = exportarPdf(area_->window(), ruta, {hoja}, true))
+        mensaje(*error);
+}
+
+// A category's quizzes in menu order, or every board of one opened file.
+void Hojas::imprimirCategoria()
+{
+    const QList<Archivos::Archivo> archivos = archivos_.leidos();
+    QStringList titulos;
+    for (const Archivos::Archivo &a : archivos)
+        titulos << a.titulo;
+    const std::optional<EleccionDeHojas> eleccion = elegirHojas(area_->window(), titulos);
+    if (!eleccion)
+        return;
+    QList<Hoja> hojas;
+    if (eleccion->categoria >= 0)
+        hojas = hojasDeCategoria(eleccion->categoria);
+    else if (eleccion->archivo >= 0 && eleccion->archivo < archivos.size())
+        for (int k : archivos[eleccion->archivo].tableros)
+            hojas << hojaDe(k);
+    if (hojas.isEmpty())
+        return;
+    if (const std::optional<QString> error = imprimir(area_->window(), hojas))
+        mensaje(*error);
+}
+
+} // namespace tavirindo

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/print/PintarRespuestas.h"
+
+#include "ui/print/Estilo.h"
+#include "ui/print/Lienzo.h"
+
+#include <algorithm>
+
+namespace tavirindo {
+
+namespace {
+
+// The places on the key pages, taken one after another.
+class Lugares {
+public:
+    explicit Lugares(Lienzo &l)
+        : l_(l)
+    {
+    }
+
+    // The next free place, on a new page after the sixth.
+    QRectF siguiente()
+    {
+        if (usados_ % kClavesPorPagina == 0) {
+            l_.paginaNueva();
+            const QFont titulo = estilo::estandar(estilo::kPuntosTitulo, true);
+            arriba_ = l_.pintarTexto(titulo, QStringLiteral("Respuestas"), QRectF(0, 0, l_.ancho(), 0), Qt::AlignHCenter)
+                + l_.mm(8);
+        }
+        const int enPagina = usados_++ % kClavesPorPagina;
+        const int filas = kClavesPorPagina / 2;
+        const double hueco = l_.mm(10);
+        const double ancho = (l_.ancho() - hueco) / 2;
+        const double alto = (l_.alto() - arriba_) / filas;
+        return QRectF(enPagina / filas * (ancho + hueco), arriba_ + enPagina % filas * alto, ancho, alto - l_.mm(6));
+    }
+
+private:
+    Lienzo &l_;
+    int usados_ = 0;
+    double arriba_ = 0;
+};
+
+void pintarClave(Lienzo &l, Lugares &lugares, const Hoja &h)
+{
+    const QFont titulo = estilo::estandar(estilo::kPuntosClave, true);
+    const QFont texto = estilo::estandar(estilo::kPuntosClave);
+    const QFont marca = estilo::estandar(estilo::kPuntosClave, true);
+    double anchoLetra = 0;
+    for (int j = 0; j < h.definiciones.size(); ++j)
+        anchoLetra = std::max(anchoLetra, l.anchoDe(marca, letra(j) + u')'));
+    anchoLetra += l.mm(3);
+
+    QRectF lugar = lugares.siguiente();
+    double y = lugar.top() + l.pintarTexto(titulo, h.titulo, lugar) + l.mm(2);
+    for (int j = 0; j < h.definiciones.size(); ++j) {
+        const QString numeros = respuesta(h, j);
+        const double alto = l.altoDe(texto, numeros, lugar.width() - anchoLetra);
+        if (y + alto > lugar.bottom()) {
+            lugar = lugares.siguiente();
+            y = lugar.top() + l.pintarTexto(titulo, h.titulo + QStringLiteral(" (continuación)"), lugar) + l.mm(2);
+        }
+        l.pintarTexto(marca, letra(j) + u')', QRectF(lugar.left(), y, anchoLetra, 0));
+        l.pintarTexto(texto, numeros, QRectF(lugar.left() + anchoLetra, y, lugar.width() - anchoLetra, 0));
+        y += alto + l.mm(0.8);
+    }
+}
+
+} // namespace
+
+void pintarRespuestas(Lienzo &l, const QList<Hoja> &hojas)
+{
+    Lugares lugares(l);
+    for (const Hoja &h : hojas)
+        pintarClave(l, lugares, h);
+}
+
+} // namespace tavirindo
