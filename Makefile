@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tavirindo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run   installs what is missing, builds and starts Tavirindo
 # make test  the same build, then every test, headless
 # make bench the benchmarks

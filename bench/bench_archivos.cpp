@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a teacher's word list of 1,000 pairs and showing its first board, as
 // "Abrir archivo..." does: reading, splitting into boards, the first quiz window.
 // Goal: 50 ms. Each round reads a file of its own (a file read once stays open).

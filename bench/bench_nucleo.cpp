@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game alone, without windows: what the core costs per player action. Meant for
 // "-callgrind" (instruction counts, the same on every machine and run); each
 // QBENCHMARK_ONCE block is one action on a game set up outside it.

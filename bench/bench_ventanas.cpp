@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks through the real windows, headless (offscreen), in one frame:
 //
 // - abrirCuestionario: opening each of the 94 quizzes from its menu item, until its

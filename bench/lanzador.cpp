@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts programs again and again and measures each start: the time from the moment
 // just before the process is created to the moment it reports its first paint
 // ("pintado <ns>" on its standard output, CLOCK_MONOTONIC), and its peak resident set

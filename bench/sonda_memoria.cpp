@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into the program, plays it the way that needs the most memory once its frame
 // is up: every one of the 94 quizzes opened in turn (each window shown and painted, all
 // left open), a question answered with its feedback window, the results window, then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into a program, ends it at the end of its first complete paint of a window
 // and prints that moment on standard output ("pintado <ns>", CLOCK_MONOTONIC), so that
 // the launcher, which notes the same clock just before it starts the process, gets the

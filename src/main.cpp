@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tavirindo: a splash for two seconds, then the frame where every quiz is played, and
 // the word lists named on the command line opened there.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints every quiz's content record as JSON, for reviewers who compare the
 // program's content with its sources: texts, keys, box rectangles (twips) and fonts.
 

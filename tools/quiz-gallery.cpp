@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of every quiz window, as it first opens, into a folder:
 //   quiz-gallery OUT_DIR
 // For looking at all 94 boards at once (captions cut off, overlaps, fonts).

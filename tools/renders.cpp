@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of every window the player sees, in each of its states, into a folder:
 //   renders OUT_DIR
 // Each quiz window opened, with a term ticked, answered right, answered wrong, and back

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tavirindo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One question of a History quiz, played the way a screen reader plays it.
 
 Tavirindo runs on an X display with Qt's AT-SPI bridge on; this script sees the

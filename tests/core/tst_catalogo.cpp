@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue: 94 quizzes in six categories, their indices, names, captions,
 // menu order and pair counts.
 

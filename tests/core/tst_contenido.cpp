@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The content records and the layout rule: checks that would catch a transcription
 // fault without restating the tables, and the layout cases that stand out.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every built-in quiz written as a word list and read back, in both formats: the same
 // pairs. A definition accepting several terms gives a pair for each; a term that two
 // definitions accept keeps the first (a word list holds a term once); decoys are left out.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game without a screen: opening quizzes, answering, the feedback and its
 // "&Siguiente", the active-quiz reset and the counter reset.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A random player over the game without a screen. Any mix of the player's actions,
 // drawn from a seed: clicks on any box of any open board, enabled or not; opening
 // quizzes (the menu and the pickers both go through cargarCuestionario); closing quiz

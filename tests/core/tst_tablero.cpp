@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check box rules the board rests on, and the board's own handlers, lock and
 // reset, driven through a listener that records the outcomes.
 

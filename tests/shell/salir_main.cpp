@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A frame with quiz, feedback and results windows open and a sound played, then
 // "&Salir" (argument "salir") or the frame's close box ("cerrar"). The event loop
 // must end by itself; the test that starts this program waits for it.

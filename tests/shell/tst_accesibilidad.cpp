@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets from Qt's accessibility interfaces: every control's role,
 // name, state and actions; a question played through those actions alone (the menu
 // item's Press, the boxes' Toggle, the button's Press); the feedback and results as

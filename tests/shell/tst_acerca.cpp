@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about window through "Acerca de &Tavirindo": its frame, place and contents, one
 // window at most, put back at its place and in front on every showing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Teachers' word lists through the frame: opened by name and by the chooser, played
 // whole through the windows, refused with a message that changes nothing, listed from
 // the teacher's folders when the menu opens, exported and read back, shown as plain text.

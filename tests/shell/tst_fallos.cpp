@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults the program survives, each played through: an install root missing altogether;
 // each face or lamp icon missing or damaged; no audio server, and the audio server
 // vanishing between two sounds; a background picture replaced by garbage between two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background commands through the frame's menu: the ready-made pictures read from
 // the install root, "Otros fondos..." and "Color de fondo..." with their remembered
 // choices and their cancel paths, "Ninguno", pictures that cannot be loaded, and the

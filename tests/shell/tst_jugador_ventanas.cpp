@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random player of tst_jugador_aleatorio, through the real windows: ticks with the
 // mouse (anywhere in a box), the space bar and a screen reader's toggle, on any box of
 // any open quiz window, enabled or not; quizzes opened from the menu and from the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line, as a terminal user meets it: --help and --version answer in Spanish
 // and end at once, without a display (no window system is even asked for); an unknown
 // option is explained with the usage and ends with status 2.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash and the frame: the menu bar as built, the toolbar, the window list, the
 // background window's place, the hand-over from the splash, and the end.
 

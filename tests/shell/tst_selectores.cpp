@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The category picker frmMenú and the six quiz pickers through their real widgets:
 // where they go, what they hold, their hover colours, one window of each, and a quiz
 // line that opens its quiz through the same guard as the menu.

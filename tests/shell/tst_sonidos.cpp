@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two sounds played through a real audio server: a private PulseAudio with a null
 // sink, whose monitor is recorded, so the test hears what a player would hear.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game without a mouse: the access keys of the menus and of the feedback and
 // results buttons, menu navigation with the arrows and Return, the window list and
 // Ctrl+Tab through the child windows, Tab through a quiz's boxes in row order, Space

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game through its real windows: a quiz window built from its record and played
 // with the mouse, the keyboard and a screen reader's toggle; the feedback window and
 // its "&Siguiente"; the results window; hover colours; the counter reset.

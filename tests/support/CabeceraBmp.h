@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A BMP header that declares width × height at 24 bits, followed by a few bytes: for
 // pictures that claim more than the reader may allocate.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers the colour and file choosers from a queue instead of showing them, and
 // records how each was asked: the title, the filter and the starting value.

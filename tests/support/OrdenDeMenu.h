@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The order in which each category's sub-menu lists its quizzes, by quiz number, as a
 // table of test rows (columns "c" and "numeros"). Written out, not computed, so that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game with its sounds, for tst_fallos: each line read on standard input answers
 // one more question right (a laughter sound is asked for), lets the events run for a
 // while so that the sound gets going, reports on standard output, and presses

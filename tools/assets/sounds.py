@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tavirindo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesises Tavirindo's two sounds and writes them as WAV files.
 
     risita.wav  a cheerful giggle, "he-he-he-he-he-he" rising in pitch

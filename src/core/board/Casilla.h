@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One check box of a quiz board, with the toolkit check-box rules the game rests on:
 // - a player's click on an enabled box toggles it and then notifies; on a disabled box

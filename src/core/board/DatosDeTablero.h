@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a board is made of, wherever it comes from: a built-in quiz's record or a board
 // of a teacher's word list. Terms in row order; definitions in the board's order, each

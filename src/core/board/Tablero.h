@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A quiz board: the term column, the definition column and the answer key, with the
 // term handler, the definition handler, the lock and the reset. What an answer leads

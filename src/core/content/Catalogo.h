@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fixed list of the 94 quizzes in six categories. A quiz is known by its
 // global index k (1..94) or by category and number; everything here is constant.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The constant record a quiz window is built from: rows of term and definition,
 // the layout values in twips and the answer key. The records themselves live in

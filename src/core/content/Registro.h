@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Looking up a quiz's content record, and the rule that turns it into box
 // rectangles (twips, relative to the quiz window's client area).

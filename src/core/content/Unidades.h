@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Twips (1/1440 inch) to logical pixels: the program lays out at 96 logical dots per
 // inch, so 15 twips make one pixel. Qt scales logical pixels on HiDPI screens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Geografía: the capitals of the world and geographical concepts.
 
 #include "core/content/Categorias.h"

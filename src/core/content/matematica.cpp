@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Matemática: the multiplication tables of 0 to 10, squares and cubes.
 // Each definition accepts the terms whose value is its number.
 

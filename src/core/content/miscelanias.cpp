@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Miscelánias: great inventions and their inventors, and emoticons.
 
 #include "core/content/Categorias.h"

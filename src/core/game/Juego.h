@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's state between the windows: the usage mark and enabled flag of every quiz
 // item, the open guard, the boards of the open quiz windows, the score counters, the

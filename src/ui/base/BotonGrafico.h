@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A push button whose back colour shows flat over its whole face, inside a plain
 // raised border, and turns to its hover colour when the pointer moves over it. It goes

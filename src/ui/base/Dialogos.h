@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two common dialogs the background commands ask: a colour chooser and an
 // open-file chooser, both modal. An empty result means the player cancelled. Tests

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What several windows share: where they open (outer rectangles in twips of the
 // frame's client area) and their colours. One home for each.

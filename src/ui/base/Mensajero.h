@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Modal messages: no icon, one OK button, the program's title. Tests put a recorder
 // in place of the real message box, which would block a headless run forever.

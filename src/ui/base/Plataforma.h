@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program needs of the desktop it runs on: where its pictures are
 // installed, the fonts it asks for by name, colours stored as 0x00BBGGRR, and

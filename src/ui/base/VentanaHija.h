@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A child window of the frame with a fixed single border: a title bar, an icon, a
 // close box when it has one, never a minimise or maximise button. Every command that

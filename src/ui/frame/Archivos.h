@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Teachers' word lists in the frame: "Abrir archivo...", the files named on the command
 // line, "Mis cuestionarios" (the teacher's folders, read again whenever the menu opens),

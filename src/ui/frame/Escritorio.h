@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The screen the game plays on: the quiz windows, the feedback and results windows
 // and the sounds, all inside the frame's client area. It owns the game.

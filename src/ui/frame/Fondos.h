@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The "&Formato" > "&Fondo" commands: the eleven ready-made pictures, a picture file
 // of the player's choice, a colour, and "Ninguno". They change the picture of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet commands of the frame: "Imprimir hoja..." and "Exportar hoja a PDF..."
 // for the active quiz, "Imprimir categoría..." for a booklet of a category or of an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line, read before any window: --help and --version answer on the
 // terminal and end the program; any other arguments are word lists to open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // mdiTavirindo: the frame window. It builds its menus and toolbar from the catalogue
 // and hands every command to the part of the program that does it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // frmAcerca_de_Tavirindo: the program's title, version and country of origin, with the
 // flag of Argentina. One at most; every showing puts it back at its place and in front.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // frmFondo: the borderless background window, normally behind every other child
 // window, with the picture imgFondo stretched over it. "Fondo" names it in the

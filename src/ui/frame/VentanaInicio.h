@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // frmInicio: the splash picture and the version, for two seconds; then its one-shot
 // timer hands over to the frame, whose load step closes the splash.

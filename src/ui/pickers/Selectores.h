@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // mostrarMenu and the seven pickers behind it: frmMenú and one quiz picker per
 // category. Each exists at most once, is created on first use, is put back at its

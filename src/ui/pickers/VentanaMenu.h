@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // frmMenú, the category picker: six coloured buttons, one per category, in two rows
 // of three. A button takes its category's colour when the pointer moves over it and

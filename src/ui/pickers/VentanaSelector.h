@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // frmMenú_<category>: the quiz picker of one category, one line per quiz in columns,
 // read top to bottom, left column first, in the order of the quiz menu items. A line's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The check box of a quiz window: a QCheckBox whose caption wraps over as many lines
 // as its rectangle allows, and whose whole rectangle takes clicks. It is a view of a

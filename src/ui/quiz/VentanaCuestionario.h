@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A quiz window: a view of its board, two columns of check boxes. A built-in quiz is
 // laid out from its content record, in its category's colour; a board of a teacher's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two sounds, risita (a giggle, after a correct answer) and nono (after a wrong
 // one), read on the first request and kept until the program ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The feedback window frmPuntaje and the results window frmResultado share one
 // layout: a face, the points in large type, one button, and a status strip with a
