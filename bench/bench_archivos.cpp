@@ -5,12 +5,12 @@
 // "Abrir archivo..." does: reading, splitting into boards, the first quiz window.
 // Goal: 50 ms. Each round reads a file of its own (a file read once stays open).
 
+#include "support/MensajeroGrabador.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/quiz/VentanaCuestionario.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -18,7 +18,8 @@
 
 using namespace tavirindo;
 
-class BenchArchivos : public QObject {
+class BenchArchivos : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -36,8 +37,8 @@ void BenchArchivos::initTestCase()
     QVERIFY(tmp_.isValid());
     lista_ = "Término;Definición\n";
     for (int i = 1; i <= 1000; ++i)
-        lista_ += "palabra número " + QByteArray::number(i) + ";su definición, con algunas palabras más, número " +
-                  QByteArray::number(i) + '\n';
+        lista_ += "palabra número " + QByteArray::number(i) + ";su definición, con algunas palabras más, número "
+                + QByteArray::number(i) + '\n';
 }
 
 void BenchArchivos::abrirMilPares()

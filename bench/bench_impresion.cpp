@@ -13,7 +13,8 @@
 
 using namespace tavirindo;
 
-class BenchImpresion : public QObject {
+class BenchImpresion : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void cuadernilloMiscelanias();
@@ -25,7 +26,8 @@ void BenchImpresion::cuadernilloMiscelanias()
     const QList<Hoja> hojas = hojasDeCategoria(kMiscelanias);
     QCOMPARE(hojas.size(), 31);
     qint64 bytes = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         {

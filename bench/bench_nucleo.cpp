@@ -5,9 +5,9 @@
 // "-callgrind" (instruction counts, the same on every machine and run); each
 // QBENCHMARK_ONCE block is one action on a game set up outside it.
 
-#include "core/game/Juego.h"
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
+#include "core/game/Juego.h"
 
 #include <QtTest>
 
@@ -16,22 +16,24 @@ using namespace tavirindo;
 namespace {
 
 // A screen that shows nothing.
-struct PantallaNula : Pantalla {
-    void mostrarCuestionario(Tablero &, bool) override {}
-    void cerrarCuestionario(int) override {}
-    void mostrarPuntaje(const Retroalimentacion &) override {}
-    void cerrarPuntaje() override {}
-    void mensaje(const QString &) override {}
-    void sonar(Sonido) override {}
-    void itemCambiado(int) override {}
-    void cuestionarioReseteado(int) override {}
+struct PantallaNula : Pantalla
+{
+    void mostrarCuestionario(Tablero &, bool) override { }
+    void cerrarCuestionario(int) override { }
+    void mostrarPuntaje(const Retroalimentacion &) override { }
+    void cerrarPuntaje() override { }
+    void mensaje(const QString &) override { }
+    void sonar(Sonido) override { }
+    void itemCambiado(int) override { }
+    void cuestionarioReseteado(int) override { }
 };
 
 constexpr int kMatematica1 = 41; // "0" (row 8) takes every term; "1" (row 1) none
 
 } // namespace
 
-class BenchNucleo : public QObject {
+class BenchNucleo : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void rondaDeRespuesta_data();
@@ -59,7 +61,8 @@ void BenchNucleo::rondaDeRespuesta()
     Juego juego(pantalla);
     juego.cargarCuestionario(kMatematica1);
     Tablero &t = *juego.tablero(kMatematica1);
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         if (conTermino)
             t.terminos()[0].clic();
         t.definiciones()[size_t(definicion - 1)].clic();
@@ -77,7 +80,8 @@ void BenchNucleo::rondaRepetida()
     Juego juego(pantalla);
     juego.cargarCuestionario(kMatematica1);
     Tablero &t = *juego.tablero(kMatematica1);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         t.terminos()[0].clic();
         t.definiciones()[7].clic();
         juego.siguiente();
@@ -94,9 +98,7 @@ void BenchNucleo::abrirCuestionario()
 {
     PantallaNula pantalla;
     Juego juego(pantalla);
-    QBENCHMARK_ONCE {
-        juego.cargarCuestionario(kMatematica1);
-    }
+    QBENCHMARK_ONCE { juego.cargarCuestionario(kMatematica1); }
     QVERIFY(juego.tablero(kMatematica1));
 }
 
@@ -107,9 +109,7 @@ void BenchNucleo::reseteoDeContador()
     Juego juego(pantalla);
     for (int k = 1; k <= catalogo::total; ++k)
         juego.cargarCuestionario(k);
-    QBENCHMARK_ONCE {
-        juego.resetearContador();
-    }
+    QBENCHMARK_ONCE { juego.resetearContador(); }
     QVERIFY(!juego.tablero(1));
 }
 

@@ -19,16 +19,16 @@
 // The *Instr functions measure one operation each inside QBENCHMARK_ONCE, for
 // "-callgrind" (instruction counts, repeatable) as well as for wall time.
 
+#include "core/content/Catalogo.h"
+#include "core/content/Registro.h"
+#include "support/MensajeroGrabador.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
-#include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,8 @@ using namespace tavirindo;
 namespace {
 
 // Which widgets have painted since the last clear.
-class Pinturas : public QObject {
+class Pinturas : public QObject
+{
 public:
     std::set<const QObject *> pintados;
     bool pintado(const QObject *w) const { return pintados.count(w) > 0; }
@@ -76,7 +77,8 @@ int definicionQueAcepta(int k, int t)
 
 } // namespace
 
-class BenchVentanas : public QObject {
+class BenchVentanas : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -92,7 +94,7 @@ private Q_SLOTS:
 private:
     Escritorio &esc() { return marco_->escritorio(); }
     // Runs the events until cond holds (a bounded number of passes).
-    template <typename F>
+    template<typename F>
     bool procesarHasta(F cond)
     {
         for (int i = 0; i < 200; ++i) {
@@ -148,8 +150,8 @@ private:
         pinturas_.pintados.clear();
         QTest::mouseClick(p->boton(), Qt::LeftButton, {}, QPoint(10, 10));
         const bool ok = procesarHasta([&] {
-            return !esc().frmPuntaje() && pinturas_.pintado(termino) && pinturas_.pintado(definicion) &&
-                   termino->isEnabled() && !definicion->isChecked();
+            return !esc().frmPuntaje() && pinturas_.pintado(termino) && pinturas_.pintado(definicion)
+                    && termino->isEnabled() && !definicion->isChecked();
         });
         const double ms = double(reloj.nsecsElapsed()) / 1e6;
         return ok ? ms : -1;
@@ -245,8 +247,8 @@ void BenchVentanas::reseteoDeContador()
         reloj.start();
         marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
         const bool ok = procesarHasta([&] {
-            return std::all_of(ventanas.begin(), ventanas.end(), [](const auto &v) { return v.isNull(); }) &&
-                   pinturas_.pintado(marco_->frmFondo()->widget());
+            return std::all_of(ventanas.begin(), ventanas.end(), [](const auto &v) { return v.isNull(); })
+                    && pinturas_.pintado(marco_->frmFondo()->widget());
         });
         tiempos.push_back(double(reloj.nsecsElapsed()) / 1e6);
         QVERIFY(ok);
@@ -270,7 +272,8 @@ void BenchVentanas::abrirInstr()
     QFETCH(int, k);
     limpiar();
     pinturas_.pintados.clear();
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         marco_->itemCuestionario(k)->trigger();
         VentanaCuestionario *v = esc().ventanaCuestionario(k);
         QVERIFY(procesarHasta([&] { return cajasPintadas(v); }));
@@ -282,9 +285,7 @@ void BenchVentanas::rondaInstr()
 {
     limpiar();
     QVERIFY(abrir(41) >= 0);
-    QBENCHMARK_ONCE {
-        QVERIFY(ronda(41, 1) >= 0);
-    }
+    QBENCHMARK_ONCE { QVERIFY(ronda(41, 1) >= 0); }
     limpiar();
 }
 
@@ -296,7 +297,8 @@ void BenchVentanas::reseteoInstr()
         QVERIFY(abrir(k) >= 0);
         ventanas.emplace_back(esc().ventanaCuestionario(k));
     }
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
         QVERIFY(procesarHasta([&] {
             return std::all_of(ventanas.begin(), ventanas.end(), [](const auto &v) { return v.isNull(); });

@@ -25,16 +25,17 @@
 
 namespace {
 
-struct Programa {
+struct Programa
+{
     std::string nombre;
     std::string ruta;
     std::vector<double> arranques; // ms; empty when the program reports no paint
-    std::vector<double> rss;       // KiB
+    std::vector<double> rss; // KiB
 };
 
 long long ahora()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
@@ -60,7 +61,7 @@ bool correr(Programa &p, bool medir)
         salida.append(buf, size_t(n));
     close(tubo[0]);
     int estado = 0;
-    rusage uso{};
+    rusage uso {};
     wait4(pid, &estado, 0, &uso);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
         std::fprintf(stderr, "%s ended badly (status %d):\n%s\n", p.ruta.c_str(), estado, salida.c_str());
@@ -110,8 +111,10 @@ int main(int argc, char *argv[])
     for (const Programa &p : programas) {
         if (!p.arranques.empty()) {
             std::printf("MEDIDA %s_arranque_ms %.2f\n", p.nombre.c_str(), mediana(p.arranques));
-            std::printf("MEDIDA %s_arranque_min_ms %.2f\n", p.nombre.c_str(), *std::min_element(p.arranques.begin(), p.arranques.end()));
-            std::printf("MEDIDA %s_arranque_max_ms %.2f\n", p.nombre.c_str(), *std::max_element(p.arranques.begin(), p.arranques.end()));
+            std::printf("MEDIDA %s_arranque_min_ms %.2f\n", p.nombre.c_str(),
+                        *std::min_element(p.arranques.begin(), p.arranques.end()));
+            std::printf("MEDIDA %s_arranque_max_ms %.2f\n", p.nombre.c_str(),
+                        *std::max_element(p.arranques.begin(), p.arranques.end()));
         }
         std::printf("MEDIDA %s_rss_kib %.0f\n", p.nombre.c_str(), mediana(p.rss));
     }

@@ -7,11 +7,11 @@
 // the counter reset (its message confirmed) and all 94 opened once more. It prints the
 // peak resident set size ("VmHWM") and ends. The program's own main() runs unchanged.
 
+#include "core/content/Catalogo.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
-#include "core/content/Catalogo.h"
 #include "ui/score/VentanaMarcador.h"
 
 #include <QApplication>

@@ -14,7 +14,8 @@
 
 namespace {
 
-class Sonda : public QObject {
+class Sonda : public QObject
+{
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -27,7 +28,7 @@ protected:
         o->event(e);
         dentro_ = false;
         if (pintado_) {
-            timespec t{};
+            timespec t {};
             clock_gettime(CLOCK_MONOTONIC, &t);
             std::printf("pintado %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
             std::fflush(stdout);

@@ -4,11 +4,11 @@
 // Tavirindo: a splash for two seconds, then the frame where every quiz is played, and
 // the word lists named on the command line opened there.
 
+#include "ui/base/Mensajero.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/LineaDeOrdenes.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Mensajero.h"
-#include "ui/base/Plataforma.h"
 #include "ui/frame/VentanaInicio.h"
 
 #include <QApplication>

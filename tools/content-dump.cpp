@@ -22,9 +22,9 @@ QJsonValue fuente(const Fuente &f)
 {
     if (!f.definida())
         return QJsonValue::Null; // the window's standard font
-    return QJsonObject{{QStringLiteral("family"), QString::fromUtf8(f.familia)},
-                       {QStringLiteral("points"), f.puntos},
-                       {QStringLiteral("bold"), f.negrita}};
+    return QJsonObject {{QStringLiteral("family"), QString::fromUtf8(f.familia)},
+                        {QStringLiteral("points"), f.puntos},
+                        {QStringLiteral("bold"), f.negrita}};
 }
 
 } // namespace
@@ -42,24 +42,24 @@ int main()
             for (int r = 1; r <= c.filas.size(); ++r)
                 if (f.acepta.acepta(r))
                     acepta.append(r);
-            filas.append(QJsonObject{
-                {QStringLiteral("term"), QString::fromUtf8(f.termino)},
-                {QStringLiteral("definition"), QString::fromUtf8(f.definicion)},
-                {QStringLiteral("accepts"), acepta},
-                {QStringLiteral("term_rect"), rect(d.terminos[i])},
-                {QStringLiteral("definition_rect"), rect(d.definiciones[i])},
-                {QStringLiteral("term_font"), fuente(fuenteTermino(c, i + 1))},
-                {QStringLiteral("definition_font"), fuente(fuenteDefinicion(c, i + 1))},
+            filas.append(QJsonObject {
+                    {QStringLiteral("term"), QString::fromUtf8(f.termino)},
+                    {QStringLiteral("definition"), QString::fromUtf8(f.definicion)},
+                    {QStringLiteral("accepts"), acepta},
+                    {QStringLiteral("term_rect"), rect(d.terminos[i])},
+                    {QStringLiteral("definition_rect"), rect(d.definiciones[i])},
+                    {QStringLiteral("term_font"), fuente(fuenteTermino(c, i + 1))},
+                    {QStringLiteral("definition_font"), fuente(fuenteDefinicion(c, i + 1))},
             });
         }
-        cuestionarios.append(QJsonObject{
-            {QStringLiteral("k"), q.k},
-            {QStringLiteral("category"), QString::fromUtf8(q.cat().palabra)},
-            {QStringLiteral("number"), q.numero},
-            {QStringLiteral("caption"), q.textoTitulo()},
-            {QStringLiteral("window"), q.nombreVentana()},
-            {QStringLiteral("window_font"), fuente(c.fuenteVentana)},
-            {QStringLiteral("rows"), filas},
+        cuestionarios.append(QJsonObject {
+                {QStringLiteral("k"), q.k},
+                {QStringLiteral("category"), QString::fromUtf8(q.cat().palabra)},
+                {QStringLiteral("number"), q.numero},
+                {QStringLiteral("caption"), q.textoTitulo()},
+                {QStringLiteral("window"), q.nombreVentana()},
+                {QStringLiteral("window_font"), fuente(c.fuenteVentana)},
+                {QStringLiteral("rows"), filas},
         });
     }
     const QByteArray json = QJsonDocument(cuestionarios).toJson(QJsonDocument::Indented);

@@ -5,10 +5,10 @@
 //   quiz-gallery OUT_DIR
 // For looking at all 94 boards at once (captions cut off, overlaps, fonts).
 
-#include "ui/base/Plataforma.h"
 #include "core/board/Tablero.h"
-#include "ui/quiz/VentanaCuestionario.h"
 #include "core/content/Catalogo.h"
+#include "ui/base/Plataforma.h"
+#include "ui/quiz/VentanaCuestionario.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,11 +17,12 @@
 using namespace tavirindo;
 
 namespace {
-struct SinOyente : Tablero::Oyente {
-    void respuestaCorrecta() override {}
-    void respuestaIncorrecta() override {}
-    void respuestaSinTermino() override {}
-    void mostrarMensaje(const QString &) override {}
+struct SinOyente : Tablero::Oyente
+{
+    void respuestaCorrecta() override { }
+    void respuestaIncorrecta() override { }
+    void respuestaSinTermino() override { }
+    void mostrarMensaje(const QString &) override { }
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/game/Juego.h"
+#include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -17,7 +18,6 @@
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
-#include "ui/base/Mensajero.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,9 +27,10 @@ using namespace tavirindo;
 
 namespace {
 
-class SinMensajes final : public Mensajero {
+class SinMensajes final : public Mensajero
+{
 public:
-    void mostrar(QWidget *, const QString &) override {}
+    void mostrar(QWidget *, const QString &) override { }
 };
 
 void guardar(QWidget *w, const QDir &salida, const QString &nombre)

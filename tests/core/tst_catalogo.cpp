@@ -12,7 +12,8 @@
 
 using namespace tavirindo;
 
-class TstCatalogo : public QObject {
+class TstCatalogo : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void categorias_data();
@@ -120,10 +121,7 @@ void TstCatalogo::nombres()
     QTEST(q.textoTitulo(), "titulo");
 }
 
-void TstCatalogo::ordenDeMenu_data()
-{
-    prueba::filasDeOrdenDeMenu();
-}
+void TstCatalogo::ordenDeMenu_data() { prueba::filasDeOrdenDeMenu(); }
 
 void TstCatalogo::ordenDeMenu()
 {

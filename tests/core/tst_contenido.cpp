@@ -11,7 +11,8 @@
 
 using namespace tavirindo;
 
-class TstContenido : public QObject {
+class TstContenido : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void cadaRegistro_data();
@@ -118,15 +119,15 @@ void TstContenido::disposicion_data()
     QTest::addColumn<QList<int>>("tops");
     QTest::addColumn<QList<int>>("altos");
     QTest::newRow("Historia 4: tallest rows, last ends at 8415")
-        << 30 << QList<int>{120, 720, 1320, 2160, 3000, 3480, 4920, 6120, 6720, 7560}
-        << QList<int>{375, 375, 615, 615, 255, 1215, 975, 375, 615, 855};
+            << 30 << QList<int> {120, 720, 1320, 2160, 3000, 3480, 4920, 6120, 6720, 7560}
+            << QList<int> {375, 375, 615, 615, 255, 1215, 975, 375, 615, 855};
     QTest::newRow("Mitología 6: given tops, gaps 1065, 1065, 1185")
-        << 90 << QList<int>{1560, 3120, 4680, 6360} << QList<int>{495, 495, 495, 495};
-    QTest::newRow("Mitología 9: six rows 705 apart") << 93 << QList<int>{960, 2160, 3360, 4560, 5760, 6960}
-                                                     << QList<int>{495, 495, 495, 495, 495, 495};
+            << 90 << QList<int> {1560, 3120, 4680, 6360} << QList<int> {495, 495, 495, 495};
+    QTest::newRow("Mitología 9: six rows 705 apart")
+            << 93 << QList<int> {960, 2160, 3360, 4560, 5760, 6960} << QList<int> {495, 495, 495, 495, 495, 495};
     QTest::newRow("Matemática 1: eleven rows from 360")
-        << 41 << QList<int>{360, 1080, 1800, 2520, 3240, 3960, 4680, 5400, 6120, 6840, 7560}
-        << QList<int>(11, 495);
+            << 41 << QList<int> {360, 1080, 1800, 2520, 3240, 3960, 4680, 5400, 6120, 6840, 7560}
+            << QList<int>(11, 495);
 }
 
 void TstContenido::disposicion()
@@ -149,15 +150,15 @@ void TstContenido::anchosExcepcionales_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<QList<int>>("anchos");
     QTest::newRow("Geografía 6: three widths")
-        << 10 << QList<int>{1455, 1455, 1452, 1452, 1452, 1452, 1452, 1215, 1215, 1215};
+            << 10 << QList<int> {1455, 1455, 1452, 1452, 1452, 1452, 1452, 1215, 1215, 1215};
     QTest::newRow("Historia 6: row 6 wider")
-        << 32 << QList<int>{4935, 4935, 4935, 4935, 4935, 5175, 4935, 4935, 4935, 4935};
+            << 32 << QList<int> {4935, 4935, 4935, 4935, 4935, 5175, 4935, 4935, 4935, 4935};
     QTest::newRow("Historia 14: row 9 narrower")
-        << 40 << QList<int>{4815, 4815, 4815, 4815, 4815, 4815, 4815, 4815, 4695, 4815};
+            << 40 << QList<int> {4815, 4815, 4815, 4815, 4815, 4815, 4815, 4815, 4695, 4815};
     QTest::newRow("Miscelánia 20: rows 9-10 wider")
-        << 73 << QList<int>{3255, 3255, 3255, 3255, 3255, 3255, 3255, 3255, 3375, 3375};
+            << 73 << QList<int> {3255, 3255, 3255, 3255, 3255, 3255, 3255, 3255, 3375, 3375};
     QTest::newRow("Mitología 7: rows 1-3 wider")
-        << 91 << QList<int>{4335, 4335, 4335, 4215, 4215, 4215, 4215, 4215, 4215, 4215};
+            << 91 << QList<int> {4335, 4335, 4335, 4215, 4215, 4215, 4215, 4215, 4215, 4215};
 }
 
 void TstContenido::anchosExcepcionales()
@@ -174,16 +175,30 @@ void TstContenido::fuentes_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("fila");
-    QTest::addColumn<QString>("termino");    // "family size bold", empty = window standard
+    QTest::addColumn<QString>("termino"); // "family size bold", empty = window standard
     QTest::addColumn<QString>("definicion");
     QTest::addColumn<QString>("ventana");
-    QTest::newRow("Miscelánia 28") << 81 << 1 << "Courier New 15.75 1" << "MS Sans Serif 8.25 0" << "Courier New 8.25 0";
-    QTest::newRow("Miscelánia 29 row 7") << 82 << 7 << "Courier New 14.25 1" << "" << "";
-    QTest::newRow("Miscelánia 29 row 8") << 82 << 8 << "Tahoma 14.25 0" << "" << "";
-    QTest::newRow("Miscelánia 29 row 10") << 82 << 10 << "Tahoma 14.25 0" << "" << "";
-    QTest::newRow("Miscelánia 30") << 83 << 4 << "Courier New 15.75 1" << "" << "";
-    QTest::newRow("Miscelánia 31") << 84 << 9 << "Courier New 15.75 1" << "" << "";
-    QTest::newRow("Historia 1") << 27 << 1 << "" << "" << "";
+    QTest::newRow("Miscelánia 28") << 81 << 1 << "Courier New 15.75 1"
+                                   << "MS Sans Serif 8.25 0"
+                                   << "Courier New 8.25 0";
+    QTest::newRow("Miscelánia 29 row 7") << 82 << 7 << "Courier New 14.25 1"
+                                         << ""
+                                         << "";
+    QTest::newRow("Miscelánia 29 row 8") << 82 << 8 << "Tahoma 14.25 0"
+                                         << ""
+                                         << "";
+    QTest::newRow("Miscelánia 29 row 10") << 82 << 10 << "Tahoma 14.25 0"
+                                          << ""
+                                          << "";
+    QTest::newRow("Miscelánia 30") << 83 << 4 << "Courier New 15.75 1"
+                                   << ""
+                                   << "";
+    QTest::newRow("Miscelánia 31") << 84 << 9 << "Courier New 15.75 1"
+                                   << ""
+                                   << "";
+    QTest::newRow("Historia 1") << 27 << 1 << ""
+                                << ""
+                                << "";
 }
 
 void TstContenido::fuentes()

@@ -16,7 +16,8 @@
 
 using namespace tavirindo;
 
-class TstIdaYVuelta : public QObject {
+class TstIdaYVuelta : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void idaYVuelta_data();
@@ -51,7 +52,7 @@ void TstIdaYVuelta::idaYVuelta()
     for (int t = 0; t < int(d.terminos.size()); ++t)
         for (int def = 0; def < int(acepta.size()); ++def)
             if (acepta[def].contains(t)) {
-                esperados << Par{d.terminos[t], d.definiciones[def]};
+                esperados << Par {d.terminos[t], d.definiciones[def]};
                 break;
             }
     const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
@@ -59,8 +60,8 @@ void TstIdaYVuelta::idaYVuelta()
 
     QTemporaryDir tmp;
     const QString ruta = tmp.filePath(csv ? QStringLiteral("x.csv") : QStringLiteral("x.kvtml"));
-    const std::optional<QString> error =
-        guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares});
+    const std::optional<QString> error
+            = guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares});
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     const ResultadoDeLectura leido = leerArchivo(ruta);
     if (const auto *e = std::get_if<ErrorDeLectura>(&leido))

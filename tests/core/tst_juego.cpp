@@ -19,9 +19,10 @@ constexpr int kMatematica1 = 41;
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 
-struct Partida {
+struct Partida
+{
     PantallaGrabadora pantalla;
-    Juego juego{pantalla};
+    Juego juego {pantalla};
 
     Tablero &tablero(int k)
     {
@@ -56,7 +57,8 @@ struct Partida {
 
 } // namespace
 
-class TstJuego : public QObject {
+class TstJuego : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void alEmpezarNadaActivo();
@@ -96,14 +98,14 @@ void TstJuego::abrirYRechazar()
 {
     Partida p;
     p.juego.cargarCuestionario(kHistoria1);
-    QCOMPARE(p.pantalla.registro, QStringList{s("mostrarCuestionario:27:colocar")});
+    QCOMPARE(p.pantalla.registro, QStringList {s("mostrarCuestionario:27:colocar")});
     QCOMPARE(p.juego.item(kHistoria1).marca, Marca::Usado);
     QVERIFY(!p.juego.item(kHistoria1).habilitado);
     QCOMPARE(p.deshabilitados(), 1);
     QCOMPARE(p.juego.activo(), kHistoria1);
 
     p.juego.cargarCuestionario(kHistoria1);
-    QCOMPARE(p.pantalla.mensajes(), QStringList{s("mensaje:Este cuestionario no se puede volver a cargar")});
+    QCOMPARE(p.pantalla.mensajes(), QStringList {s("mensaje:Este cuestionario no se puede volver a cargar")});
     QCOMPARE(p.pantalla.registro.size(), 2); // nothing shown again
     QCOMPARE(p.juego.activo(), kHistoria1);
 }
@@ -117,7 +119,7 @@ void TstJuego::abrirOtroDejaElAnteriorUsado()
     QVERIFY(p.juego.item(kHistoria1).habilitado);
     QCOMPARE(p.juego.item(kHistoria1).marca, Marca::Usado);
     QCOMPARE(p.deshabilitados(), 1);
-    QCOMPARE(p.pantalla.abiertos, (std::set<int>{kHistoria1, kHistoria2})); // A stays open
+    QCOMPARE(p.pantalla.abiertos, (std::set<int> {kHistoria1, kHistoria2})); // A stays open
     p.juego.cargarCuestionario(kHistoria1);
     QCOMPARE(p.pantalla.mensajes().size(), 1);
     QCOMPARE(p.juego.activo(), kHistoria2);
@@ -128,9 +130,9 @@ void TstJuego::respuestaCorrectaYSiguiente()
     Partida p;
     p.juego.cargarCuestionario(kHistoria1);
     p.pantalla.registro.clear();
-    p.termino(kHistoria1, 6);    // Aníbal
+    p.termino(kHistoria1, 6); // Aníbal
     p.definicion(kHistoria1, 1); // the Carthaginian general
-    QCOMPARE(p.pantalla.registro, (QStringList{s("mostrarPuntaje:¡Correcto!:1"), s("sonar:Risita")}));
+    QCOMPARE(p.pantalla.registro, (QStringList {s("mostrarPuntaje:¡Correcto!:1"), s("sonar:Risita")}));
     QCOMPARE(p.juego.puntaje().correctas, 1);
     QCOMPARE(p.juego.puntaje().respondidas, 1);
     for (Casilla *c : p.todas(kHistoria1))
@@ -147,7 +149,7 @@ void TstJuego::respuestaCorrectaYSiguiente()
     QVERIFY(p.pantalla.mensajes().isEmpty()); // no message during a reset
 
     p.termino(kHistoria1, 6);
-    QCOMPARE(p.pantalla.mensajes(), QStringList{s("mensaje:Esta pregunta no se puede volver a realizar")});
+    QCOMPARE(p.pantalla.mensajes(), QStringList {s("mensaje:Esta pregunta no se puede volver a realizar")});
     QVERIFY(p.abierto(kHistoria1));
 }
 
@@ -244,7 +246,7 @@ void TstJuego::ventanaActivaCerradaVuelveFresca()
     p.pantalla.registro.clear();
 
     p.juego.siguiente();
-    QCOMPARE(p.pantalla.registro, (QStringList{s("mostrarCuestionario:27:libre"), s("cerrarPuntaje")}));
+    QCOMPARE(p.pantalla.registro, (QStringList {s("mostrarCuestionario:27:libre"), s("cerrarPuntaje")}));
     QVERIFY(p.abierto(kHistoria1));
     for (Casilla *c : p.todas(kHistoria1))
         QCOMPARE(c->marca(), Marca::Nuevo);
@@ -320,8 +322,9 @@ void TstJuego::reseteoDeContador()
     p.pantalla.registro.clear();
 
     p.juego.resetearContador();
-    QCOMPARE(p.pantalla.registro, (QStringList{s("cerrarCuestionario:27"), s("cerrarCuestionario:28"),
-                                               s("mensaje:El contador se ha reniciado")}));
+    QCOMPARE(p.pantalla.registro,
+             (QStringList {s("cerrarCuestionario:27"), s("cerrarCuestionario:28"),
+                           s("mensaje:El contador se ha reniciado")}));
     QCOMPARE(p.juego.puntaje().correctas, 0);
     QCOMPARE(p.juego.puntaje().respondidas, 0);
     QCOMPARE(p.juego.activo(), 0);
@@ -346,7 +349,7 @@ void TstJuego::reseteoDeContadorConPuntajeAbierto()
     QVERIFY(p.pantalla.abiertos.empty());
     p.pantalla.registro.clear();
     p.juego.siguiente(); // finds no active quiz, only closes the window
-    QCOMPARE(p.pantalla.registro, QStringList{s("cerrarPuntaje")});
+    QCOMPARE(p.pantalla.registro, QStringList {s("cerrarPuntaje")});
     QVERIFY(p.pantalla.abiertos.empty());
 }
 

@@ -23,9 +23,10 @@ using namespace tavirindo::prueba;
 
 namespace {
 
-struct Partida {
+struct Partida
+{
     PantallaVigilante pantalla;
-    Juego juego{pantalla};
+    Juego juego {pantalla};
     int paresDelPeriodo = 0; // terms made available since the last counter reset
 
     Foto foto() const { return Foto::de(juego, pantalla.puntajeAbierto); }
@@ -34,18 +35,29 @@ struct Partida {
     {
         pantalla.empezarAccion(a.tipo == Tipo::Siguiente && juego.activo() != 0);
         switch (a.tipo) {
-        case Tipo::ClicTermino: juego.tablero(a.k)->terminos()[size_t(a.fila - 1)].clic(); break;
-        case Tipo::ClicDefinicion: juego.tablero(a.k)->definiciones()[size_t(a.fila - 1)].clic(); break;
+        case Tipo::ClicTermino:
+            juego.tablero(a.k)->terminos()[size_t(a.fila - 1)].clic();
+            break;
+        case Tipo::ClicDefinicion:
+            juego.tablero(a.k)->definiciones()[size_t(a.fila - 1)].clic();
+            break;
         case Tipo::Cargar:
-        case Tipo::CargarPorMenu: juego.cargarCuestionario(a.k); break;
+        case Tipo::CargarPorMenu:
+            juego.cargarCuestionario(a.k);
+            break;
         case Tipo::Cerrar: // the close box: the window goes, and its board with it
             pantalla.cerrarCuestionario(a.k);
             juego.cuestionarioCerrado(a.k);
             break;
-        case Tipo::Siguiente: juego.siguiente(); break;
+        case Tipo::Siguiente:
+            juego.siguiente();
+            break;
         case Tipo::Resultado:
-        case Tipo::CerrarResultado: break; // the results window only reads the counters
-        case Tipo::ResetearContador: juego.resetearContador(); break;
+        case Tipo::CerrarResultado:
+            break; // the results window only reads the counters
+        case Tipo::ResetearContador:
+            juego.resetearContador();
+            break;
         }
     }
 
@@ -68,22 +80,24 @@ struct Partida {
             abiertos.insert(k);
         if (abiertos != pantalla.abiertos)
             return QStringLiteral("the screen shows %1 quiz windows, the game has %2 boards")
-                .arg(pantalla.abiertos.size())
-                .arg(abiertos.size());
+                    .arg(pantalla.abiertos.size())
+                    .arg(abiertos.size());
         if (!pantalla.mensajesEnReseteo.isEmpty())
             return u"message during a board reset: " + pantalla.mensajesEnReseteo.join(u"; ");
         if (pantalla.profundidad() > 2 || pantalla.entradasSinTermino > 2)
             return QStringLiteral("board reset %1 deep, respuestaSinTermino entered %2 times")
-                .arg(pantalla.profundidad())
-                .arg(pantalla.entradasSinTermino);
+                    .arg(pantalla.profundidad())
+                    .arg(pantalla.entradasSinTermino);
         if (e.reseteo != pantalla.enReseteo && a.tipo != Tipo::Siguiente)
-            return QStringLiteral("a board reset %1, expected %2").arg(pantalla.enReseteo ? "ran" : "did not run", e.reseteo ? "one" : "none");
+            return QStringLiteral("a board reset %1, expected %2")
+                    .arg(pantalla.enReseteo ? "ran" : "did not run", e.reseteo ? "one" : "none");
         return {};
     }
 };
 
 // What a run went through, so that a run that exercised little cannot pass unseen.
-struct Cobertura {
+struct Cobertura
+{
     long long correctas = 0, incorrectas = 0, sinTerminoActivo = 0, sinTerminoOtro = 0;
     long long rechazosTermino = 0, rechazosCuestionario = 0, recreados = 0, reseteosContador = 0;
     long long clicsDeshabilitados = 0, reseteosDobles = 0;
@@ -95,24 +109,25 @@ struct Cobertura {
                               "used terms refused %5, quizzes refused %6, windows brought back by the reset %7, "
                               "counter resets %8, clicks on disabled boxes %9, two-deep resets %10, "
                               "most answered in one period %11, most quiz windows open %12")
-            .arg(correctas)
-            .arg(incorrectas)
-            .arg(sinTerminoActivo)
-            .arg(sinTerminoOtro)
-            .arg(rechazosTermino)
-            .arg(rechazosCuestionario)
-            .arg(recreados)
-            .arg(reseteosContador)
-            .arg(clicsDeshabilitados)
-            .arg(reseteosDobles)
-            .arg(respondidasMaximas)
-            .arg(abiertosMaximos);
+                .arg(correctas)
+                .arg(incorrectas)
+                .arg(sinTerminoActivo)
+                .arg(sinTerminoOtro)
+                .arg(rechazosTermino)
+                .arg(rechazosCuestionario)
+                .arg(recreados)
+                .arg(reseteosContador)
+                .arg(clicsDeshabilitados)
+                .arg(reseteosDobles)
+                .arg(respondidasMaximas)
+                .arg(abiertosMaximos);
     }
 };
 
 } // namespace
 
-class TstJugadorAleatorio : public QObject {
+class TstJugadorAleatorio : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void jugar();
@@ -144,10 +159,17 @@ void TstJugadorAleatorio::jugar()
             p.pantalla.registro.clear();
 
         switch (e.desenlace) {
-        case Desenlace::Correcta: ++cob.correctas; break;
-        case Desenlace::Incorrecta: ++cob.incorrectas; break;
-        case Desenlace::SinTermino: ++(antes.activo() == a.k ? cob.sinTerminoActivo : cob.sinTerminoOtro); break;
-        case Desenlace::Ninguno: break;
+        case Desenlace::Correcta:
+            ++cob.correctas;
+            break;
+        case Desenlace::Incorrecta:
+            ++cob.incorrectas;
+            break;
+        case Desenlace::SinTermino:
+            ++(antes.activo() == a.k ? cob.sinTerminoActivo : cob.sinTerminoOtro);
+            break;
+        case Desenlace::Ninguno:
+            break;
         }
         cob.rechazosTermino += e.mensajes.contains(kTextoRechazoTermino);
         cob.rechazosCuestionario += e.mensajes.contains(kTextoRechazoCuestionario);
@@ -156,8 +178,8 @@ void TstJugadorAleatorio::jugar()
         cob.reseteosDobles += p.pantalla.profundidad() == 2;
         if (a.tipo == Tipo::ClicTermino || a.tipo == Tipo::ClicDefinicion) {
             const EstadoTablero &t = *antes.tableros[a.k - 1];
-            cob.clicsDeshabilitados +=
-                !(a.tipo == Tipo::ClicTermino ? t.terminos : t.definiciones)[size_t(a.fila - 1)].habilitada;
+            cob.clicsDeshabilitados
+                    += !(a.tipo == Tipo::ClicTermino ? t.terminos : t.definiciones)[size_t(a.fila - 1)].habilitada;
         }
         antes = e.foto;
         cob.respondidasMaximas = std::max(cob.respondidasMaximas, antes.respondidas);
@@ -193,25 +215,33 @@ void TstJugadorAleatorio::losControlesVenUnFallo()
     QFETCH(QString, aviso);
     constexpr int kHistoria1 = 27;
     Partida p;
-    const Accion abrir{Tipo::Cargar, kHistoria1};
+    const Accion abrir {Tipo::Cargar, kHistoria1};
     const Esperado e0 = prever(p.foto(), abrir);
     p.hacer(abrir);
     QCOMPARE(p.revisar(abrir, e0, 0), QString());
 
-    const Accion tic{Tipo::ClicTermino, kHistoria1, 6};
+    const Accion tic {Tipo::ClicTermino, kHistoria1, 6};
     const Esperado e = prever(p.foto(), tic);
     const qsizetype registroAntes = p.pantalla.registro.size();
     p.hacer(tic);
     Tablero &t = *p.juego.tablero(kHistoria1);
     switch (fallo) {
-    case 0: t.terminos()[5].setHabilitada(true); break;
-    case 1: t.terminos()[5].setMarca(Marca::Usado); break;
-    case 2: t.definiciones()[2].setMarca(Marca::Usado); break;
+    case 0:
+        t.terminos()[5].setHabilitada(true);
+        break;
+    case 1:
+        t.terminos()[5].setMarca(Marca::Usado);
+        break;
+    case 2:
+        t.definiciones()[2].setMarca(Marca::Usado);
+        break;
     case 3: // ticked with no handler to lock the board
         QObject::disconnect(&t.definiciones()[2], nullptr, nullptr, nullptr);
         t.definiciones()[2].setMarcada(true);
         break;
-    case 4: t.terminos()[0].setHabilitada(false); break;
+    case 4:
+        t.terminos()[0].setHabilitada(false);
+        break;
     }
     QString dicho = invariantes(p.foto(), catalogo::total * 10);
     if (dicho.isEmpty())

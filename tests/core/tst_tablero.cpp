@@ -12,7 +12,8 @@ using namespace tavirindo;
 
 namespace {
 
-struct Oyente : Tablero::Oyente {
+struct Oyente : Tablero::Oyente
+{
     QStringList registro;
     std::function<void()> alSinTermino;
     void respuestaCorrecta() override { registro << QStringLiteral("correcta"); }
@@ -36,7 +37,8 @@ int indice(const std::deque<Casilla> &cs, const char *titulo)
 
 } // namespace
 
-class TstTablero : public QObject {
+class TstTablero : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void reglasDeLaCasilla();
@@ -61,7 +63,7 @@ void TstTablero::reglasDeLaCasilla()
     c.setMarcada(false);
     QVERIFY(vistos.isEmpty());
     c.setMarcada(true);
-    QCOMPARE(vistos, QList<bool>{true});
+    QCOMPARE(vistos, QList<bool> {true});
     c.setMarcada(true);
     QCOMPARE(vistos.size(), 1);
     c.setHabilitada(false);
@@ -71,12 +73,11 @@ void TstTablero::reglasDeLaCasilla()
     QVERIFY(c.marcada());
     QCOMPARE(vistos.size(), 1); // disabled: the player's click does nothing
     c.setMarcada(false);
-    QCOMPARE(vistos, (QList<bool>{true, false})); // code reaches a disabled box
+    QCOMPARE(vistos, (QList<bool> {true, false})); // code reaches a disabled box
     c.setHabilitada(true);
     c.clic();
-    QCOMPARE(vistos, (QList<bool>{true, false, true}));
+    QCOMPARE(vistos, (QList<bool> {true, false, true}));
 }
-
 
 void TstTablero::tableroNuevo()
 {
@@ -164,7 +165,7 @@ void TstTablero::juicio()
     QVERIFY2(d >= 0, qPrintable(definicion));
     t.definiciones()[d].clic();
     QFETCH(QString, resultado);
-    QCOMPARE(o.registro, QStringList{resultado});
+    QCOMPARE(o.registro, QStringList {resultado});
 }
 
 // Every term of the table of zero against every definition: only "0" is right.
@@ -177,7 +178,7 @@ void TstTablero::matematica1SoloAceptaCero()
             tablero.terminos()[t].clic();
             tablero.definiciones()[d].clic();
             const bool cero = tablero.definiciones()[d].titulo() == QStringLiteral("0");
-            QCOMPARE(o.registro, QStringList{cero ? QStringLiteral("correcta") : QStringLiteral("incorrecta")});
+            QCOMPARE(o.registro, QStringList {cero ? QStringLiteral("correcta") : QStringLiteral("incorrecta")});
         }
 }
 
@@ -232,7 +233,7 @@ void TstTablero::terminoUsadoRechazado()
     atila.setMarca(Marca::Usado);
     otro.clic(); // a picked term beside it
     atila.clic();
-    QCOMPARE(o.registro, QStringList{QStringLiteral("Esta pregunta no se puede volver a realizar")});
+    QCOMPARE(o.registro, QStringList {QStringLiteral("Esta pregunta no se puede volver a realizar")});
     QVERIFY(!atila.marcada());
     QVERIFY(atila.habilitada());
     QCOMPARE(atila.marca(), Marca::Usado);
@@ -258,13 +259,13 @@ void TstTablero::reseteoMarcaLosTerminos()
     t.terminos()[0].clic();
     t.terminos()[3].clic();
     t.definiciones()[5].clic();
-    QCOMPARE(o.registro, QStringList{QStringLiteral("incorrecta")});
+    QCOMPARE(o.registro, QStringList {QStringLiteral("incorrecta")});
     for (const auto *col : {&t.terminos(), &t.definiciones()})
         for (const Casilla &c : *col)
             QVERIFY(!c.habilitada()); // locked
 
     t.resetearCuestionario();
-    QCOMPARE(o.registro, (QStringList{QStringLiteral("incorrecta"), QStringLiteral("sin término")}));
+    QCOMPARE(o.registro, (QStringList {QStringLiteral("incorrecta"), QStringLiteral("sin término")}));
     QCOMPARE(resets, 1);
     QCOMPARE(maxima, 1); // one reset inside the outer one: two deep, never more
     for (const auto *col : {&t.terminos(), &t.definiciones()})
@@ -286,9 +287,9 @@ void TstTablero::reseteoDesmarcaTerminosAntesQueDefiniciones()
     Tablero t(41, datosDe(41), o);
     t.terminos()[10].clic();
     t.definiciones()[7].clic(); // "0"
-    QCOMPARE(o.registro, QStringList{QStringLiteral("correcta")});
+    QCOMPARE(o.registro, QStringList {QStringLiteral("correcta")});
     t.resetearCuestionario();
-    QCOMPARE(o.registro, (QStringList{QStringLiteral("correcta"), QStringLiteral("sin término")}));
+    QCOMPARE(o.registro, (QStringList {QStringLiteral("correcta"), QStringLiteral("sin término")}));
 }
 
 QTEST_APPLESS_MAIN(TstTablero)

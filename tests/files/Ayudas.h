@@ -12,10 +12,7 @@
 
 namespace tavirindo::pruebas {
 
-inline QString fixture(const QString &nombre)
-{
-    return QStringLiteral(TAVIRINDO_FIXTURES "/") + nombre;
-}
+inline QString fixture(const QString &nombre) { return QStringLiteral(TAVIRINDO_FIXTURES "/") + nombre; }
 
 inline QStringList textos(const QList<Par> &pares)
 {

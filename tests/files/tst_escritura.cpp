@@ -19,7 +19,8 @@
 using namespace tavirindo;
 using namespace tavirindo::pruebas;
 
-class TstEscritura : public QObject {
+class TstEscritura : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void idaYVuelta_data();
@@ -37,13 +38,13 @@ namespace {
 QList<Par> paresDificiles()
 {
     return {
-        {QStringLiteral("comillas \"dobles\""), QStringLiteral("y 'simples'"), 0},
-        {QStringLiteral("coma, y punto y coma;"), QStringLiteral("tab\taquí"), 0},
-        {QStringLiteral("dos\nlíneas"), QStringLiteral("tres\nlíneas\nya"), 0},
-        {QStringLiteral("acentos: ñandú, pingüino, Ángel"), QStringLiteral("€ “curvas” — raya"), 0},
-        {QStringLiteral("<b>x</b>"), QStringLiteral("&amp; & &lt; <![CDATA[ ]]>"), 0},
-        {QStringLiteral("\"empieza con comillas"), QStringLiteral("\"\""), 0},
-        {QStringLiteral("Término"), QStringLiteral("Definición"), 0}, // looks like a header, but is not first
+            {QStringLiteral("comillas \"dobles\""), QStringLiteral("y 'simples'"), 0},
+            {QStringLiteral("coma, y punto y coma;"), QStringLiteral("tab\taquí"), 0},
+            {QStringLiteral("dos\nlíneas"), QStringLiteral("tres\nlíneas\nya"), 0},
+            {QStringLiteral("acentos: ñandú, pingüino, Ángel"), QStringLiteral("€ “curvas” — raya"), 0},
+            {QStringLiteral("<b>x</b>"), QStringLiteral("&amp; & &lt; <![CDATA[ ]]>"), 0},
+            {QStringLiteral("\"empieza con comillas"), QStringLiteral("\"\""), 0},
+            {QStringLiteral("Término"), QStringLiteral("Definición"), 0}, // looks like a header, but is not first
     };
 }
 
@@ -83,8 +84,8 @@ void TstEscritura::idaYVuelta()
 
 void TstEscritura::csvExacto()
 {
-    const QList<Par> pares{{QStringLiteral("a \"b\""), QStringLiteral("c,d"), 0},
-                           {QStringLiteral("e"), QStringLiteral("f\ng"), 0}};
+    const QList<Par> pares {{QStringLiteral("a \"b\""), QStringLiteral("c,d"), 0},
+                            {QStringLiteral("e"), QStringLiteral("f\ng"), 0}};
     QCOMPARE(escrito(false, pares),
              QByteArray("\"Término\",\"Definición\"\r\n"
                         "\"a \"\"b\"\"\",\"c,d\"\r\n"
@@ -94,8 +95,9 @@ void TstEscritura::csvExacto()
 // One identifier; the term is translation 0's text and the definition its comment.
 void TstEscritura::kvtmlDeUnIdentificador()
 {
-    const QByteArray datos = escrito(true, {{QStringLiteral("sol"), QStringLiteral("estrella"), 0},
-                                            {QStringLiteral("luna"), QStringLiteral("satélite"), 0}});
+    const QByteArray datos = escrito(true,
+                                     {{QStringLiteral("sol"), QStringLiteral("estrella"), 0},
+                                      {QStringLiteral("luna"), QStringLiteral("satélite"), 0}});
     QXmlStreamReader xml(datos);
     int identificadores = 0;
     QStringList textos;
@@ -118,8 +120,8 @@ void TstEscritura::kvtmlDeUnIdentificador()
     }
     QVERIFY(!xml.hasError());
     QCOMPARE(identificadores, 1);
-    QCOMPARE(textos, (QStringList{QStringLiteral("sol"), QStringLiteral("luna")}));
-    QCOMPARE(comentarios, (QStringList{QStringLiteral("estrella"), QStringLiteral("satélite")}));
+    QCOMPARE(textos, (QStringList {QStringLiteral("sol"), QStringLiteral("luna")}));
+    QCOMPARE(comentarios, (QStringList {QStringLiteral("estrella"), QStringLiteral("satélite")}));
 }
 
 void TstEscritura::guardarYLeer_data()
@@ -139,11 +141,11 @@ void TstEscritura::guardarYLeer()
     QVERIFY(dir.isValid());
     const QString ruta = dir.filePath(nombre);
     QVERIFY(escribir(ruta, "lo que había antes"));
-    const ListaDePares lista{QStringLiteral("Título «raro» & <cosas>"), paresDificiles()};
+    const ListaDePares lista {QStringLiteral("Título «raro» & <cosas>"), paresDificiles()};
     const std::optional<QString> error = guardar(ruta, formatoPorExtension(ruta), lista);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     // Only the target is left: no temporary beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {nombre});
     const ResultadoDeLectura r = leerArchivo(ruta);
     QVERIFY(std::holds_alternative<ListaDePares>(r));
     QCOMPARE(std::get<ListaDePares>(r).titulo, titulo);
@@ -154,7 +156,7 @@ void TstEscritura::guardarFalla()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const ListaDePares lista{QStringLiteral("x"), paresDificiles()};
+    const ListaDePares lista {QStringLiteral("x"), paresDificiles()};
 
     const QString enNingunaParte = dir.filePath(QStringLiteral("no/hay/carpeta/lista.csv"));
     const std::optional<QString> error = guardar(enNingunaParte, FormatoDeArchivo::Csv, lista);
@@ -163,8 +165,8 @@ void TstEscritura::guardarFalla()
     QVERIFY(!QFileInfo::exists(enNingunaParte));
 
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("carpeta.kvtml")));
-    const std::optional<QString> sobreCarpeta =
-        guardar(dir.filePath(QStringLiteral("carpeta.kvtml")), FormatoDeArchivo::Kvtml, lista);
+    const std::optional<QString> sobreCarpeta
+            = guardar(dir.filePath(QStringLiteral("carpeta.kvtml")), FormatoDeArchivo::Kvtml, lista);
     QVERIFY(sobreCarpeta);
     QVERIFY2(sobreCarpeta->contains(QStringLiteral("carpeta")), qPrintable(*sobreCarpeta));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -172,15 +174,16 @@ void TstEscritura::guardarFalla()
 
 void TstEscritura::paresDeUnTablero()
 {
-    const QStringList terminos{QStringLiteral("perro"), QStringLiteral("rana"), QStringLiteral("gato"),
-                               QStringLiteral("suelto")};
-    const QStringList definiciones{QStringLiteral("anfibio"), QStringLiteral("mamífero"), QStringLiteral("ave"),
-                                   QStringLiteral("pez")};
+    const QStringList terminos {QStringLiteral("perro"), QStringLiteral("rana"), QStringLiteral("gato"),
+                                QStringLiteral("suelto")};
+    const QStringList definiciones {QStringLiteral("anfibio"), QStringLiteral("mamífero"), QStringLiteral("ave"),
+                                    QStringLiteral("pez")};
     // "ave" and "pez" accept nothing (decoys); "suelto" has no definition; 9 is out of range.
-    const QList<QList<int>> acepta{{1}, {2, 0}, {}, {9}};
+    const QList<QList<int>> acepta {{1}, {2, 0}, {}, {9}};
     const ParesExportables r = paresDeTablero(terminos, definiciones, acepta);
-    QCOMPARE(textos(r.pares), (QStringList{QStringLiteral("perro = mamífero"), QStringLiteral("rana = anfibio"),
-                                           QStringLiteral("gato = mamífero")}));
+    QCOMPARE(textos(r.pares),
+             (QStringList {QStringLiteral("perro = mamífero"), QStringLiteral("rana = anfibio"),
+                           QStringLiteral("gato = mamífero")}));
     QCOMPARE(r.senuelosOmitidos, 2);
     QCOMPARE(r.terminosSinDefinicion, 1);
 }

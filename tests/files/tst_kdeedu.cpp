@@ -12,7 +12,8 @@
 
 using namespace tavirindo;
 
-class TstKdeedu : public QObject {
+class TstKdeedu : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void todos();
@@ -23,7 +24,8 @@ namespace {
 QStringList archivosKvtml()
 {
     QStringList archivos;
-    for (const QString &raiz : {QStringLiteral("/usr/share/apps/kvtml"), QStringLiteral("/usr/share/kde4/apps/kvtml")}) {
+    for (const QString &raiz :
+         {QStringLiteral("/usr/share/apps/kvtml"), QStringLiteral("/usr/share/kde4/apps/kvtml")}) {
         QDirIterator it(raiz, {QStringLiteral("*.kvtml")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             archivos.append(it.next());

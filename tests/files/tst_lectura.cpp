@@ -14,7 +14,8 @@
 using namespace tavirindo;
 using namespace tavirindo::pruebas;
 
-class TstLectura : public QObject {
+class TstLectura : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -126,10 +127,9 @@ void TstLectura::buenos_data()
     QString claves;
     for (int i = 0; i < 500; ++i)
         claves += QString::fromUcs4(U"\U0001D11E", 1);
-    QTest::newRow("500 caracteres fuera del BMP") << generado(QStringLiteral("claves-500.csv"))
-                                                  << QStringLiteral("claves-500")
-                                                  << QStringList{QStringLiteral("uno = corto"), QStringLiteral("dos = ") + claves}
-                                                  << QList<int>{1, 2};
+    QTest::newRow("500 caracteres fuera del BMP")
+            << generado(QStringLiteral("claves-500.csv")) << QStringLiteral("claves-500")
+            << QStringList {QStringLiteral("uno = corto"), QStringLiteral("dos = ") + claves} << QList<int> {1, 2};
     QStringList mil;
     QList<int> lineasMil;
     for (int i = 0; i < 1000; ++i) {
@@ -138,7 +138,8 @@ void TstLectura::buenos_data()
     }
     QTest::newRow("1000 pares") << generado(QStringLiteral("mil.csv")) << QStringLiteral("mil") << mil << lineasMil;
     QTest::newRow("justo 5 MB") << generado(QStringLiteral("justo-5MB.csv")) << QStringLiteral("justo-5MB")
-                                << QStringList{QStringLiteral("t0 = d0"), QStringLiteral("t1 = d1")} << QList<int>{1, 2};
+                                << QStringList {QStringLiteral("t0 = d0"), QStringLiteral("t1 = d1")}
+                                << QList<int> {1, 2};
 }
 
 void TstLectura::buenos()
@@ -192,7 +193,8 @@ void TstLectura::malos()
     QVERIFY2(error, "the file was read as a list");
     const QString &mensaje = error->mensaje;
     const QString nombre = QFileInfo(ruta).fileName();
-    QVERIFY2(mensaje.startsWith(QStringLiteral("No se pudo abrir «") + nombre + QStringLiteral("»: ")), qPrintable(mensaje));
+    QVERIFY2(mensaje.startsWith(QStringLiteral("No se pudo abrir «") + nombre + QStringLiteral("»: ")),
+             qPrintable(mensaje));
     QVERIFY2(mensaje.endsWith(u'.'), qPrintable(mensaje));
     for (const QString &f : std::as_const(fragmentos))
         QVERIFY2(mensaje.contains(f), qPrintable(mensaje + QStringLiteral(" lacks: ") + f));

@@ -15,7 +15,8 @@
 using namespace tavirindo;
 using namespace tavirindo::pruebas;
 
-class TstTableros : public QObject {
+class TstTableros : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void partir_data();
@@ -35,7 +36,7 @@ ListaDePares lista(int n, const QString &titulo = QStringLiteral("Lista"))
     ListaDePares l;
     l.titulo = titulo;
     for (int i = 0; i < n; ++i)
-        l.pares.append(Par{QStringLiteral("t%1").arg(i), QStringLiteral("d%1").arg(i), i + 1});
+        l.pares.append(Par {QStringLiteral("t%1").arg(i), QStringLiteral("d%1").arg(i), i + 1});
     return l;
 }
 
@@ -45,12 +46,12 @@ void TstTableros::partir_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QList<int>>("tamanos");
-    QTest::newRow("2") << 2 << QList<int>{2};
-    QTest::newRow("10") << 10 << QList<int>{10};
-    QTest::newRow("11") << 11 << QList<int>{6, 5};
-    QTest::newRow("20") << 20 << QList<int>{10, 10};
-    QTest::newRow("21") << 21 << QList<int>{7, 7, 7};
-    QTest::newRow("23") << 23 << QList<int>{8, 8, 7};
+    QTest::newRow("2") << 2 << QList<int> {2};
+    QTest::newRow("10") << 10 << QList<int> {10};
+    QTest::newRow("11") << 11 << QList<int> {6, 5};
+    QTest::newRow("20") << 20 << QList<int> {10, 10};
+    QTest::newRow("21") << 21 << QList<int> {7, 7, 7};
+    QTest::newRow("23") << 23 << QList<int> {8, 8, 7};
     QTest::newRow("1000") << 1000 << QList<int>(100, 10);
 }
 
@@ -77,9 +78,9 @@ void TstTableros::titulos()
     QCOMPARE(tres.size(), 3);
     QCOMPARE(tres.at(0).titulo, QStringLiteral("Ríos (1 de 3)"));
     QCOMPARE(tres.at(2).titulo, QStringLiteral("Ríos (3 de 3)"));
-    QCOMPARE(tres.at(2).terminos, (QStringList{QStringLiteral("t16"), QStringLiteral("t17"), QStringLiteral("t18"),
-                                               QStringLiteral("t19"), QStringLiteral("t20"), QStringLiteral("t21"),
-                                               QStringLiteral("t22")}));
+    QCOMPARE(tres.at(2).terminos,
+             (QStringList {QStringLiteral("t16"), QStringLiteral("t17"), QStringLiteral("t18"), QStringLiteral("t19"),
+                           QStringLiteral("t20"), QStringLiteral("t21"), QStringLiteral("t22")}));
 }
 
 void TstTableros::mismoOrdenCadaVez()
@@ -104,7 +105,7 @@ void TstTableros::mismoOrdenCadaVez()
 // every saved list, and must be deliberate.
 void TstTableros::ordenFijo()
 {
-    QCOMPARE(permutacion(10, 42), (QList<int>{1, 7, 9, 0, 3, 8, 4, 2, 5, 6}));
+    QCOMPARE(permutacion(10, 42), (QList<int> {1, 7, 9, 0, 3, 8, 4, 2, 5, 6}));
     QCOMPARE(tablerosDe(lista(10)).at(0).definiciones.join(u' '), QStringLiteral("d8 d6 d2 d1 d7 d3 d0 d5 d9 d4"));
 }
 
@@ -138,13 +139,13 @@ void TstTableros::definicionCompartida()
     const QList<TableroDeArchivo> tableros = tablerosDe(std::get<ListaDePares>(r));
     QCOMPARE(tableros.size(), 1);
     const TableroDeArchivo &t = tableros.at(0);
-    QCOMPARE(t.terminos, (QStringList{QStringLiteral("perro"), QStringLiteral("gato"), QStringLiteral("rana")}));
+    QCOMPARE(t.terminos, (QStringList {QStringLiteral("perro"), QStringLiteral("gato"), QStringLiteral("rana")}));
     QCOMPARE(t.definiciones.size(), 2);
     const qsizetype mamifero = t.definiciones.indexOf(QStringLiteral("mamífero")); // the first spelling
     const qsizetype anfibio = t.definiciones.indexOf(QStringLiteral("anfibio"));
     QVERIFY(mamifero >= 0 && anfibio >= 0);
-    QCOMPARE(t.acepta.at(mamifero), (QList<int>{0, 1}));
-    QCOMPARE(t.acepta.at(anfibio), (QList<int>{2}));
+    QCOMPARE(t.acepta.at(mamifero), (QList<int> {0, 1}));
+    QCOMPARE(t.acepta.at(anfibio), (QList<int> {2}));
 }
 
 void TstTableros::permutacionNuncaIdentidad()

@@ -54,8 +54,8 @@ QString primeraDiferencia(const QList<Par> &antes, const QList<Par> &despues)
     for (qsizetype i = 0; i < qMin(antes.size(), despues.size()); ++i) {
         if (!(antes.at(i) == despues.at(i))) {
             return QStringLiteral("pair %1: [%2] [%3] became [%4] [%5]")
-                .arg(QString::number(i), antes.at(i).termino, antes.at(i).definicion, despues.at(i).termino,
-                     despues.at(i).definicion);
+                    .arg(QString::number(i), antes.at(i).termino, antes.at(i).definicion, despues.at(i).termino,
+                         despues.at(i).definicion);
         }
     }
     return QStringLiteral("%1 pairs became %2").arg(antes.size()).arg(despues.size());
@@ -66,8 +66,7 @@ void comprobarResultado(const ResultadoDeLectura &r, const QByteArray &datos)
 {
     if (const auto *e = std::get_if<ErrorDeLectura>(&r)) {
         const QString prefijo = QStringLiteral("No se pudo abrir «") + kNombre + QStringLiteral("»: ");
-        exigir(e->mensaje.startsWith(prefijo) && e->mensaje.endsWith(u'.'), "the message names the file",
-               e->mensaje);
+        exigir(e->mensaje.startsWith(prefijo) && e->mensaje.endsWith(u'.'), "the message names the file", e->mensaje);
         return;
     }
     const ListaDePares &lista = std::get<ListaDePares>(r);
@@ -89,7 +88,7 @@ void comprobarListaValida(const ListaDePares &lista)
     QSet<QString> claves;
     for (const Par &p : lista.pares) {
         exigir(contarCaracteres(p.termino) <= limites::kCaracteresMaximos
-                   && contarCaracteres(p.definicion) <= limites::kCaracteresMaximos,
+                       && contarCaracteres(p.definicion) <= limites::kCaracteresMaximos,
                "no text is longer than the maximum");
         claves.insert(claveDeComparacion(p.termino));
     }
@@ -106,8 +105,8 @@ void comprobarListaValida(const ListaDePares &lista)
                 ++vecesAceptado[f];
             }
         }
-        exigir(!vecesAceptado.contains(0) && std::all_of(vecesAceptado.cbegin(), vecesAceptado.cend(),
-                                                        [](int v) { return v == 1; }),
+        exigir(!vecesAceptado.contains(0)
+                       && std::all_of(vecesAceptado.cbegin(), vecesAceptado.cend(), [](int v) { return v == 1; }),
                "each term is accepted by exactly one definition");
     }
 
@@ -119,8 +118,7 @@ void comprobarListaValida(const ListaDePares &lista)
         const QString nombre = kvtml ? QStringLiteral("vuelta.kvtml") : QStringLiteral("vuelta.csv");
         const ResultadoDeLectura vuelta = leerDatos(buffer.data(), nombre);
         const auto *leida = std::get_if<ListaDePares>(&vuelta);
-        exigir(leida, "what was written is read back",
-               leida ? QString() : std::get<ErrorDeLectura>(vuelta).mensaje);
+        exigir(leida, "what was written is read back", leida ? QString() : std::get<ErrorDeLectura>(vuelta).mensaje);
         exigir(leida->pares == lista.pares, kvtml ? "KVTML keeps the pairs" : "CSV keeps the pairs",
                primeraDiferencia(lista.pares, leida->pares));
         exigir(!kvtml || leida->titulo == lista.titulo, "KVTML keeps the title", leida->titulo);

@@ -28,13 +28,13 @@ QString enOrden(const QList<QStringList> &paginas, const QList<QStringList> &ite
         }
         if (donde < 0)
             return QStringLiteral("%1 %2 («%3») is not whole on one page, in order; read: %4")
-                .arg(que, QString::number(i + 1), items.at(i).join(u' '),
-                     paginas.value(pagina).mid(desde, 60).join(u' '));
+                    .arg(que, QString::number(i + 1), items.at(i).join(u' '),
+                         paginas.value(pagina).mid(desde, 60).join(u' '));
         // Two items in a row on the same page follow each other with nothing between.
         if (p == pagina && finAnterior >= 0 && donde != finAnterior)
             return QStringLiteral("something between %1 %2 and %3: %4")
-                .arg(que, QString::number(i), QString::number(i + 1),
-                     paginas.at(p).mid(finAnterior, donde - finAnterior).join(u' '));
+                    .arg(que, QString::number(i), QString::number(i + 1),
+                         paginas.at(p).mid(finAnterior, donde - finAnterior).join(u' '));
         pagina = p;
         desde = donde + items.at(i).size();
         finAnterior = desde;
@@ -46,17 +46,17 @@ QString enOrden(const QList<QStringList> &paginas, const QList<QStringList> &ite
 
 QStringList termino(const Hoja &h, int i)
 {
-    return QStringList{QString::number(i + 1) + u'.'} + pdf::separar(h.terminos.at(i));
+    return QStringList {QString::number(i + 1) + u'.'} + pdf::separar(h.terminos.at(i));
 }
 
 QStringList definicion(const Hoja &h, int j)
 {
-    return QStringList{tavirindo::letra(j) + u')'} + pdf::separar(h.definiciones.at(j));
+    return QStringList {tavirindo::letra(j) + u')'} + pdf::separar(h.definiciones.at(j));
 }
 
 QStringList clave(const Hoja &h, int j)
 {
-    return QStringList{tavirindo::letra(j) + u')'} + pdf::separar(tavirindo::respuesta(h, j));
+    return QStringList {tavirindo::letra(j) + u')'} + pdf::separar(tavirindo::respuesta(h, j));
 }
 
 double inicioDeDefiniciones(const QString &ruta, int pagina)
@@ -99,7 +99,7 @@ QString claveEn(const QStringList &palabras, const Hoja &h)
         const QStringList esperada = clave(h, j);
         if (palabras.mid(donde, esperada.size()) != esperada)
             return QStringLiteral("key of «%1»: expected «%2», read «%3»")
-                .arg(h.titulo, esperada.join(u' '), palabras.mid(donde, esperada.size()).join(u' '));
+                    .arg(h.titulo, esperada.join(u' '), palabras.mid(donde, esperada.size()).join(u' '));
         donde += esperada.size();
     }
     return {};
@@ -113,12 +113,12 @@ QString dentroDeLosMargenes(const QString &ruta, double margenPt)
         for (const pdf::Palabra &w : pdf::cajas(ruta, p))
             if (!dentro.contains(w.caja))
                 return QStringLiteral("page %1: «%2» at (%3, %4)-(%5, %6) is outside the margins")
-                    .arg(p)
-                    .arg(w.texto)
-                    .arg(w.caja.left())
-                    .arg(w.caja.top())
-                    .arg(w.caja.right())
-                    .arg(w.caja.bottom());
+                        .arg(p)
+                        .arg(w.texto)
+                        .arg(w.caja.left())
+                        .arg(w.caja.top())
+                        .arg(w.caja.right())
+                        .arg(w.caja.bottom());
     return {};
 }
 

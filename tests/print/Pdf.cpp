@@ -70,16 +70,16 @@ QStringList separar(const QString &texto)
 
 QStringList palabras(const QString &ruta, int pagina, const QRectF &recorte)
 {
-    QStringList argumentos{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                           QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                           QString::number(pagina)};
+    QStringList argumentos {QStringLiteral("-layout"), QStringLiteral("-enc"),  QStringLiteral("UTF-8"),
+                            QStringLiteral("-f"),      QString::number(pagina), QStringLiteral("-l"),
+                            QString::number(pagina)};
     if (!recorte.isEmpty()) {
         // At 72 pixels an inch, pdftotext's pixels are points.
-        argumentos << QStringLiteral("-r") << QStringLiteral("72")
-                   << QStringLiteral("-x") << QString::number(qFloor(recorte.left()))
-                   << QStringLiteral("-y") << QString::number(qFloor(recorte.top()))
-                   << QStringLiteral("-W") << QString::number(qCeil(recorte.width()))
-                   << QStringLiteral("-H") << QString::number(qCeil(recorte.height()));
+        argumentos << QStringLiteral("-r") << QStringLiteral("72") << QStringLiteral("-x")
+                   << QString::number(qFloor(recorte.left())) << QStringLiteral("-y")
+                   << QString::number(qFloor(recorte.top())) << QStringLiteral("-W")
+                   << QString::number(qCeil(recorte.width())) << QStringLiteral("-H")
+                   << QString::number(qCeil(recorte.height()));
     }
     argumentos << ruta << QStringLiteral("-");
     return separar(ejecutar(QStringLiteral("pdftotext"), argumentos));
@@ -92,7 +92,7 @@ QList<Palabra> cajas(const QString &ruta, int pagina)
                                    QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
                                    QString::number(pagina), ruta, QStringLiteral("-")});
     static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Palabra> lista;
     for (const QRegularExpressionMatch &m : re.globalMatch(html)) {
         const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());

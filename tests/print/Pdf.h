@@ -22,14 +22,16 @@ QSizeF tamano(const QString &ruta); // of the first page
 // whole page when empty), compatibility-normalised (a ligature becomes its letters).
 QStringList palabras(const QString &ruta, int pagina, const QRectF &recorte = {});
 
-struct Palabra {
+struct Palabra
+{
     QString texto;
     QRectF caja;
 };
 // Every word of a page with its place.
 QList<Palabra> cajas(const QString &ruta, int pagina);
 
-struct FuentePdf {
+struct FuentePdf
+{
     QString nombre;
     bool incrustada = false;
 };

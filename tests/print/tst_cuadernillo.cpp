@@ -15,7 +15,8 @@
 
 using namespace tavirindo;
 
-class TstCuadernillo : public QObject {
+class TstCuadernillo : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();

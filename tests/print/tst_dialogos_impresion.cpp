@@ -21,7 +21,8 @@
 
 using namespace tavirindo;
 
-class TstDialogosImpresion : public QObject {
+class TstDialogosImpresion : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void dialogoImprimir();
@@ -57,16 +58,13 @@ void TstDialogosImpresion::imprimirEnArchivo_data()
     QTest::addColumn<int>("hasta");
     QTest::addColumn<QList<int>>("paginas"); // what each page printed is: a sheet (1-based), or 0 for the key
     // Two sheets, and their keys on one page.
-    QTest::newRow("with the key, Letter") << true << int(QPageSize::Letter) << QSizeF(612, 792) << 0 << 0
-                                         << QList<int>{1, 2, 0};
-    QTest::newRow("without, A4") << false << int(QPageSize::A4) << QSizeF(595.3, 841.9) << 0 << 0
-                                 << QList<int>{1, 2};
+    QTest::newRow("with the key, Letter")
+            << true << int(QPageSize::Letter) << QSizeF(612, 792) << 0 << 0 << QList<int> {1, 2, 0};
+    QTest::newRow("without, A4") << false << int(QPageSize::A4) << QSizeF(595.3, 841.9) << 0 << 0 << QList<int> {1, 2};
     QTest::newRow("with the key, Legal") << true << int(QPageSize::Legal) << QSizeF(612, 1008) << 0 << 0
-                                        << QList<int>{1, 2, 0};
-    QTest::newRow("pages 2 to 3") << true << int(QPageSize::A4) << QSizeF(595.3, 841.9) << 2 << 3
-                                  << QList<int>{2, 0};
-    QTest::newRow("page 1 to 1") << true << int(QPageSize::A4) << QSizeF(595.3, 841.9) << 1 << 1
-                                 << QList<int>{1};
+                                         << QList<int> {1, 2, 0};
+    QTest::newRow("pages 2 to 3") << true << int(QPageSize::A4) << QSizeF(595.3, 841.9) << 2 << 3 << QList<int> {2, 0};
+    QTest::newRow("page 1 to 1") << true << int(QPageSize::A4) << QSizeF(595.3, 841.9) << 1 << 1 << QList<int> {1};
 }
 
 // The printer's paper, not the locale's; the check box's choice; the dialog's pages.
@@ -90,7 +88,7 @@ void TstDialogosImpresion::imprimirEnArchivo()
         impresora.setPrintRange(QPrinter::PageRange);
         impresora.setFromTo(desde, hasta);
     }
-    const QList<Hoja> hojas{hojaDe(30), hojaDe(60)};
+    const QList<Hoja> hojas {hojaDe(30), hojaDe(60)};
     QWidget padre;
     const std::optional<QString> error = imprimirEn(impresora, hojas, conRespuestas, &padre);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
@@ -118,9 +116,9 @@ void TstDialogosImpresion::dialogoCategoria_data()
     QTest::addColumn<int>("fila");
     QTest::addColumn<int>("categoria");
     QTest::addColumn<int>("archivo");
-    const QStringList dos{QStringLiteral("Ríos (1 de 2)"), QStringLiteral("Ríos (2 de 2)")};
-    QTest::newRow("Astronomía") << QStringList{} << 0 << 0 << -1;
-    QTest::newRow("Miscelánias") << QStringList{} << 4 << 4 << -1;
+    const QStringList dos {QStringLiteral("Ríos (1 de 2)"), QStringLiteral("Ríos (2 de 2)")};
+    QTest::newRow("Astronomía") << QStringList {} << 0 << 0 << -1;
+    QTest::newRow("Miscelánias") << QStringList {} << 4 << 4 << -1;
     QTest::newRow("Mitología, with files") << dos << 5 << 5 << -1;
     QTest::newRow("first file") << dos << 6 << -1 << 0;
     QTest::newRow("second file") << dos << 7 << -1 << 1;
@@ -139,14 +137,15 @@ void TstDialogosImpresion::dialogoCategoria()
     QStringList filas;
     for (int i = 0; i < dialogo.lista()->count(); ++i)
         filas.append(dialogo.lista()->item(i)->text());
-    const QStringList categorias{QStringLiteral("Astronomía"), QStringLiteral("Geografía"), QStringLiteral("Historia"),
-                                 QStringLiteral("Matemática"), QStringLiteral("Miscelánias"), QStringLiteral("Mitología")};
+    const QStringList categorias {QStringLiteral("Astronomía"),  QStringLiteral("Geografía"),
+                                  QStringLiteral("Historia"),    QStringLiteral("Matemática"),
+                                  QStringLiteral("Miscelánias"), QStringLiteral("Mitología")};
     QCOMPARE(filas, categorias + archivos);
     QStringList botones;
     for (QAbstractButton *b : dialogo.findChild<QDialogButtonBox *>()->buttons())
         botones.append(b->text());
     botones.sort();
-    QCOMPARE(botones, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+    QCOMPARE(botones, (QStringList {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
 
     QCOMPARE(dialogo.eleccion().categoria, 0); // the first row, until another is chosen
     dialogo.elegir(fila);

@@ -17,7 +17,8 @@
 
 using namespace tavirindo;
 
-class TstExportar : public QObject {
+class TstExportar : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void papel_data();
@@ -33,10 +34,7 @@ private Q_SLOTS:
     void cleanup();
 };
 
-void TstExportar::cleanup()
-{
-    QLocale::setDefault(QLocale::c());
-}
+void TstExportar::cleanup() { QLocale::setDefault(QLocale::c()); }
 
 void TstExportar::papel_data()
 {
@@ -191,7 +189,7 @@ void TstExportar::ventanaDeAvance()
     QStringList botones;
     for (const QAbstractButton *b : ventana->findChildren<QAbstractButton *>())
         botones.append(b->text());
-    QCOMPARE(botones, QStringList{QStringLiteral("Cancelar")});
+    QCOMPARE(botones, QStringList {QStringLiteral("Cancelar")});
     const Avance avance = avanceEn(*ventana);
     QVERIFY(avance(0, 31));
     QVERIFY(avance(5, 31));

@@ -13,7 +13,8 @@
 
 using namespace tavirindo;
 
-class TstHoja : public QObject {
+class TstHoja : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void letras_data();
@@ -54,10 +55,10 @@ void TstHoja::respuestas_data()
 {
     QTest::addColumn<QList<int>>("acepta");
     QTest::addColumn<QString>("esperada");
-    QTest::newRow("one") << QList<int>{3} << QStringLiteral("3");
-    QTest::newRow("two") << QList<int>{2, 7} << QStringLiteral("2, 7");
-    QTest::newRow("given out of order") << QList<int>{10, 1, 4} << QStringLiteral("1, 4, 10");
-    QTest::newRow("decoy") << QList<int>{} << QStringLiteral("—");
+    QTest::newRow("one") << QList<int> {3} << QStringLiteral("3");
+    QTest::newRow("two") << QList<int> {2, 7} << QStringLiteral("2, 7");
+    QTest::newRow("given out of order") << QList<int> {10, 1, 4} << QStringLiteral("1, 4, 10");
+    QTest::newRow("decoy") << QList<int> {} << QStringLiteral("—");
 }
 
 void TstHoja::respuestas()
@@ -106,7 +107,7 @@ void TstHoja::cuestionario()
         const FuenteDeHoja ht = fuenteDe(h.fuentesTerminos, i);
         QCOMPARE(ht.definida(), ft.definida());
         if (ft.definida())
-            QCOMPARE(ht, (FuenteDeHoja{QString::fromUtf8(ft.familia), ft.puntos, ft.negrita}));
+            QCOMPARE(ht, (FuenteDeHoja {QString::fromUtf8(ft.familia), ft.puntos, ft.negrita}));
         const Fuente fd = fuenteDefinicion(c, i + 1);
         QCOMPARE(fuenteDe(h.fuentesDefiniciones, i).definida(), fd.definida());
         if (fd.definida())
@@ -122,8 +123,8 @@ void TstHoja::casosConocidos_data()
     QTest::addColumn<int>("definicion"); // 0-based
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("clave");
-    QTest::newRow("Matemática 1, zero takes every term") << 41 << 7 << QStringLiteral("0")
-                                                      << QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+    QTest::newRow("Matemática 1, zero takes every term")
+            << 41 << 7 << QStringLiteral("0") << QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
     QTest::newRow("Matemática 1, a decoy") << 41 << 0 << QStringLiteral("4") << QStringLiteral("—");
     QTest::newRow("Astronomía 1, a decoy") << 1 << 7 << QStringLiteral("Baco") << QStringLiteral("—");
     QTest::newRow("Astronomía 1, two terms") << 1 << 4 << QStringLiteral("Ninguno") << QStringLiteral("1, 2");
@@ -158,8 +159,9 @@ void TstHoja::tablero()
     const TableroDeArchivo &t = tableros.first();
     const Hoja h = hojaDe(t);
     QCOMPARE(h.titulo, QStringLiteral("Ríos"));
-    QCOMPARE(h.terminos, (QStringList{QStringLiteral("Paraná"), QStringLiteral("Amazonas"), QStringLiteral("Uruguay"),
-                                      QStringLiteral("Orinoco"), QStringLiteral("Bermejo")}));
+    QCOMPARE(h.terminos,
+             (QStringList {QStringLiteral("Paraná"), QStringLiteral("Amazonas"), QStringLiteral("Uruguay"),
+                           QStringLiteral("Orinoco"), QStringLiteral("Bermejo")}));
     QCOMPARE(h.definiciones, t.definiciones);
     QCOMPARE(h.definiciones.size(), 4);
     for (int j = 0; j < h.definiciones.size(); ++j) {

@@ -34,7 +34,8 @@ QString largo(const QString &raiz, int palabras)
 
 } // namespace
 
-class TstPdfHojas : public QObject {
+class TstPdfHojas : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -151,21 +152,21 @@ void TstPdfHojas::hojaLarga_data()
     for (int i = 0; i < 10; ++i) {
         definiciones.terminos.append(QStringLiteral("término%1").arg(i));
         definiciones.definiciones.append(largo(QStringLiteral("def%1x").arg(i), 60));
-        definiciones.acepta.append(QList<int>{i + 1});
+        definiciones.acepta.append(QList<int> {i + 1});
         terminos.terminos.append(largo(QStringLiteral("ter%1x").arg(i), 60));
         terminos.definiciones.append(QStringLiteral("definición%1").arg(i));
-        terminos.acepta.append(QList<int>{i + 1});
+        terminos.acepta.append(QList<int> {i + 1});
     }
     for (int i = 0; i < 6; ++i)
         pocas.terminos.append(largo(QStringLiteral("ter%1x").arg(i), 15));
     for (int j = 0; j < 3; ++j) {
         pocas.definiciones.append(largo(QStringLiteral("def%1x").arg(j), 40));
-        pocas.acepta.append(j == 0 ? QList<int>{} : QList<int>{j, j + 5});
+        pocas.acepta.append(j == 0 ? QList<int> {} : QList<int> {j, j + 5});
     }
     for (int i = 0; i < 30; ++i) {
         muchas.terminos.append(QStringLiteral("t%1").arg(i));
         muchas.definiciones.append(QStringLiteral("d%1").arg(i));
-        muchas.acepta.append(QList<int>{30 - i});
+        muchas.acepta.append(QList<int> {30 - i});
     }
     QTest::newRow("long definitions") << definiciones << true;
     QTest::newRow("long terms") << terminos << true;
@@ -190,7 +191,8 @@ void TstPdfHojas::hojaLarga()
     const QString enHoja = comprobar::hoja(ruta, 1, paginasDeHoja, hoja);
     QVERIFY2(enHoja.isEmpty(), qPrintable(enHoja));
     for (int p = 2; p < paginas; ++p)
-        QVERIFY(pdf::buscar(pdf::palabras(ruta, p), pdf::separar(hoja.titulo + QStringLiteral(" (continuación)"))) >= 0);
+        QVERIFY(pdf::buscar(pdf::palabras(ruta, p), pdf::separar(hoja.titulo + QStringLiteral(" (continuación)")))
+                >= 0);
     // A key longer than its place goes on in the next, under its caption again.
     QStringList clave = pdf::palabras(ruta, paginas);
     const QStringList otraVez = pdf::separar(hoja.titulo + QStringLiteral(" (continuación)"));

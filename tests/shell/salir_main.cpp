@@ -5,10 +5,10 @@
 // "&Salir" (argument "salir") or the frame's close box ("cerrar"). The event loop
 // must end by itself; the test that starts this program waits for it.
 
-#include "ui/frame/Escritorio.h"
-#include "ui/frame/MarcoPrincipal.h"
 #include "core/board/Tablero.h"
 #include "support/MensajeroGrabador.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
 
 #include <QApplication>
 #include <QMdiArea>

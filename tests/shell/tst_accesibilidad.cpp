@@ -10,17 +10,17 @@
 // QT_SCALE_FACTOR=2): every window keeps its twips geometry, and every icon has
 // pixels enough for the scale.
 
+#include "core/content/Catalogo.h"
+#include "core/content/Unidades.h"
+#include "support/MensajeroGrabador.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
-#include "ui/quiz/CasillaVista.h"
-#include "ui/quiz/VentanaCuestionario.h"
-#include "core/content/Catalogo.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/pickers/VentanaMenu.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QAccessible>
 #include <QMdiArea>
@@ -79,7 +79,8 @@ int ladoMayor(const QIcon &icono)
 
 } // namespace
 
-class TstAccesibilidad : public QObject {
+class TstAccesibilidad : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -106,7 +107,8 @@ private:
         if (!menu)
             return nullptr;
         QAccessibleInterface *item = hijoLlamado(menu, q.textoTitulo());
-        if (!item || item->role() != QAccessible::MenuItem || !tieneAccion(item, QAccessibleActionInterface::pressAction()))
+        if (!item || item->role() != QAccessible::MenuItem
+            || !tieneAccion(item, QAccessibleActionInterface::pressAction()))
             return nullptr;
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         return esc().ventanaCuestionario(k);
@@ -255,7 +257,7 @@ void TstAccesibilidad::teclasDeAccesoExpuestas()
     QStringList nombres;
     for (int j = 0; j < barra->childCount(); ++j)
         nombres << nombre(barra->child(j));
-    QCOMPARE(nombres, (QStringList{"Cuestionarios", "Ver", "Formato", "Ventana", "Ayuda"}));
+    QCOMPARE(nombres, (QStringList {"Cuestionarios", "Ver", "Formato", "Ventana", "Ayuda"}));
     QCOMPARE(hijoLlamado(barra, QStringLiteral("Cuestionarios"))->text(QAccessible::Accelerator),
              QKeySequence(Qt::ALT | Qt::Key_C).toString(QKeySequence::NativeText));
 
@@ -263,7 +265,8 @@ void TstAccesibilidad::teclasDeAccesoExpuestas()
     v->terminos()[0]->toggle();
     v->definiciones()[1]->toggle();
     QAccessibleInterface *siguiente = ia(esc().frmPuntaje()->boton());
-    QCOMPARE(siguiente->text(QAccessible::Accelerator), QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText));
+    QCOMPARE(siguiente->text(QAccessible::Accelerator),
+             QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText));
 }
 
 // The toolbar's two buttons are buttons with a press action, named by their hint
@@ -272,7 +275,8 @@ void TstAccesibilidad::barraDeHerramientas()
 {
     QToolBar *b = marco_->tlbStandar();
     const QList<QAction *> acciones = b->actions();
-    for (auto [accion, pista] : {std::pair{acciones[0], QStringLiteral("Menú")}, std::pair{acciones[2], QStringLiteral("Resultado")}}) {
+    for (auto [accion, pista] :
+         {std::pair {acciones[0], QStringLiteral("Menú")}, std::pair {acciones[2], QStringLiteral("Resultado")}}) {
         QWidget *boton = b->widgetForAction(accion);
         QAccessibleInterface *i = ia(boton);
         QVERIFY(i);

@@ -4,11 +4,11 @@
 // The about window through "Acerca de &Tavirindo": its frame, place and contents, one
 // window at most, put back at its place and in front on every showing.
 
-#include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
 #include "core/content/Unidades.h"
-#include "ui/frame/VentanaAcerca.h"
 #include "support/MensajeroGrabador.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/frame/VentanaAcerca.h"
 
 #include <QMdiArea>
 #include <QMenu>
@@ -20,7 +20,8 @@ namespace {
 QRect twips(int l, int t, int w, int h) { return {px(l), px(t), px(w), px(h)}; }
 } // namespace
 
-class TstAcerca : public QObject {
+class TstAcerca : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -75,7 +76,7 @@ void TstAcerca::ventana()
     QStringList lista;
     for (const QAction *a : marco_->mnuVentana()->actions())
         lista << a->text();
-    QCOMPARE(lista, (QStringList{"Fondo", "Acerca de Tavirindo"}));
+    QCOMPARE(lista, (QStringList {"Fondo", "Acerca de Tavirindo"}));
 }
 
 void TstAcerca::etiquetas_data()
@@ -84,9 +85,12 @@ void TstAcerca::etiquetas_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QPoint>("lugar");
     QTest::addColumn<double>("puntos");
-    QTest::newRow("lblTítulo") << "lblTítulo" << "Tavirindo" << QPoint(px(720), px(480)) << 24.0;
-    QTest::newRow("lblVersión") << "lblVersión" << "Versión 1.0 en español" << QPoint(px(585), px(1200)) << 9.75;
-    QTest::newRow("lblOrigen") << "lblOrigen" << "Hecho en  Argentina" << QPoint(px(4680), px(2040)) << 9.75;
+    QTest::newRow("lblTítulo") << "lblTítulo"
+                               << "Tavirindo" << QPoint(px(720), px(480)) << 24.0;
+    QTest::newRow("lblVersión") << "lblVersión"
+                                << "Versión 1.0 en español" << QPoint(px(585), px(1200)) << 9.75;
+    QTest::newRow("lblOrigen") << "lblOrigen"
+                               << "Hecho en  Argentina" << QPoint(px(4680), px(2040)) << 9.75;
 }
 
 // Bold "MS Sans Serif", centred, in button-text colour over the window's colour; each

@@ -7,6 +7,8 @@
 
 #include "core/files/Lectura.h"
 #include "core/game/Juego.h"
+#include "support/DialogosGrabador.h"
+#include "support/MensajeroGrabador.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
@@ -14,8 +16,6 @@
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/DialogosGrabador.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
 #include <QMenu>
@@ -55,7 +55,8 @@ QStringList titulos(QMenu *menu)
 
 } // namespace
 
-class TstArchivos : public QObject {
+class TstArchivos : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -117,7 +118,7 @@ void TstArchivos::unTableroJugadoEntero()
     QVERIFY(marco_->archivos().abrirPorNombre(ruta));
     QVERIFY(mensajero_.textos.isEmpty());
     const QList<int> ks = marco_->archivos().tablerosDelArchivo(ruta);
-    QCOMPARE(ks, (QList<int>{95, 96, 97}));
+    QCOMPARE(ks, (QList<int> {95, 96, 97}));
     QCOMPARE(juego().activo(), 95);
     VentanaCuestionario *v = esc().ventanaCuestionario(95);
     QVERIFY(v && v->isVisible());
@@ -145,7 +146,7 @@ void TstArchivos::unTableroJugadoEntero()
     QCOMPARE(juego().puntaje().respondidas, 8);
     // The same board again: the guard of any quiz.
     QVERIFY(marco_->archivos().abrirPorNombre(ruta));
-    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("Este cuestionario no se puede volver a cargar")});
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Este cuestionario no se puede volver a cargar")});
 }
 
 void TstArchivos::porElSelectorYPorNombre()
@@ -194,7 +195,7 @@ void TstArchivos::malosNoCambianNada()
     QCOMPARE(juego().activo(), 27);
     QCOMPARE(juego().puntaje().respondidas, 0);
     const QStringList abiertos = titulos(desplegar(menu("mnuCuestionariosAbiertos")));
-    QCOMPARE(abiertos, QStringList{QStringLiteral("(ninguno)")});
+    QCOMPARE(abiertos, QStringList {QStringLiteral("(ninguno)")});
 }
 
 // Read when the menu opens: a missing folder is no error, a new file shows at once, a
@@ -204,7 +205,7 @@ void TstArchivos::misCuestionariosAlAbrirElMenu()
     QMenu *mios = menu("mnuCuestionariosMis_cuestionarios");
     QVERIFY(mios);
     desplegar(mios);
-    QCOMPARE(titulos(mios), QStringList{QStringLiteral("(ninguno)")});
+    QCOMPARE(titulos(mios), QStringList {QStringLiteral("(ninguno)")});
     QVERIFY(!mios->actions()[0]->isEnabled());
 
     const QString carpeta = tmp_->filePath(QStringLiteral("datos/tavirindo/cuestionarios"));
@@ -214,12 +215,13 @@ void TstArchivos::misCuestionariosAlAbrirElMenu()
     QVERIFY(escribir(compartida + u"/escuela.csv", lista(23)));
     QVERIFY(escribir(carpeta + u"/roto.kvtml", "<kvtml><e><o>a</o>"));
     desplegar(mios);
-    QCOMPARE(titulos(mios), (QStringList{QStringLiteral("planetas"), QStringLiteral("roto.kvtml"),
-                                         QStringLiteral("escuela")}));
+    QCOMPARE(titulos(mios),
+             (QStringList {QStringLiteral("planetas"), QStringLiteral("roto.kvtml"), QStringLiteral("escuela")}));
     QMenu *escuela = mios->actions()[2]->menu();
     QVERIFY(escuela);
-    QCOMPARE(titulos(escuela), (QStringList{QStringLiteral("escuela (1 de 3)"), QStringLiteral("escuela (2 de 3)"),
-                                            QStringLiteral("escuela (3 de 3)")}));
+    QCOMPARE(titulos(escuela),
+             (QStringList {QStringLiteral("escuela (1 de 3)"), QStringLiteral("escuela (2 de 3)"),
+                           QStringLiteral("escuela (3 de 3)")}));
     escuela->actions()[1]->trigger();
     QCOMPARE(juego().activo(), 96);
     QCOMPARE(esc().ventanaCuestionario(96)->windowTitle(), QStringLiteral("escuela (2 de 3)"));
@@ -241,8 +243,8 @@ void TstArchivos::exportarYVolverALeer_data()
     QTest::addColumn<QString>("archivo");
     QTest::newRow("Historia 1, KVTML") << 27 << Archivos::kFiltrosExportar[0] << "historia.kvtml";
     QTest::newRow("Historia 1, CSV, extension added") << 27 << Archivos::kFiltrosExportar[1] << "historia";
-    QTest::newRow("Matemática 1: one definition for eleven terms") << 41 << Archivos::kFiltrosExportar[1]
-                                                                   << "matematica.csv";
+    QTest::newRow("Matemática 1: one definition for eleven terms")
+            << 41 << Archivos::kFiltrosExportar[1] << "matematica.csv";
 }
 
 void TstArchivos::exportarYVolverALeer()
@@ -252,7 +254,7 @@ void TstArchivos::exportarYVolverALeer()
     QFETCH(QString, archivo);
     marco_->itemCuestionario(k)->trigger();
     const QString ruta = tmp_->filePath(archivo);
-    dialogos_.destinos.push_back(Dialogos::Destino{ruta, tipo});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, tipo});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario"));
@@ -270,7 +272,7 @@ void TstArchivos::exportarYVolverALeer()
         for (int t = 1; t <= int(d.terminos.size()); ++t)
             if (d.claves[def].acepta(t)) {
                 ++esperados;
-                QVERIFY(pares.contains(Par{d.terminos[t - 1], d.definiciones[int(def)]}));
+                QVERIFY(pares.contains(Par {d.terminos[t - 1], d.definiciones[int(def)]}));
             }
     QCOMPARE(pares.size(), esperados);
 }
@@ -291,7 +293,7 @@ void TstArchivos::textoPlano()
     // Drawn as written: the box needs the width of the tags too.
     QCOMPARE(v->terminos()[0]->renglones().lineas.join(u' '), QStringLiteral("<b>Panamá</b>"));
     const QStringList abiertos = titulos(desplegar(menu("mnuCuestionariosAbiertos")));
-    QCOMPARE(abiertos, QStringList{QStringLiteral("marcas")});
+    QCOMPARE(abiertos, QStringList {QStringLiteral("marcas")});
 }
 
 // The counter reset frees the file boards and closes their windows, as the built-in ones.
@@ -327,7 +329,7 @@ void TstArchivos::hojaAPdf()
     QAction *exportar = marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF"));
     QVERIFY(exportar);
     exportar->trigger();
-    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("No hay un cuestionario activo para imprimir.")});
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("No hay un cuestionario activo para imprimir.")});
     QVERIFY(dialogos_.pedidosDestino.isEmpty());
     mensajero_.textos.clear();
 
@@ -339,7 +341,7 @@ void TstArchivos::hojaAPdf()
         marco_->itemCuestionario(27)->trigger();
     }
     const QString ruta = tmp_->filePath(QStringLiteral("hoja"));
-    dialogos_.destinos.push_back(Dialogos::Destino{ruta, QStringLiteral("Documento PDF (*.pdf)")});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, QStringLiteral("Documento PDF (*.pdf)")});
     exportar->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar hoja a PDF"));

@@ -6,16 +6,16 @@
 // vanishing between two sounds; a background picture replaced by garbage between two
 // uses. In every case the game goes on, and what can still be shown is shown.
 
+#include "support/CabeceraBmp.h"
+#include "support/MensajeroGrabador.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/frame/VentanaInicio.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/CabeceraBmp.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
 #include <QProcess>
@@ -49,7 +49,8 @@ bool daniar(const QString &ruta, Danio d)
 {
     const QByteArray original = leerArchivo(ruta);
     switch (d) {
-    case Danio::Falta: return QFile::remove(ruta);
+    case Danio::Falta:
+        return QFile::remove(ruta);
     case Danio::Basura: {
         QByteArray b(4096, '\0');
         quint32 x = 2463534242u;
@@ -61,10 +62,14 @@ bool daniar(const QString &ruta, Danio d)
         }
         return escribir(ruta, b);
     }
-    case Danio::Vacio: return escribir(ruta, {});
-    case Danio::Truncado: return escribir(ruta, original.left(original.size() / 3));
-    case Danio::Enorme: return escribir(ruta, prueba::cabeceraBmp(60000, 60000));
-    case Danio::Carpeta: return QFile::remove(ruta) && QDir().mkdir(ruta);
+    case Danio::Vacio:
+        return escribir(ruta, {});
+    case Danio::Truncado:
+        return escribir(ruta, original.left(original.size() / 3));
+    case Danio::Enorme:
+        return escribir(ruta, prueba::cabeceraBmp(60000, 60000));
+    case Danio::Carpeta:
+        return QFile::remove(ruta) && QDir().mkdir(ruta);
     }
     return false;
 }
@@ -93,14 +98,15 @@ bool copiarRaiz(const QString &destino)
 
 // legible: what is left still reads as a picture (the first images of an icon file
 // are whole; a JPEG decodes down to where it breaks off).
-struct ClaseDeDanio {
+struct ClaseDeDanio
+{
     const char *nombre;
     Danio danio;
     bool legible;
 };
 constexpr ClaseDeDanio kDanios[] = {
-    {"missing", Danio::Falta, false},    {"garbage", Danio::Basura, false},   {"empty", Danio::Vacio, false},
-    {"truncated", Danio::Truncado, true}, {"enormous", Danio::Enorme, false}, {"a folder", Danio::Carpeta, false},
+        {"missing", Danio::Falta, false},     {"garbage", Danio::Basura, false},  {"empty", Danio::Vacio, false},
+        {"truncated", Danio::Truncado, true}, {"enormous", Danio::Enorme, false}, {"a folder", Danio::Carpeta, false},
 };
 
 // The environment of a child program whose audio goes to servidor ("" for none set).
@@ -131,7 +137,8 @@ QString linea(QProcess &p)
 
 } // namespace
 
-class TstFallos : public QObject {
+class TstFallos : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -227,11 +234,11 @@ void TstFallos::iconoDaniado_data()
     QTest::addColumn<int>("danio");
     QTest::addColumn<bool>("legible");
     for (auto [archivo, correcta, lampara] :
-         {std::tuple{"Cara sonriente.ico", true, false}, std::tuple{"Cara triste.ico", false, false},
-          std::tuple{"Luz encendida.ico", true, true}, std::tuple{"Luz apagada.ico", false, true}})
+         {std::tuple {"Cara sonriente.ico", true, false}, std::tuple {"Cara triste.ico", false, false},
+          std::tuple {"Luz encendida.ico", true, true}, std::tuple {"Luz apagada.ico", false, true}})
         for (const ClaseDeDanio &d : kDanios)
-            QTest::addRow("%s %s", archivo, d.nombre) << QString::fromUtf8(archivo) << correcta << lampara << int(d.danio)
-                                                      << d.legible;
+            QTest::addRow("%s %s", archivo, d.nombre)
+                    << QString::fromUtf8(archivo) << correcta << lampara << int(d.danio) << d.legible;
 }
 
 // The icons are read anew on every use: a damaged one leaves its picture empty while

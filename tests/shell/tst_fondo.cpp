@@ -6,18 +6,18 @@
 // choices and their cancel paths, "Ninguno", pictures that cannot be loaded, and the
 // background window's place in the window order.
 
-#include "ui/frame/Escritorio.h"
+#include "core/content/Unidades.h"
+#include "support/CabeceraBmp.h"
+#include "support/DialogosGrabador.h"
+#include "support/MensajeroGrabador.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
 #include "ui/frame/VentanaFondo.h"
-#include "ui/quiz/VentanaCuestionario.h"
 #include "ui/pickers/Selectores.h"
-#include "support/DialogosGrabador.h"
-#include "support/CabeceraBmp.h"
-#include "support/MensajeroGrabador.h"
+#include "ui/quiz/VentanaCuestionario.h"
 
 #include <QFileDialog>
 #include <QImageWriter>
@@ -72,7 +72,8 @@ QByteArray jpeg(const QImage &i)
 
 } // namespace
 
-class TstFondo : public QObject {
+class TstFondo : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -159,17 +160,17 @@ void TstFondo::fondosPreparados_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("archivo");
     const char *nombres[][2] = {
-        {"Arquitecto", "Arquitecto"},
-        {"Cavernicola", "Cavernicola"},
-        {"Entes", "Entes"},
-        {"Hombrecito_de_la_lámpara", "Hombrecito de la lámpara"},
-        {"Hombrecito_en_la_playa", "Hombrecito en la playa"},
-        {"Lamparitas", "Lamparitas"},
-        {"Marinero_en_la_carabela", "Marinero en la caravela"},
-        {"Químico", "Químico"},
-        {"Seres", "Seres"},
-        {"Tapiz_1", "Tapiz 1"},
-        {"Tapiz_2", "Tapiz 2"},
+            {"Arquitecto", "Arquitecto"},
+            {"Cavernicola", "Cavernicola"},
+            {"Entes", "Entes"},
+            {"Hombrecito_de_la_lámpara", "Hombrecito de la lámpara"},
+            {"Hombrecito_en_la_playa", "Hombrecito en la playa"},
+            {"Lamparitas", "Lamparitas"},
+            {"Marinero_en_la_carabela", "Marinero en la caravela"},
+            {"Químico", "Químico"},
+            {"Seres", "Seres"},
+            {"Tapiz_1", "Tapiz 1"},
+            {"Tapiz_2", "Tapiz 2"},
     };
     for (auto [item, archivo] : nombres)
         QTest::newRow(archivo) << u"mnuFormatoFondoFondos" + QString::fromUtf8(item)
@@ -226,16 +227,16 @@ void TstFondo::preparadoNoCambiaColoresNiOrden()
 void TstFondo::colorDeFondo_data()
 {
     QTest::addColumn<QList<QColor>>("respuestas"); // an invalid colour stands for cancel
-    QTest::addColumn<QList<QColor>>("iniciales");  // what the chooser is opened with
+    QTest::addColumn<QList<QColor>>("iniciales"); // what the chooser is opened with
     QTest::addColumn<QColor>("resultado");
     const QColor cancelar;
     const QColor rojo(200, 20, 20), azul(20, 20, 200);
-    QTest::newRow("cancel the first time: black") << QList<QColor>{cancelar} << QList<QColor>{Qt::black}
-                                                  << QColor(Qt::black);
-    QTest::newRow("a colour") << QList<QColor>{rojo} << QList<QColor>{Qt::black} << rojo;
-    QTest::newRow("cancel after a choice keeps it") << QList<QColor>{rojo, cancelar}
-                                                    << QList<QColor>{Qt::black, rojo} << rojo;
-    QTest::newRow("a second colour") << QList<QColor>{rojo, azul} << QList<QColor>{Qt::black, rojo} << azul;
+    QTest::newRow("cancel the first time: black")
+            << QList<QColor> {cancelar} << QList<QColor> {Qt::black} << QColor(Qt::black);
+    QTest::newRow("a colour") << QList<QColor> {rojo} << QList<QColor> {Qt::black} << rojo;
+    QTest::newRow("cancel after a choice keeps it")
+            << QList<QColor> {rojo, cancelar} << QList<QColor> {Qt::black, rojo} << rojo;
+    QTest::newRow("a second colour") << QList<QColor> {rojo, azul} << QList<QColor> {Qt::black, rojo} << azul;
 }
 
 // Both backgrounds take the chooser's colour: the one just chosen or, on cancel, the
@@ -292,13 +293,13 @@ void TstFondo::ninguno()
 void TstFondo::otrosFondos_data()
 {
     QTest::addColumn<QStringList>("respuestas"); // file names in the test folder; "" stands for cancel
-    QTest::addColumn<QString>("mostrada");       // the picture shown at the end; "" for none
-    QTest::newRow("cancel the first time clears the picture") << QStringList{""} << "";
-    QTest::newRow("a BMP") << QStringList{"a.bmp"} << "a.bmp";
-    QTest::newRow("a GIF") << QStringList{"b.gif"} << "b.gif";
-    QTest::newRow("a JPEG") << QStringList{"c.jpg"} << "c.jpg";
-    QTest::newRow("cancel after a choice shows it again") << QStringList{"a.bmp", ""} << "a.bmp";
-    QTest::newRow("a second choice") << QStringList{"a.bmp", "c.jpg"} << "c.jpg";
+    QTest::addColumn<QString>("mostrada"); // the picture shown at the end; "" for none
+    QTest::newRow("cancel the first time clears the picture") << QStringList {""} << "";
+    QTest::newRow("a BMP") << QStringList {"a.bmp"} << "a.bmp";
+    QTest::newRow("a GIF") << QStringList {"b.gif"} << "b.gif";
+    QTest::newRow("a JPEG") << QStringList {"c.jpg"} << "c.jpg";
+    QTest::newRow("cancel after a choice shows it again") << QStringList {"a.bmp", ""} << "a.bmp";
+    QTest::newRow("a second choice") << QStringList {"a.bmp", "c.jpg"} << "c.jpg";
 }
 
 // The file chooser's title, filter and starting path (the last file it returned), and
@@ -350,12 +351,14 @@ void TstFondo::imagenQueNoSePuedeCargar_data()
     QTest::addColumn<QString>("motivo");
     QTest::newRow("missing") << "falta.jpg" << 0 << "el archivo no existe";
     QTest::newRow("empty file") << "vacio.jpg" << 1 << "el archivo está vacío";
-    QTest::newRow("JPEG cut short in its headers") << "cortado.jpg" << 2 << "la imagen está dañada o es demasiado grande";
+    QTest::newRow("JPEG cut short in its headers")
+            << "cortado.jpg" << 2 << "la imagen está dañada o es demasiado grande";
     QTest::newRow("text named .jpg") << "texto.jpg" << 3 << "no es una imagen BMP, GIF ni JPG";
     QTest::newRow("a folder") << "carpeta.jpg" << 4 << "no es un archivo";
     QTest::newRow("unreadable (mode 000)") << "cerrado.jpg" << 5 << "no se puede leer el archivo";
     QTest::newRow("a named pipe") << "tubo.jpg" << 6 << "no es un archivo";
-    QTest::newRow("9000 x 9000: over the allocation limit") << "grande.bmp" << 7 << "la imagen está dañada o es demasiado grande";
+    QTest::newRow("9000 x 9000: over the allocation limit")
+            << "grande.bmp" << 7 << "la imagen está dañada o es demasiado grande";
     QTest::newRow("60000 x 60000") << "enorme.bmp" << 8 << "la imagen está dañada o es demasiado grande";
 }
 
@@ -423,10 +426,10 @@ void TstFondo::preparadoQueFalta()
     marco_->show();
     item("mnuFormatoFondoFondosMarinero_en_la_carabela")->trigger();
     QCOMPARE(mensajero_.textos.size(), 1);
-    QVERIFY2(mensajero_.textos[0].startsWith(u"No se puede cargar la imagen \"" +
-                                            QDir::toNativeSeparators(tmp_->filePath(
-                                                QStringLiteral("Marinero en la caravela.jpg"))) +
-                                            u"\": "),
+    QVERIFY2(mensajero_.textos[0].startsWith(
+                     u"No se puede cargar la imagen \""
+                     + QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Marinero en la caravela.jpg")))
+                     + u"\": "),
              qPrintable(mensajero_.textos[0]));
     QVERIFY(fondo()->imgFondo()->pixmap().isNull());
 }
@@ -534,7 +537,7 @@ void TstFondo::selectoresRealesConSuTitulo()
     QTimer::singleShot(0, this, mirarYCancelar);
     QVERIFY(!reales.elegirArchivo(marco_.get(), Fondos::kTituloArchivo, Fondos::kFiltroArchivo, {}));
     QCOMPARE(titulo, QStringLiteral("Abrir Imagen"));
-    QCOMPARE(tipos, QStringList{QStringLiteral("BMP; GIF; JPG (*.bmp *.gif *.jpg)")});
+    QCOMPARE(tipos, QStringList {QStringLiteral("BMP; GIF; JPG (*.bmp *.gif *.jpg)")});
     QVERIFY(detallesOcultos);
 
     QTimer::singleShot(0, this, mirarYCancelar);

@@ -16,19 +16,19 @@
 //
 // TAVIRINDO_SEMILLA and TAVIRINDO_ACCIONES (20,000 when unset) as in the core player.
 
+#include "core/content/Unidades.h"
+#include "support/MensajeroGrabador.h"
+#include "support/ModeloJuego.h"
+#include "support/ReproductorGrabador.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
 #include "ui/frame/VentanaFondo.h"
-#include "ui/quiz/CasillaVista.h"
-#include "ui/quiz/VentanaCuestionario.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/pickers/VentanaSelector.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/MensajeroGrabador.h"
-#include "support/ReproductorGrabador.h"
-#include "support/ModeloJuego.h"
 
 #include <QMdiArea>
 #include <QtTest>
@@ -42,7 +42,8 @@ namespace {
 QString s(const char *t) { return QString::fromUtf8(t); }
 } // namespace
 
-class TstJugadorVentanas : public QObject {
+class TstJugadorVentanas : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -69,16 +70,17 @@ private:
     MensajeroGrabador mensajero_;
     ReproductorGrabador sonidos_;
     std::unique_ptr<MarcoPrincipal> marco_;
-    Retroalimentacion ultimaRetro_;  // what the feedback window must show
-    bool resultadoAbierto_ = false;  // the results window, shown and not closed since
-    QString textoResultado_;         // what it must show: a snapshot
+    Retroalimentacion ultimaRetro_; // what the feedback window must show
+    bool resultadoAbierto_ = false; // the results window, shown and not closed since
+    QString textoResultado_; // what it must show: a snapshot
     QString puntosResultado_;
 };
 
 void TstJugadorVentanas::initTestCase()
 {
     instalarSustitutosDeFuentes();
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr, &sonidos_);
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr,
+                                              &sonidos_);
     marco_->showMaximized();
     marco_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
@@ -120,12 +122,19 @@ void TstJugadorVentanas::hacer(const Accion &a, Jugador &azar)
             s->close();
         break;
     }
-    case Tipo::CargarPorMenu: marco_->itemCuestionario(a.k)->trigger(); break;
-    case Tipo::Cerrar: esc().ventanaCuestionario(a.k)->close(); break;
-    case Tipo::Siguiente: QTest::mouseClick(esc().frmPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10)); break;
+    case Tipo::CargarPorMenu:
+        marco_->itemCuestionario(a.k)->trigger();
+        break;
+    case Tipo::Cerrar:
+        esc().ventanaCuestionario(a.k)->close();
+        break;
+    case Tipo::Siguiente:
+        QTest::mouseClick(esc().frmPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10));
+        break;
     case Tipo::Resultado:
-        marco_->findChild<QAction *>(azar.probable(500) ? QStringLiteral("mnuVerResultado") : QStringLiteral("tlbStandarBoton3"))
-            ->trigger();
+        marco_->findChild<QAction *>(azar.probable(500) ? QStringLiteral("mnuVerResultado")
+                                                        : QStringLiteral("tlbStandarBoton3"))
+                ->trigger();
         break;
     case Tipo::CerrarResultado:
         if (azar.probable(500))
@@ -149,26 +158,30 @@ QString TstJugadorVentanas::espejo() const
             return QStringLiteral("quiz %1: board %2, window %3").arg(k).arg(s(t ? "yes" : "no"), s(v ? "yes" : "no"));
         if (marco_->itemCuestionario(k)->isEnabled() != juego().item(k).habilitado)
             return QStringLiteral("menu item %1 enabled %2, the game says %3")
-                .arg(k)
-                .arg(marco_->itemCuestionario(k)->isEnabled())
-                .arg(juego().item(k).habilitado);
+                    .arg(k)
+                    .arg(marco_->itemCuestionario(k)->isEnabled())
+                    .arg(juego().item(k).habilitado);
         if (!v)
             continue;
         if (!v->isVisible())
             return QStringLiteral("quiz window %1 hidden").arg(k);
-        for (auto [vistas, casillas] : {std::pair{&v->terminos(), &t->terminos()}, std::pair{&v->definiciones(), &t->definiciones()}}) {
+        for (auto [vistas, casillas] :
+             {std::pair {&v->terminos(), &t->terminos()}, std::pair {&v->definiciones(), &t->definiciones()}}) {
             if (vistas->size() != casillas->size())
-                return QStringLiteral("quiz window %1 has %2 boxes in a column, its board %3").arg(k).arg(vistas->size()).arg(casillas->size());
+                return QStringLiteral("quiz window %1 has %2 boxes in a column, its board %3")
+                        .arg(k)
+                        .arg(vistas->size())
+                        .arg(casillas->size());
             for (size_t i = 0; i < vistas->size(); ++i) {
                 const CasillaVista *cv = (*vistas)[i];
                 const Casilla &c = (*casillas)[i];
                 if (cv->casilla() != &c || cv->isChecked() != c.marcada() || cv->isEnabled() != c.habilitada())
                     return QStringLiteral("quiz window %1, box %2: shows %3/%4, its board %5/%6%7")
-                        .arg(k)
-                        .arg(cv->objectName())
-                        .arg(s(cv->isChecked() ? "ticked" : "clear"), s(cv->isEnabled() ? "enabled" : "disabled"),
-                             s(c.marcada() ? "ticked" : "clear"), s(c.habilitada() ? "enabled" : "disabled"),
-                             s(cv->casilla() != &c ? " (and follows another box)" : ""));
+                            .arg(k)
+                            .arg(cv->objectName())
+                            .arg(s(cv->isChecked() ? "ticked" : "clear"), s(cv->isEnabled() ? "enabled" : "disabled"),
+                                 s(c.marcada() ? "ticked" : "clear"), s(c.habilitada() ? "enabled" : "disabled"),
+                                 s(cv->casilla() != &c ? " (and follows another box)" : ""));
             }
         }
     }
@@ -177,19 +190,20 @@ QString TstJugadorVentanas::espejo() const
             return QStringLiteral("feedback window hidden");
         if (p->lblPuntos()->text() != ultimaRetro_.puntos || p->lblMensaje()->text() != ultimaRetro_.mensaje)
             return QStringLiteral("feedback window shows %1 \"%2\", expected %3 \"%4\"")
-                .arg(p->lblPuntos()->text(), p->lblMensaje()->text(), ultimaRetro_.puntos, ultimaRetro_.mensaje);
+                    .arg(p->lblPuntos()->text(), p->lblMensaje()->text(), ultimaRetro_.puntos, ultimaRetro_.mensaje);
         if (p->imgImagen()->pixmap().isNull() || p->imgLamparita()->pixmap().isNull())
             return QStringLiteral("feedback window without its face or lamp");
     }
     const VentanaMarcador *r = esc().frmResultado();
     if (resultadoAbierto_ != (r && r->isVisible()))
-        return QStringLiteral("results window %1, expected %2").arg(s(r && r->isVisible() ? "shown" : "gone"), s(resultadoAbierto_ ? "shown" : "gone"));
+        return QStringLiteral("results window %1, expected %2")
+                .arg(s(r && r->isVisible() ? "shown" : "gone"), s(resultadoAbierto_ ? "shown" : "gone"));
     if (resultadoAbierto_) {
         if (!marco_->area()->subWindowList().contains(r))
             return QStringLiteral("results window shown outside the frame's list of child windows");
         if (r->lblMensaje()->text() != textoResultado_ || r->lblPuntos()->text() != puntosResultado_)
             return QStringLiteral("results window shows %1 \"%2\", expected %3 \"%4\"")
-                .arg(r->lblPuntos()->text(), r->lblMensaje()->text(), puntosResultado_, textoResultado_);
+                    .arg(r->lblPuntos()->text(), r->lblMensaje()->text(), puntosResultado_, textoResultado_);
     }
     return {};
 }
@@ -201,7 +215,8 @@ QString TstJugadorVentanas::ordenYFoco() const
 {
     const QList<QMdiSubWindow *> orden = marco_->area()->subWindowList(QMdiArea::StackingOrder);
     if (orden.isEmpty() || orden.constFirst() != marco_->frmFondo())
-        return u"the background window is not the bottom child window: "_s + (orden.isEmpty() ? u"none"_s : orden.constFirst()->objectName());
+        return u"the background window is not the bottom child window: "_s
+                + (orden.isEmpty() ? u"none"_s : orden.constFirst()->objectName());
     QMdiSubWindow *activa = marco_->area()->activeSubWindow();
     QWidget *foco = QApplication::focusWidget();
     if (!activa)
@@ -211,8 +226,8 @@ QString TstJugadorVentanas::ordenYFoco() const
     if (!foco)
         for (QWidget *w : activa->findChildren<QWidget *>())
             if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
-                return u"no keyboard focus, though the active window "_s + activa->objectName() + u" has " +
-                       w->objectName();
+                return u"no keyboard focus, though the active window "_s + activa->objectName() + u" has "
+                        + w->objectName();
     return {};
 }
 
@@ -237,14 +252,15 @@ QString TstJugadorVentanas::sinRestos() const
         return QStringLiteral("the closed results window is still there");
     if (cuestionarios != tableros || marcadores != esperados)
         return QStringLiteral("%1 quiz windows and %2 score windows in the frame, expected %3 and %4")
-            .arg(cuestionarios)
-            .arg(marcadores)
-            .arg(tableros)
-            .arg(esperados);
+                .arg(cuestionarios)
+                .arg(marcadores)
+                .arg(tableros)
+                .arg(esperados);
     return {};
 }
 
-QString TstJugadorVentanas::revisar(const Accion &a, const Esperado &e, qsizetype mensajesAntes, const int sonidosAntes[2])
+QString TstJugadorVentanas::revisar(const Accion &a, const Esperado &e, qsizetype mensajesAntes,
+                                    const int sonidosAntes[2])
 {
     const Foto real = foto();
     if (QString d = diferencia(e.foto, real); !d.isEmpty())
@@ -261,7 +277,8 @@ QString TstJugadorVentanas::revisar(const Accion &a, const Esperado &e, qsizetyp
         if (p->geometry() != QRect(px(3500), px(2000), px(4770), px(3555)))
             return QStringLiteral("feedback window away from its place");
     }
-    if ((a.tipo == Tipo::Cargar || a.tipo == Tipo::CargarPorMenu) && e.registro.endsWith(QStringLiteral("mostrarCuestionario:%1:colocar").arg(a.k))) {
+    if ((a.tipo == Tipo::Cargar || a.tipo == Tipo::CargarPorMenu)
+        && e.registro.endsWith(QStringLiteral("mostrarCuestionario:%1:colocar").arg(a.k))) {
         VentanaCuestionario *v = esc().ventanaCuestionario(a.k);
         if (v->geometry() != QRect(px(2200), 0, px(7425), px(9000)) || marco_->area()->activeSubWindow() != v)
             return QStringLiteral("quiz window %1 not at its opening place in front").arg(a.k);
@@ -291,7 +308,8 @@ void TstJugadorVentanas::jugar()
 
         if (e.desenlace == Desenlace::Correcta || e.desenlace == Desenlace::Incorrecta)
             ultimaRetro_ = {e.desenlace == Desenlace::Correcta, QString::number(e.foto.correctas),
-                            e.desenlace == Desenlace::Correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!")};
+                            e.desenlace == Desenlace::Correcta ? QStringLiteral("¡Correcto!")
+                                                               : QStringLiteral("¡Incorrecto!")};
         if (a.tipo == Tipo::Resultado || a.tipo == Tipo::CerrarResultado)
             resultadoAbierto_ = a.tipo == Tipo::Resultado;
         if (a.tipo == Tipo::Resultado) {

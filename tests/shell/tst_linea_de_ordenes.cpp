@@ -8,7 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
-class TstLineaDeOrdenes : public QObject {
+class TstLineaDeOrdenes : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void responde_data();
@@ -19,18 +20,22 @@ void TstLineaDeOrdenes::responde_data()
 {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<int>("estado");
-    QTest::addColumn<QString>("salida");  // expected in standard output
+    QTest::addColumn<QString>("salida"); // expected in standard output
     QTest::addColumn<QString>("errores"); // expected in standard error
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << "Uso: tavirindo [opciones] [archivo...]"
+    QTest::newRow("--help") << QStringList {QStringLiteral("--help")} << 0 << "Uso: tavirindo [opciones] [archivo...]"
                             << "";
-    QTest::newRow("-h lists the options") << QStringList{QStringLiteral("-h")} << 0
-                                          << "-v, --version  Muestra la versión y termina." << "";
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << "Tavirindo Versión 1.0e" << "";
-    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << "Tavirindo Versión 1.0e" << "";
-    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--jugar")} << 2 << ""
+    QTest::newRow("-h lists the options")
+            << QStringList {QStringLiteral("-h")} << 0 << "-v, --version  Muestra la versión y termina."
+            << "";
+    QTest::newRow("--version") << QStringList {QStringLiteral("--version")} << 0 << "Tavirindo Versión 1.0e"
+                               << "";
+    QTest::newRow("-v") << QStringList {QStringLiteral("-v")} << 0 << "Tavirindo Versión 1.0e"
+                        << "";
+    QTest::newRow("unknown long option") << QStringList {QStringLiteral("--jugar")} << 2 << ""
                                          << "tavirindo: opción desconocida «jugar»\nUso: tavirindo";
-    QTest::newRow("unknown short option before a file") << QStringList{QStringLiteral("-x"), QStringLiteral("a.csv")}
-                                                        << 2 << "" << "opción desconocida «x»";
+    QTest::newRow("unknown short option before a file")
+            << QStringList {QStringLiteral("-x"), QStringLiteral("a.csv")} << 2 << ""
+            << "opción desconocida «x»";
 }
 
 void TstLineaDeOrdenes::responde()

@@ -4,31 +4,31 @@
 // The splash and the frame: the menu bar as built, the toolbar, the window list, the
 // background window's place, the hand-over from the splash, and the end.
 
+#include "core/content/Catalogo.h"
+#include "core/content/Unidades.h"
+#include "support/MensajeroGrabador.h"
+#include "ui/base/Mensajero.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
+#include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/frame/VentanaInicio.h"
-#include "core/content/Catalogo.h"
-#include "ui/base/Mensajero.h"
-#include "ui/frame/VentanaAcerca.h"
+#include "ui/pickers/Selectores.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
-#include "ui/pickers/Selectores.h"
 #include "ui/score/VentanaMarcador.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include "support/MensajeroGrabador.h"
 
+#include "support/OrdenDeMenu.h"
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProcess>
 #include <QToolBar>
 #include <QToolButton>
-#include "support/OrdenDeMenu.h"
 
 #include <QtTest>
 
@@ -48,7 +48,8 @@ QMenu *submenu(QWidget *padre, const QString &nombre) { return padre->findChild<
 
 } // namespace
 
-class TstMarco : public QObject {
+class TstMarco : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -93,7 +94,7 @@ void TstMarco::barraDeMenus()
     QStringList arriba;
     for (const QAction *a : marco_->menuBar()->actions())
         arriba << a->text();
-    QCOMPARE(arriba, (QStringList{"&Cuestionarios", "&Ver", "&Formato", "&Ventana", "&Ayuda"}));
+    QCOMPARE(arriba, (QStringList {"&Cuestionarios", "&Ver", "&Formato", "&Ventana", "&Ayuda"}));
 }
 
 void TstMarco::menuCuestionarios()
@@ -101,30 +102,28 @@ void TstMarco::menuCuestionarios()
     QMenu *m = submenu(marco_.get(), QStringLiteral("mnuCuestionarios"));
     QVERIFY(m);
     // The six categories, the teachers' files as a group of their own, the reset, the end.
-    QCOMPARE(titulos(m), (QStringList{"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias",
-                                      "M&itología", "-", "Abrir archi&vo...", "Mis cuestio&narios", "Abier&tos",
-                                      "E&xportar cuestionario...", "Im&primir hoja...", "Exportar hoja a P&DF...",
-                                      "Imprimir cat&egoría...", "-", "&Resetear Contador", "-", "&Salir"}));
+    QCOMPARE(titulos(m),
+             (QStringList {"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias", "M&itología", "-",
+                           "Abrir archi&vo...", "Mis cuestio&narios", "Abier&tos", "E&xportar cuestionario...",
+                           "Im&primir hoja...", "Exportar hoja a P&DF...", "Imprimir cat&egoría...", "-",
+                           "&Resetear Contador", "-", "&Salir"}));
     QStringList nombres;
     for (const QAction *a : m->actions())
         nombres << (a->menu() ? a->menu()->objectName() : a->objectName());
-    QCOMPARE(nombres, (QStringList{"mnuCuestionariosAstronomía", "mnuCuestionariosGeografía",
-                                   "mnuCuestionariosHistoria", "mnuCuestionariosMatemática",
-                                   "mnuCuestionariosMiscelánia", "mnuCuestionariosMitología",
-                                   "mnuCuestionariosSeparadorArchivos", "mnuCuestionariosAbrir_archivo",
-                                   "mnuCuestionariosMis_cuestionarios", "mnuCuestionariosAbiertos",
-                                   "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
-                                   "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosImprimir_categoria",
-                                   "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
-                                   "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
+    QCOMPARE(nombres,
+             (QStringList {"mnuCuestionariosAstronomía", "mnuCuestionariosGeografía", "mnuCuestionariosHistoria",
+                           "mnuCuestionariosMatemática", "mnuCuestionariosMiscelánia", "mnuCuestionariosMitología",
+                           "mnuCuestionariosSeparadorArchivos", "mnuCuestionariosAbrir_archivo",
+                           "mnuCuestionariosMis_cuestionarios", "mnuCuestionariosAbiertos",
+                           "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
+                           "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosImprimir_categoria",
+                           "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
+                           "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
     for (const QAction *a : m->actions())
         QVERIFY(a->isEnabled() && a->isVisible());
 }
 
-void TstMarco::submenusDeCategoria_data()
-{
-    prueba::filasDeOrdenDeMenu();
-}
+void TstMarco::submenusDeCategoria_data() { prueba::filasDeOrdenDeMenu(); }
 
 // Every quiz item in its category's sub-menu, in menu order, with its caption and
 // name and no access key.
@@ -148,17 +147,16 @@ void TstMarco::submenusDeCategoria()
 
 void TstMarco::menusVerFormatoAyuda()
 {
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))), (QStringList{"&Menú", "&Resultado"}));
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))), QStringList{"&Fondo"});
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))), (QStringList {"&Menú", "&Resultado"}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))), QStringList {"&Fondo"});
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
-             (QStringList{"&Fondos", "&Color", "-", "Ninguno"}));
+             (QStringList {"&Fondos", "&Color", "-", "Ninguno"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),
-             (QStringList{"Arquitecto", "Cavernicola", "Entes", "Hombrecito de la lámpara", "Hombrecito en la playa",
-                          "Lamparitas", "Marinero en la carabela", "Químico", "Seres", "Tapiz 1", "Tapiz 2", "-",
-                          "Otros fondos..."}));
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoColor"))),
-             QStringList{"Color de fondo..."});
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuAyuda"))), QStringList{"Acerca de &Tavirindo"});
+             (QStringList {"Arquitecto", "Cavernicola", "Entes", "Hombrecito de la lámpara", "Hombrecito en la playa",
+                           "Lamparitas", "Marinero en la carabela", "Químico", "Seres", "Tapiz 1", "Tapiz 2", "-",
+                           "Otros fondos..."}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoColor"))), QStringList {"Color de fondo..."});
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuAyuda"))), QStringList {"Acerca de &Tavirindo"});
     QVERIFY(marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosHombrecito_de_la_lámpara")));
     QVERIFY(marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoColorColor_de_fondo")));
     QVERIFY(marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo")));
@@ -190,10 +188,10 @@ void TstMarco::barraDeHerramientas()
 void TstMarco::listaDeVentanasMuestraFondo()
 {
     marco_->actualizarListaDeVentanas();
-    QCOMPARE(titulos(marco_->mnuVentana()), QStringList{"Fondo"});
+    QCOMPARE(titulos(marco_->mnuVentana()), QStringList {"Fondo"});
     marco_->itemCuestionario(27)->trigger();
     marco_->actualizarListaDeVentanas();
-    QCOMPARE(titulos(marco_->mnuVentana()), (QStringList{"Fondo", "Personajes de la historia I"}));
+    QCOMPARE(titulos(marco_->mnuVentana()), (QStringList {"Fondo", "Personajes de la historia I"}));
 }
 
 void TstMarco::fondoEnSuLugar()
@@ -204,7 +202,7 @@ void TstMarco::fondoEnSuLugar()
     QCOMPARE(f->geometry(), QRect(0, 0, px(11940), px(7850)));
     QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(f->imgFondo()->pixmap().isNull());
-    QCOMPARE(marco_->area()->subWindowList(), QList<QMdiSubWindow *>{f});
+    QCOMPARE(marco_->area()->subWindowList(), QList<QMdiSubWindow *> {f});
     for (int k = 1; k <= 94; ++k)
         QVERIFY(marco_->itemCuestionario(k)->isEnabled()); // no quiz is active at start
 }
@@ -285,7 +283,7 @@ void TstMarco::menuDelIcono_data()
 {
     QTest::addColumn<QString>("ventana");
     QTest::addColumn<QStringList>("items");
-    const QStringList cerrar{QStringLiteral("&Cerrar")};
+    const QStringList cerrar {QStringLiteral("&Cerrar")};
     QTest::newRow("quiz") << "cuestionario" << cerrar;
     QTest::newRow("category picker") << "menu" << cerrar;
     QTest::newRow("quiz picker") << "selector" << cerrar;

@@ -5,18 +5,18 @@
 // where they go, what they hold, their hover colours, one window of each, and a quiz
 // line that opens its quiz through the same guard as the menu.
 
+#include "core/content/Catalogo.h"
+#include "core/content/Unidades.h"
+#include "support/MensajeroGrabador.h"
+#include "ui/base/BotonGrafico.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
-#include "ui/quiz/CasillaVista.h"
-#include "ui/quiz/VentanaCuestionario.h"
-#include "core/content/Catalogo.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/pickers/VentanaMenu.h"
 #include "ui/pickers/VentanaSelector.h"
-#include "ui/base/BotonGrafico.h"
-#include "support/MensajeroGrabador.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
 
 #include <QMdiArea>
 #include <QPushButton>
@@ -45,11 +45,12 @@ QList<int> numeros(int desde, int hasta)
     return n;
 }
 
-QList<int> columna(int left, int width, const QList<int> &nums) { return QList<int>{left, width} + nums; }
+QList<int> columna(int left, int width, const QList<int> &nums) { return QList<int> {left, width} + nums; }
 
 } // namespace
 
-class TstSelectores : public QObject {
+class TstSelectores : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -167,18 +168,18 @@ void TstSelectores::botonesDelMenu_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QRect>("lugar");
     QTest::addColumn<QColor>("hover");
-    QTest::newRow("Astronomía") << 0 << "cmdAstronomía" << "Astronomía" << twips(240, 720, 1215, 495)
-                                << QColor(0xEF, 0xB1, 0x21);
-    QTest::newRow("Geografía") << 1 << "cmdGeografía" << "Geografía" << twips(1680, 720, 1215, 495)
-                               << QColor(0x00, 0xFF, 0x00);
-    QTest::newRow("Historia") << 2 << "cmdHistoria" << "Historia" << twips(3120, 720, 1215, 495)
-                              << QColor(0xE0, 0x41, 0xDC);
-    QTest::newRow("Matemática") << 3 << "cmdMatemática" << "Matemática" << twips(240, 1920, 1215, 495)
-                                << QColor(0x56, 0xA7, 0xE9);
-    QTest::newRow("Miscelánias") << 4 << "cmdMiscelánias" << "Miscelánias" << twips(1680, 1920, 1215, 495)
-                                 << QColor(0xC0, 0xE8, 0x24);
-    QTest::newRow("Mitología") << 5 << "cmdMitología" << "Mitología" << twips(3120, 1920, 1215, 495)
-                               << QColor(0xEF, 0x0C, 0x45);
+    QTest::newRow("Astronomía") << 0 << "cmdAstronomía"
+                                << "Astronomía" << twips(240, 720, 1215, 495) << QColor(0xEF, 0xB1, 0x21);
+    QTest::newRow("Geografía") << 1 << "cmdGeografía"
+                               << "Geografía" << twips(1680, 720, 1215, 495) << QColor(0x00, 0xFF, 0x00);
+    QTest::newRow("Historia") << 2 << "cmdHistoria"
+                              << "Historia" << twips(3120, 720, 1215, 495) << QColor(0xE0, 0x41, 0xDC);
+    QTest::newRow("Matemática") << 3 << "cmdMatemática"
+                                << "Matemática" << twips(240, 1920, 1215, 495) << QColor(0x56, 0xA7, 0xE9);
+    QTest::newRow("Miscelánias") << 4 << "cmdMiscelánias"
+                                 << "Miscelánias" << twips(1680, 1920, 1215, 495) << QColor(0xC0, 0xE8, 0x24);
+    QTest::newRow("Mitología") << 5 << "cmdMitología"
+                               << "Mitología" << twips(3120, 1920, 1215, 495) << QColor(0xEF, 0x0C, 0x45);
 }
 
 void TstSelectores::botonesDelMenu()
@@ -238,24 +239,30 @@ void TstSelectores::selectorDeCategoria_data()
     QTest::addColumn<Columnas>("columnas");
     QTest::addColumn<int>("primeraFila");
     QTest::addColumn<int>("paso");
-    QTest::newRow("Astronomía") << 0 << "frmMenú_Astronomía" << "Menú Astronomía" << twips(3500, 2000, 4770, 3555)
-                                << Columnas{columna(240, 3495, {2, 3, 4, 1})} << 360 << 720;
-    QTest::newRow("Geografía") << 1 << "frmMenú_Geografía" << "Menú Geografía" << twips(2700, 780, 6435, 6000)
-                               << Columnas{columna(120, 2775, numeros(1, 11)), columna(3240, 2895, numeros(12, 22))}
+    QTest::newRow("Astronomía") << 0 << "frmMenú_Astronomía"
+                                << "Menú Astronomía" << twips(3500, 2000, 4770, 3555)
+                                << Columnas {columna(240, 3495, {2, 3, 4, 1})} << 360 << 720;
+    QTest::newRow("Geografía") << 1 << "frmMenú_Geografía"
+                               << "Menú Geografía" << twips(2700, 780, 6435, 6000)
+                               << Columnas {columna(120, 2775, numeros(1, 11)), columna(3240, 2895, numeros(12, 22))}
                                << 240 << 480;
-    QTest::newRow("Historia") << 2 << "frmMenú_Historia" << "Menú Historia" << twips(3410, 1710, 4965, 4005)
-                              << Columnas{columna(120, 2055, numeros(1, 7)), columna(2520, 2175, numeros(8, 14))}
+    QTest::newRow("Historia") << 2 << "frmMenú_Historia"
+                              << "Menú Historia" << twips(3410, 1710, 4965, 4005)
+                              << Columnas {columna(120, 2055, numeros(1, 7)), columna(2520, 2175, numeros(8, 14))}
                               << 240 << 480;
-    QTest::newRow("Matemática") << 3 << "frmMenú_Matemática" << "Menú Matemática" << twips(3360, 1700, 5070, 4050)
-                                << Columnas{columna(120, 2175, QList<int>{12, 13} + numeros(1, 5)),
-                                            columna(2640, 2175, numeros(6, 11))}
+    QTest::newRow("Matemática") << 3 << "frmMenú_Matemática"
+                                << "Menú Matemática" << twips(3360, 1700, 5070, 4050)
+                                << Columnas {columna(120, 2175, QList<int> {12, 13} + numeros(1, 5)),
+                                             columna(2640, 2175, numeros(6, 11))}
                                 << 240 << 480;
-    QTest::newRow("Miscelánias") << 4 << "frmMenú_Miscelánias" << "Menú Miscelánias" << twips(600, 800, 10740, 5970)
-                                 << Columnas{columna(120, 3135, numeros(28, 31) + numeros(1, 7)),
-                                             columna(3600, 3255, numeros(8, 18)), columna(7200, 3255, numeros(19, 27))}
+    QTest::newRow("Miscelánias") << 4 << "frmMenú_Miscelánias"
+                                 << "Menú Miscelánias" << twips(600, 800, 10740, 5970)
+                                 << Columnas {columna(120, 3135, numeros(28, 31) + numeros(1, 7)),
+                                              columna(3600, 3255, numeros(8, 18)), columna(7200, 3255, numeros(19, 27))}
                                  << 240 << 480;
-    QTest::newRow("Mitología") << 5 << "frmMenú_Mitología" << "Menú Mitología" << twips(2650, 2000, 6495, 3555)
-                               << Columnas{columna(120, 3495, {5, 6, 7, 3, 4}), columna(3960, 2295, {9, 8, 1, 2, 10})}
+    QTest::newRow("Mitología") << 5 << "frmMenú_Mitología"
+                               << "Menú Mitología" << twips(2650, 2000, 6495, 3555)
+                               << Columnas {columna(120, 3495, {5, 6, 7, 3, 4}), columna(3960, 2295, {9, 8, 1, 2, 10})}
                                << 240 << 600;
 }
 
@@ -392,7 +399,7 @@ void TstSelectores::etiquetaAbreElCuestionarioUnaVez()
     QVERIFY(s->isVisible());
 
     QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(10, 5));
-    QCOMPARE(mensajero_.textos, QStringList{kRechazo});
+    QCOMPARE(mensajero_.textos, QStringList {kRechazo});
     QCOMPARE(esc().ventanaCuestionario(27), v);
     QCOMPARE(cuantas(QStringLiteral("frmHistoria")), 1);
     QVERIFY(s->isVisible());
@@ -415,11 +422,11 @@ void TstSelectores::etiquetaYMenuPasanPorLaMismaGuardia()
     marco_->itemCuestionario(27)->trigger(); // another quiz: every item enabled again
     QVERIFY(marco_->itemCuestionario(k)->isEnabled());
     marco_->itemCuestionario(k)->trigger();
-    QCOMPARE(mensajero_.textos, QStringList{kRechazo});
+    QCOMPARE(mensajero_.textos, QStringList {kRechazo});
 
     s = abrirSelector(kHistoria);
     QTest::mouseClick(etiqueta(s, QStringLiteral("lblHistoria1")), Qt::LeftButton, {}, QPoint(10, 5));
-    QCOMPARE(mensajero_.textos, (QStringList{kRechazo, kRechazo}));
+    QCOMPARE(mensajero_.textos, (QStringList {kRechazo, kRechazo}));
     QCOMPARE(cuantas(QStringLiteral("frmHistoria")) + cuantas(QStringLiteral("frmMiscelánia")), 2);
 }
 

@@ -41,7 +41,8 @@ qsizetype primeroSonoro(const QByteArray &pcm)
 
 } // namespace
 
-class TstSonidos : public QObject {
+class TstSonidos : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -58,8 +59,8 @@ private:
 
 void TstSonidos::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
         QSKIP("pulseaudio and parec (pulseaudio-utils) are needed to hear the sounds");
     socket_ = dir_.filePath(QStringLiteral("native"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -71,9 +72,9 @@ void TstSonidos::initTestCase()
     servidor_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     servidor_.start(QStringLiteral("pulseaudio"),
                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                     QStringLiteral("--system=false"), QStringLiteral("--log-level=error"),
-                     QStringLiteral("-L"), u"module-native-protocol-unix auth-anonymous=1 socket=" + socket_,
-                     QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=prueba")});
+                     QStringLiteral("--system=false"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                     u"module-native-protocol-unix auth-anonymous=1 socket=" + socket_, QStringLiteral("-L"),
+                     QStringLiteral("module-null-sink sink_name=prueba")});
     QVERIFY(servidor_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket_), 10000);
     // The program's audio output goes to this server from now on.
@@ -117,15 +118,15 @@ void TstSonidos::seOyeEntero()
     const qsizetype cuadros = s->onda().cuadros;
     QByteArray grabado;
     QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QFile f(archivo);
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
-            grabado = f.readAll();
-            const qsizetype inicio = primeroSonoro(grabado);
-            return inicio >= 0 && grabado.size() / 4 > inicio + cuadros + 44100 / 2;
-        }(),
-        15000);
+            [&] {
+                QFile f(archivo);
+                if (!f.open(QIODevice::ReadOnly))
+                    return false;
+                grabado = f.readAll();
+                const qsizetype inicio = primeroSonoro(grabado);
+                return inicio >= 0 && grabado.size() / 4 > inicio + cuadros + 44100 / 2;
+            }(),
+            15000);
     grabadora.terminate();
     QVERIFY(grabadora.waitForFinished());
 

@@ -7,20 +7,20 @@
 // to tick, one whole question played by keys alone, and the focus indicator of the
 // wrapping check box.
 
-#include "ui/frame/Escritorio.h"
-#include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "ui/frame/VentanaFondo.h"
-#include "ui/quiz/CasillaVista.h"
 #include "core/board/Casilla.h"
 #include "core/board/Tablero.h"
-#include "ui/quiz/VentanaCuestionario.h"
 #include "core/content/Catalogo.h"
+#include "support/MensajeroGrabador.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/frame/VentanaFondo.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/pickers/VentanaMenu.h"
 #include "ui/pickers/VentanaSelector.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,7 +36,8 @@ constexpr int kHistoria2 = 28;
 constexpr int kMatematica1 = 41;
 } // namespace
 
-class TstTeclado : public QObject {
+class TstTeclado : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -245,8 +246,8 @@ void TstTeclado::espacioMarcaYDesmarca()
 void TstTeclado::preguntaEnteraConTeclas()
 {
     const std::vector<const Cuestionario *> orden = catalogo::enOrdenDeMenu(2);
-    const int primero = int(std::find_if(orden.begin(), orden.end(), [](auto *q) { return q->k == kHistoria1; }) -
-                            orden.begin());
+    const int primero
+            = int(std::find_if(orden.begin(), orden.end(), [](auto *q) { return q->k == kHistoria1; }) - orden.begin());
     tecla(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(menuAbierto());
     tecla(Qt::Key_H);
@@ -367,7 +368,7 @@ void TstTeclado::ctrlTabRecorreLasVentanas()
         if (ahora != marco_->frmFondo())
             QVERIFY(ahora->isAncestorOf(QApplication::focusWidget()));
     }
-    QCOMPARE(vistas, (QSet<QMdiSubWindow *>{a, b, c, marco_->frmFondo()}));
+    QCOMPARE(vistas, (QSet<QMdiSubWindow *> {a, b, c, marco_->frmFondo()}));
 }
 
 // "&Ventana" by keys: Alt+A, then the left arrow; the arrows and Return bring a
@@ -384,7 +385,7 @@ void TstTeclado::listaDeVentanasConTeclas()
     QStringList titulos;
     for (QAction *x : marco_->mnuVentana()->actions())
         titulos << x->text();
-    QCOMPARE(titulos, (QStringList{"Fondo", "Personajes de la historia I", "Personajes de la historia II"}));
+    QCOMPARE(titulos, (QStringList {"Fondo", "Personajes de la historia I", "Personajes de la historia II"}));
     QTRY_COMPARE(menuAbierto()->activeAction(), marco_->mnuVentana()->actions()[0]);
     tecla(Qt::Key_Down);
     tecla(Qt::Key_Return);
@@ -436,7 +437,10 @@ void TstTeclado::indicadorDeFocoVisible()
     const CasillaVista::Renglones rs = c->renglones();
     QVERIFY2(donde.width() >= rs.ancho && donde.height() >= rs.alto(),
              qPrintable(QStringLiteral("changed area %1x%2, caption %3x%4")
-                            .arg(donde.width()).arg(donde.height()).arg(rs.ancho).arg(rs.alto())));
+                                .arg(donde.width())
+                                .arg(donde.height())
+                                .arg(rs.ancho)
+                                .arg(rs.alto())));
     QVERIFY(donde.left() <= c->rectTexto().left());
 }
 

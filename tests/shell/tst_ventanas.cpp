@@ -5,23 +5,23 @@
 // with the mouse, the keyboard and a screen reader's toggle; the feedback window and
 // its "&Siguiente"; the results window; hover colours; the counter reset.
 
-#include "ui/frame/Escritorio.h"
-#include "ui/frame/MarcoPrincipal.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
-#include "ui/frame/VentanaFondo.h"
-#include "ui/quiz/CasillaVista.h"
 #include "core/board/Tablero.h"
-#include "ui/quiz/VentanaCuestionario.h"
 #include "core/content/Registro.h"
-#include "ui/score/Sonidos.h"
-#include "ui/score/VentanaMarcador.h"
+#include "core/content/Unidades.h"
 #include "support/MensajeroGrabador.h"
 #include "support/ReproductorGrabador.h"
+#include "ui/base/Plataforma.h"
+#include "ui/frame/Escritorio.h"
+#include "ui/frame/MarcoPrincipal.h"
+#include "ui/frame/VentanaFondo.h"
+#include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/VentanaCuestionario.h"
+#include "ui/score/Sonidos.h"
+#include "ui/score/VentanaMarcador.h"
 
 #include <QMdiArea>
-#include <QToolBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace tavirindo;
@@ -32,7 +32,8 @@ constexpr int kHistoria2 = 28;
 constexpr int kMiscelania28 = 81;
 } // namespace
 
-class TstVentanas : public QObject {
+class TstVentanas : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -86,7 +87,8 @@ void TstVentanas::init()
     mensajero_.textos.clear();
     mensajero_.alMostrar = nullptr;
     sonidos_ = {};
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr, &sonidos_);
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr,
+                                              &sonidos_);
     marco_->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
 }
@@ -129,7 +131,8 @@ void TstVentanas::casillasSegunSuRegistro()
     const Disposicion d = disponer(contenido(k));
     const QColor color = colorBGR(catalogo::cuestionario(k).cat().color);
     for (size_t i = 0; i < d.terminos.size(); ++i) {
-        for (auto [vista, rect] : {std::pair{v->terminos()[i], d.terminos[i]}, std::pair{v->definiciones()[i], d.definiciones[i]}}) {
+        for (auto [vista, rect] :
+             {std::pair {v->terminos()[i], d.terminos[i]}, std::pair {v->definiciones()[i], d.definiciones[i]}}) {
             QCOMPARE(vista->geometry(), QRect(px(rect.left), px(rect.top), px(rect.width), px(rect.height)));
             QCOMPARE(vista->text(), vista->casilla()->titulo());
             QCOMPARE(vista->objectName(), CasillaVista::nombrePara(vista->casilla()->titulo()));
@@ -150,11 +153,12 @@ void TstVentanas::ningunTextoCortado_data()
 void TstVentanas::ningunTextoCortado()
 {
     QFETCH(int, k);
-    struct : Tablero::Oyente {
-        void respuestaCorrecta() override {}
-        void respuestaIncorrecta() override {}
-        void respuestaSinTermino() override {}
-        void mostrarMensaje(const QString &) override {}
+    struct : Tablero::Oyente
+    {
+        void respuestaCorrecta() override { }
+        void respuestaIncorrecta() override { }
+        void respuestaSinTermino() override { }
+        void mostrarMensaje(const QString &) override { }
     } oyente;
     Tablero tablero(k, datosDe(k), oyente);
     VentanaCuestionario v(tablero);
@@ -165,11 +169,11 @@ void TstVentanas::ningunTextoCortado()
             QVERIFY(rs.paso >= c->fontMetrics().lineSpacing() - 2); // lines never pressed tighter
             QVERIFY2(rs.alto() <= r.height() && rs.ancho <= r.width(),
                      qPrintable(QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
-                                    .arg(c->text())
-                                    .arg(rs.ancho)
-                                    .arg(rs.alto())
-                                    .arg(r.width())
-                                    .arg(r.height())));
+                                        .arg(c->text())
+                                        .arg(rs.ancho)
+                                        .arg(rs.alto())
+                                        .arg(r.width())
+                                        .arg(r.height())));
         }
 }
 
@@ -211,7 +215,7 @@ void TstVentanas::clicEnLaSegundaLineaMarca()
 void TstVentanas::jugarUnaPreguntaConElRaton()
 {
     VentanaCuestionario *v = abrir(kHistoria1);
-    clic(v->terminos()[5]);    // Aníbal
+    clic(v->terminos()[5]); // Aníbal
     clic(v->definiciones()[0]); // the Carthaginian general
     QPointer<VentanaMarcador> p = esc().frmPuntaje();
     QVERIFY(p && p->isVisible());
@@ -268,7 +272,7 @@ void TstVentanas::terminoUsadoMuestraMensaje()
     QCOMPARE(sonidos_.pedidosDe(Sonido::Nono), 1);
     clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
     clic(v->terminos()[0]);
-    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("Esta pregunta no se puede volver a realizar")});
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Esta pregunta no se puede volver a realizar")});
     QVERIFY(!v->terminos()[0]->isChecked());
     QVERIFY(v->terminos()[0]->isEnabled());
 }
@@ -393,7 +397,7 @@ void TstVentanas::reseteoDeContadorCierraCuestionarios()
     clic(v->terminos()[5]);
     clic(v->definiciones()[0]);
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
-    QCOMPARE(mensajero_.textos, QStringList{QStringLiteral("El contador se ha reniciado")});
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("El contador se ha reniciado")});
     QTRY_VERIFY(!a);
     QVERIFY(esc().frmPuntaje() && esc().frmPuntaje()->isVisible());
     for (int k = 1; k <= 94; ++k)
@@ -454,8 +458,8 @@ void TstVentanas::sonidosEnSuFormato()
     const QByteArray a = f.readAll();
     QCOMPARE(a.mid(12, 4), QByteArray("fmt "));
     QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 16), 18u);
-    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 20), quint16(1));      // PCM
-    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 22), quint16(2));      // stereo
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 20), quint16(1)); // PCM
+    QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 22), quint16(2)); // stereo
     QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 24), 44100u);
     QCOMPARE(qFromLittleEndian<quint32>(a.constData() + 28), 176400u);
     QCOMPARE(qFromLittleEndian<quint16>(a.constData() + 32), quint16(4));

@@ -13,13 +13,15 @@
 
 namespace tavirindo::prueba {
 
-class DialogosGrabador : public Dialogos {
+class DialogosGrabador : public Dialogos
+{
 public:
-    struct Pedido {
+    struct Pedido
+    {
         QString titulo;
-        QString filtro;        // file chooser only
-        QString rutaInicial;   // file chooser only
-        QColor colorInicial;   // colour chooser only
+        QString filtro; // file chooser only
+        QString rutaInicial; // file chooser only
+        QColor colorInicial; // colour chooser only
     };
 
     // The next answers, in order; std::nullopt stands for the player's cancel. A
@@ -33,25 +35,26 @@ public:
 
     std::optional<QColor> elegirColor(QWidget *, const QColor &inicial, const QString &titulo) override
     {
-        pedidosColor << Pedido{titulo, {}, {}, inicial};
+        pedidosColor << Pedido {titulo, {}, {}, inicial};
         return tomar(colores);
     }
     std::optional<QString> elegirArchivo(QWidget *, const QString &titulo, const QString &filtro,
                                          const QString &inicial) override
     {
-        pedidosArchivo << Pedido{titulo, filtro, inicial, {}};
+        pedidosArchivo << Pedido {titulo, filtro, inicial, {}};
         return tomar(archivos);
     }
 
     std::optional<Destino> elegirDestino(QWidget *, const QString &titulo, const QStringList &filtros,
                                          const QString &inicial) override
     {
-        pedidosDestino << Pedido{titulo, filtros.join(QStringLiteral(";;")), inicial, {}};
+        pedidosDestino << Pedido {titulo, filtros.join(QStringLiteral(";;")), inicial, {}};
         return tomar(destinos);
     }
 
 private:
-    template <typename T> static std::optional<T> tomar(std::deque<std::optional<T>> &cola)
+    template<typename T>
+    static std::optional<T> tomar(std::deque<std::optional<T>> &cola)
     {
         if (cola.empty())
             return std::nullopt;

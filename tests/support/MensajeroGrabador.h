@@ -11,7 +11,8 @@
 
 namespace tavirindo::prueba {
 
-class MensajeroGrabador : public Mensajero {
+class MensajeroGrabador : public Mensajero
+{
 public:
     QStringList textos;
     std::function<void(const QString &)> alMostrar;

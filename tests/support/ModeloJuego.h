@@ -10,9 +10,9 @@
 // enabled, used), not by re-running the nested handlers. invariantes() lists what
 // holds between any two actions. Jugador draws the actions from a seed.
 
-#include "core/game/Juego.h"
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
+#include "core/game/Juego.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,14 +28,16 @@ inline const QString kTextoRechazoTermino = QStringLiteral("Esta pregunta no se 
 inline const QString kTextoRechazoCuestionario = QStringLiteral("Este cuestionario no se puede volver a cargar");
 inline const QString kTextoContador = QStringLiteral("El contador se ha reniciado");
 
-struct EstadoCasilla {
+struct EstadoCasilla
+{
     bool marcada = false;
     bool habilitada = true;
     Marca marca = Marca::Nuevo;
     friend bool operator==(const EstadoCasilla &, const EstadoCasilla &) = default;
 };
 
-struct EstadoTablero {
+struct EstadoTablero
+{
     std::vector<EstadoCasilla> terminos;
     std::vector<EstadoCasilla> definiciones;
     friend bool operator==(const EstadoTablero &, const EstadoTablero &) = default;
@@ -58,11 +60,12 @@ struct EstadoTablero {
     }
 };
 
-struct Foto {
+struct Foto
+{
     int correctas = 0;
     int respondidas = 0;
-    std::array<ItemCuestionario, catalogo::total> items{};
-    std::array<std::optional<EstadoTablero>, catalogo::total> tableros{};
+    std::array<ItemCuestionario, catalogo::total> items {};
+    std::array<std::optional<EstadoTablero>, catalogo::total> tableros {};
     bool puntajeAbierto = false; // the feedback window, as the screen knows it
 
     static Foto de(const Juego &juego, bool puntajeAbierto)
@@ -96,33 +99,43 @@ struct Foto {
 };
 
 enum class Tipo {
-    ClicTermino,      // the player's click on a term box, enabled or not
-    ClicDefinicion,   // the player's click on a definition box, enabled or not
-    Cargar,           // cargarCuestionario(k): a picker's quiz line
-    CargarPorMenu,    // the quiz's menu item: a disabled item cannot be chosen
-    Cerrar,           // the quiz window's close box
-    Siguiente,        // "&Siguiente" in the feedback window
-    Resultado,        // "&Resultado": reads the counters
-    CerrarResultado,  // "&Cerrar" in the results window
+    ClicTermino, // the player's click on a term box, enabled or not
+    ClicDefinicion, // the player's click on a definition box, enabled or not
+    Cargar, // cargarCuestionario(k): a picker's quiz line
+    CargarPorMenu, // the quiz's menu item: a disabled item cannot be chosen
+    Cerrar, // the quiz window's close box
+    Siguiente, // "&Siguiente" in the feedback window
+    Resultado, // "&Resultado": reads the counters
+    CerrarResultado, // "&Cerrar" in the results window
     ResetearContador, // "&Resetear Contador"
 };
 
-struct Accion {
+struct Accion
+{
     Tipo tipo = Tipo::Resultado;
     int k = 0;
     int fila = 0; // 1-based box row, for the clicks
     QString texto() const
     {
         switch (tipo) {
-        case Tipo::ClicTermino: return QStringLiteral("clic término %1/%2").arg(k).arg(fila);
-        case Tipo::ClicDefinicion: return QStringLiteral("clic definición %1/%2").arg(k).arg(fila);
-        case Tipo::Cargar: return QStringLiteral("cargarCuestionario %1").arg(k);
-        case Tipo::CargarPorMenu: return QStringLiteral("menú cuestionario %1").arg(k);
-        case Tipo::Cerrar: return QStringLiteral("cerrar ventana %1").arg(k);
-        case Tipo::Siguiente: return QStringLiteral("&Siguiente");
-        case Tipo::Resultado: return QStringLiteral("&Resultado");
-        case Tipo::CerrarResultado: return QStringLiteral("&Cerrar resultado");
-        case Tipo::ResetearContador: return QStringLiteral("&Resetear Contador");
+        case Tipo::ClicTermino:
+            return QStringLiteral("clic término %1/%2").arg(k).arg(fila);
+        case Tipo::ClicDefinicion:
+            return QStringLiteral("clic definición %1/%2").arg(k).arg(fila);
+        case Tipo::Cargar:
+            return QStringLiteral("cargarCuestionario %1").arg(k);
+        case Tipo::CargarPorMenu:
+            return QStringLiteral("menú cuestionario %1").arg(k);
+        case Tipo::Cerrar:
+            return QStringLiteral("cerrar ventana %1").arg(k);
+        case Tipo::Siguiente:
+            return QStringLiteral("&Siguiente");
+        case Tipo::Resultado:
+            return QStringLiteral("&Resultado");
+        case Tipo::CerrarResultado:
+            return QStringLiteral("&Cerrar resultado");
+        case Tipo::ResetearContador:
+            return QStringLiteral("&Resetear Contador");
         }
         return {};
     }
@@ -130,13 +143,14 @@ struct Accion {
 
 enum class Desenlace { Ninguno, Correcta, Incorrecta, SinTermino };
 
-struct Esperado {
+struct Esperado
+{
     Foto foto;
     QStringList registro; // the calls a recording screen sees, in order
     QStringList mensajes; // the texts of the modal messages, in order
     Desenlace desenlace = Desenlace::Ninguno;
-    int recreado = 0;     // the quiz whose window the board reset created afresh
-    int paresNuevos = 0;  // terms made available by boards created in this action
+    int recreado = 0; // the quiz whose window the board reset created afresh
+    int paresNuevos = 0; // terms made available by boards created in this action
     bool reseteo = false; // a board reset ran
 };
 
@@ -220,8 +234,9 @@ inline Esperado prever(const Foto &antes, const Accion &a)
         f.correctas += bien;
         f.respondidas += 1;
         f.puntajeAbierto = true;
-        e.registro << (bien ? QStringLiteral("mostrarPuntaje:¡Correcto!:") : QStringLiteral("mostrarPuntaje:¡Incorrecto!:")) +
-                          QString::number(f.correctas)
+        e.registro << (bien ? QStringLiteral("mostrarPuntaje:¡Correcto!:")
+                            : QStringLiteral("mostrarPuntaje:¡Incorrecto!:"))
+                        + QString::number(f.correctas)
                    << (bien ? QStringLiteral("sonar:Risita") : QStringLiteral("sonar:Nono"));
         break;
     }
@@ -279,7 +294,7 @@ inline QString casilla(int k, const char *columna, size_t i)
 inline QString estado(const EstadoCasilla &c)
 {
     return QStringLiteral("%1/%2/%3")
-        .arg(s(c.marcada ? "ticked" : "clear"), s(c.habilitada ? "enabled" : "disabled"), nombre(c.marca));
+            .arg(s(c.marcada ? "ticked" : "clear"), s(c.habilitada ? "enabled" : "disabled"), nombre(c.marca));
 }
 } // namespace detalle
 
@@ -288,35 +303,42 @@ inline QString diferencia(const Foto &esperada, const Foto &real)
 {
     if (esperada.correctas != real.correctas || esperada.respondidas != real.respondidas)
         return QStringLiteral("counters %1/%2, expected %3/%4")
-            .arg(real.correctas)
-            .arg(real.respondidas)
-            .arg(esperada.correctas)
-            .arg(esperada.respondidas);
+                .arg(real.correctas)
+                .arg(real.respondidas)
+                .arg(esperada.correctas)
+                .arg(esperada.respondidas);
     if (esperada.puntajeAbierto != real.puntajeAbierto)
         return QStringLiteral("feedback window %1, expected %2")
-            .arg(detalle::s(real.puntajeAbierto ? "open" : "closed"), detalle::s(esperada.puntajeAbierto ? "open" : "closed"));
+                .arg(detalle::s(real.puntajeAbierto ? "open" : "closed"),
+                     detalle::s(esperada.puntajeAbierto ? "open" : "closed"));
     for (int k = 1; k <= catalogo::total; ++k) {
         const ItemCuestionario &ie = esperada.items[k - 1];
         const ItemCuestionario &ir = real.items[k - 1];
         if (ie.marca != ir.marca || ie.habilitado != ir.habilitado)
             return QStringLiteral("item %1 is %2/%3, expected %4/%5")
-                .arg(k)
-                .arg(detalle::nombre(ir.marca), detalle::s(ir.habilitado ? "enabled" : "disabled"), detalle::nombre(ie.marca),
-                     detalle::s(ie.habilitado ? "enabled" : "disabled"));
+                    .arg(k)
+                    .arg(detalle::nombre(ir.marca), detalle::s(ir.habilitado ? "enabled" : "disabled"),
+                         detalle::nombre(ie.marca), detalle::s(ie.habilitado ? "enabled" : "disabled"));
         const auto &te = esperada.tableros[k - 1];
         const auto &tr = real.tableros[k - 1];
         if (bool(te) != bool(tr))
-            return QStringLiteral("quiz %1 window %2, expected %3").arg(k).arg(detalle::s(tr ? "open" : "closed"), detalle::s(te ? "open" : "closed"));
+            return QStringLiteral("quiz %1 window %2, expected %3")
+                    .arg(k)
+                    .arg(detalle::s(tr ? "open" : "closed"), detalle::s(te ? "open" : "closed"));
         if (!te || *te == *tr)
             continue;
-        for (auto [columna, ve, vr] : {std::tuple{"term", &te->terminos, &tr->terminos},
-                                       std::tuple{"definition", &te->definiciones, &tr->definiciones}}) {
+        for (auto [columna, ve, vr] : {std::tuple {"term", &te->terminos, &tr->terminos},
+                                       std::tuple {"definition", &te->definiciones, &tr->definiciones}}) {
             if (ve->size() != vr->size())
-                return QStringLiteral("quiz %1 has %2 %3s, expected %4").arg(k).arg(vr->size()).arg(QString::fromUtf8(columna)).arg(ve->size());
+                return QStringLiteral("quiz %1 has %2 %3s, expected %4")
+                        .arg(k)
+                        .arg(vr->size())
+                        .arg(QString::fromUtf8(columna))
+                        .arg(ve->size());
             for (size_t i = 0; i < ve->size(); ++i)
                 if (!((*ve)[i] == (*vr)[i]))
-                    return detalle::casilla(k, columna, i) + u" is " + detalle::estado((*vr)[i]) + u", expected " +
-                           detalle::estado((*ve)[i]);
+                    return detalle::casilla(k, columna, i) + u" is " + detalle::estado((*vr)[i]) + u", expected "
+                            + detalle::estado((*ve)[i]);
         }
     }
     return {};
@@ -330,9 +352,9 @@ inline QString invariantes(const Foto &f, int paresDelPeriodo)
 {
     if (!(0 <= f.correctas && f.correctas <= f.respondidas && f.respondidas <= paresDelPeriodo))
         return QStringLiteral("counters %1/%2 outside 0 <= correctas <= respondidas <= %3")
-            .arg(f.correctas)
-            .arg(f.respondidas)
-            .arg(paresDelPeriodo);
+                .arg(f.correctas)
+                .arg(f.respondidas)
+                .arg(paresDelPeriodo);
     int deshabilitados = 0;
     for (int k = 1; k <= catalogo::total; ++k) {
         const ItemCuestionario &it = f.items[k - 1];
@@ -377,9 +399,10 @@ inline QString invariantes(const Foto &f, int paresDelPeriodo)
 // Draws player actions from a seed. The mix changes in phases of a few hundred to a
 // few thousand actions, so that a run has stretches of short counting periods and
 // long ones in which every term and every quiz gets used up.
-class Jugador {
+class Jugador
+{
 public:
-    explicit Jugador(std::uint64_t semilla, bool conVentanas) : rng_(semilla), conVentanas_(conVentanas) {}
+    explicit Jugador(std::uint64_t semilla, bool conVentanas) : rng_(semilla), conVentanas_(conVentanas) { }
 
     int azar(int n) { return int(rng_() % std::uint64_t(n)); }
     bool probable(int porMil) { return azar(1000) < porMil; }
@@ -390,7 +413,7 @@ public:
             nuevaFase();
         if (reseteoPendiente_) {
             reseteoPendiente_ = false;
-            return Accion{Tipo::ResetearContador};
+            return Accion {Tipo::ResetearContador};
         }
         const std::vector<int> abiertos = f.abiertos();
         for (int intento = 0; intento < 50; ++intento) {
@@ -407,15 +430,28 @@ public:
 
 private:
     enum class Opcion {
-        Termino, TerminoNuevo, Definicion, DefinicionQueAcepta, Cargar, CargarFavorito, CargarNuevo, Cerrar, CerrarActivo,
-        Siguiente, Resultado, CerrarResultado, ResetearContador, Estudiar, N
+        Termino,
+        TerminoNuevo,
+        Definicion,
+        DefinicionQueAcepta,
+        Cargar,
+        CargarFavorito,
+        CargarNuevo,
+        Cerrar,
+        CerrarActivo,
+        Siguiente,
+        Resultado,
+        CerrarResultado,
+        ResetearContador,
+        Estudiar,
+        N
     };
     static constexpr int kOpciones = int(Opcion::N);
 
     void nuevaFase()
     {
         restantes_ = probable(100) ? 5000 + azar(20000) : 200 + azar(4000);
-        constexpr std::array<int, kOpciones> base{300, 100, 150, 150, 30, 30, 30, 15, 10, 120, 10, 10, 2, 0};
+        constexpr std::array<int, kOpciones> base {300, 100, 150, 150, 30, 30, 30, 15, 10, 120, 10, 10, 2, 0};
         total_ = 0;
         for (int i = 0; i < kOpciones; ++i) {
             // Any kind of action but the ticks may be left out of a phase altogether.
@@ -436,7 +472,8 @@ private:
                 total_ -= pesos_[int(o)];
                 pesos_[int(o)] = 0;
             }
-            for (Opcion o : {Opcion::CargarNuevo, Opcion::TerminoNuevo, Opcion::DefinicionQueAcepta, Opcion::Siguiente}) {
+            for (Opcion o :
+                 {Opcion::CargarNuevo, Opcion::TerminoNuevo, Opcion::DefinicionQueAcepta, Opcion::Siguiente}) {
                 pesos_[int(o)] += 100;
                 total_ += 100;
             }
@@ -478,7 +515,7 @@ private:
                 return std::nullopt;
             const int k = tableroAlAzar(f, abiertos);
             const int n = int(f.tableros[k - 1]->terminos.size());
-            return Accion{o == Opcion::Termino ? Tipo::ClicTermino : Tipo::ClicDefinicion, k, 1 + azar(n)};
+            return Accion {o == Opcion::Termino ? Tipo::ClicTermino : Tipo::ClicDefinicion, k, 1 + azar(n)};
         }
         case Opcion::TerminoNuevo: { // a term not answered yet, on the active board
             const int k = f.activo();
@@ -491,7 +528,7 @@ private:
                     filas.push_back(int(i) + 1);
             if (filas.empty())
                 return std::nullopt;
-            return Accion{Tipo::ClicTermino, k, filas[size_t(azar(int(filas.size())))]};
+            return Accion {Tipo::ClicTermino, k, filas[size_t(azar(int(filas.size())))]};
         }
         case Opcion::DefinicionQueAcepta: { // a player who knows the answer
             if (abiertos.empty())
@@ -506,12 +543,12 @@ private:
                             candidatas.push_back(d);
             if (candidatas.empty())
                 return std::nullopt;
-            return Accion{Tipo::ClicDefinicion, k, candidatas[size_t(azar(int(candidatas.size())))]};
+            return Accion {Tipo::ClicDefinicion, k, candidatas[size_t(azar(int(candidatas.size())))]};
         }
         case Opcion::Cargar:
-            return Accion{cargar, 1 + azar(catalogo::total)};
+            return Accion {cargar, 1 + azar(catalogo::total)};
         case Opcion::CargarFavorito:
-            return Accion{cargar, favoritos_[size_t(azar(int(favoritos_.size())))]};
+            return Accion {cargar, favoritos_[size_t(azar(int(favoritos_.size())))]};
         case Opcion::CargarNuevo: { // a quiz not opened yet in this counting period
             std::vector<int> nuevos;
             for (int k = 1; k <= catalogo::total; ++k)
@@ -519,33 +556,33 @@ private:
                     nuevos.push_back(k);
             if (nuevos.empty())
                 return std::nullopt;
-            return Accion{cargar, nuevos[size_t(azar(int(nuevos.size())))]};
+            return Accion {cargar, nuevos[size_t(azar(int(nuevos.size())))]};
         }
         case Opcion::Cerrar:
             if (abiertos.empty())
                 return std::nullopt;
-            return Accion{Tipo::Cerrar, abiertos[size_t(azar(int(abiertos.size())))]};
+            return Accion {Tipo::Cerrar, abiertos[size_t(azar(int(abiertos.size())))]};
         case Opcion::CerrarActivo: {
             const int k = f.activo();
             if (!k || !f.tableros[k - 1])
                 return std::nullopt;
-            return Accion{Tipo::Cerrar, k};
+            return Accion {Tipo::Cerrar, k};
         }
         case Opcion::Siguiente: // the button lives in the feedback window
             if (!f.puntajeAbierto)
                 return std::nullopt;
-            return Accion{Tipo::Siguiente};
+            return Accion {Tipo::Siguiente};
         case Opcion::Resultado:
-            return Accion{Tipo::Resultado};
+            return Accion {Tipo::Resultado};
         case Opcion::CerrarResultado:
             if (!conVentanas_ || !resultadoAbierto)
                 return std::nullopt;
-            return Accion{Tipo::CerrarResultado};
+            return Accion {Tipo::CerrarResultado};
         case Opcion::ResetearContador:
-            return Accion{Tipo::ResetearContador};
+            return Accion {Tipo::ResetearContador};
         case Opcion::Estudiar: { // the next step of a player who answers everything right
             if (f.puntajeAbierto)
-                return Accion{Tipo::Siguiente};
+                return Accion {Tipo::Siguiente};
             const int k = f.activo();
             if (k && f.tableros[k - 1]) {
                 const EstadoTablero &t = *f.tableros[k - 1];
@@ -553,10 +590,10 @@ private:
                     if (t.terminos[i].marcada)
                         for (int d = 1; d <= int(t.definiciones.size()); ++d)
                             if (contenido(k).filas[d - 1].acepta.acepta(int(i) + 1))
-                                return Accion{Tipo::ClicDefinicion, k, d};
+                                return Accion {Tipo::ClicDefinicion, k, d};
                 for (size_t i = 0; i < t.terminos.size(); ++i)
                     if (t.terminos[i].habilitada && t.terminos[i].marca != Marca::Usado)
-                        return Accion{Tipo::ClicTermino, k, int(i) + 1};
+                        return Accion {Tipo::ClicTermino, k, int(i) + 1};
             }
             return construir(Opcion::CargarNuevo, f, abiertos, resultadoAbierto);
         }
@@ -569,9 +606,9 @@ private:
     std::mt19937_64 rng_;
     bool conVentanas_;
     int restantes_ = 0;
-    std::array<int, kOpciones> pesos_{};
+    std::array<int, kOpciones> pesos_ {};
     int total_ = 1;
-    std::array<int, 3> favoritos_{};
+    std::array<int, 3> favoritos_ {};
     int preferirActivo_ = 500;
     bool reseteoPendiente_ = false;
     bool primeraFase_ = true;
@@ -579,7 +616,8 @@ private:
 
 // The seed and the number of actions of a run: TAVIRINDO_SEMILLA (a fresh one when
 // unset) and TAVIRINDO_ACCIONES (porOmision when unset).
-struct Corrida {
+struct Corrida
+{
     std::uint64_t semilla = 0;
     long long acciones = 0;
     static Corrida desdeEntorno(long long porOmision)
@@ -589,7 +627,7 @@ struct Corrida {
         const QByteArray s = qgetenv("TAVIRINDO_SEMILLA");
         c.semilla = s.isEmpty() ? 0 : s.toULongLong(&ok, 0);
         if (!ok)
-            c.semilla = std::random_device{}() * 0x100000000ull + std::random_device{}();
+            c.semilla = std::random_device {}() * 0x100000000ull + std::random_device {}();
         const QByteArray n = qgetenv("TAVIRINDO_ACCIONES");
         c.acciones = n.isEmpty() ? porOmision : n.toLongLong(&ok);
         if (!n.isEmpty() && !ok)
@@ -602,11 +640,11 @@ struct Corrida {
     {
         return QStringLiteral("after action %1 (%2): %3\nreplay with TAVIRINDO_SEMILLA=%4 "
                               "TAVIRINDO_ACCIONES=%5\nlast actions:\n  %6")
-            .arg(accion)
-            .arg(que, fallo)
-            .arg(semilla)
-            .arg(accion + 1)
-            .arg(ultimas.join(u"\n  "));
+                .arg(accion)
+                .arg(que, fallo)
+                .arg(semilla)
+                .arg(accion + 1)
+                .arg(ultimas.join(u"\n  "));
     }
     QString repetir() const
     {

@@ -4,9 +4,9 @@
 #pragma once
 // A screen that records what the game asks of it, as short texts, instead of showing it.
 
+#include "core/board/Tablero.h"
 #include "core/game/Juego.h"
 #include "core/game/Pantalla.h"
-#include "core/board/Tablero.h"
 
 #include <QStringList>
 #include <functional>
@@ -14,13 +14,14 @@
 
 namespace tavirindo::prueba {
 
-class PantallaGrabadora : public Pantalla {
+class PantallaGrabadora : public Pantalla
+{
 public:
-    QStringList registro;        // every call, in order
-    std::set<int> abiertos;      // quiz windows open
+    QStringList registro; // every call, in order
+    std::set<int> abiertos; // quiz windows open
     bool puntajeAbierto = false; // the feedback window
     Retroalimentacion ultimo;
-    int profundidad = 0;         // nesting of calls seen, for the reset chain
+    int profundidad = 0; // nesting of calls seen, for the reset chain
     std::function<void(const QString &)> alMensaje;
 
     QStringList mensajes() const { return registro.filter(QStringLiteral("mensaje:")); }
@@ -53,9 +54,12 @@ public:
         if (alMensaje)
             alMensaje(texto);
     }
-    void sonar(Sonido s) override { registro << (s == Sonido::Risita ? QStringLiteral("sonar:Risita") : QStringLiteral("sonar:Nono")); }
-    void itemCambiado(int) override {}
-    void cuestionarioReseteado(int) override {}
+    void sonar(Sonido s) override
+    {
+        registro << (s == Sonido::Risita ? QStringLiteral("sonar:Risita") : QStringLiteral("sonar:Nono"));
+    }
+    void itemCambiado(int) override { }
+    void cuestionarioReseteado(int) override { }
 };
 
 } // namespace tavirindo::prueba

@@ -17,13 +17,14 @@
 
 namespace tavirindo::prueba {
 
-class PantallaVigilante : public PantallaGrabadora {
+class PantallaVigilante : public PantallaGrabadora
+{
 public:
     int definicionesDesmarcadas = 0; // in the current action
-    int entradasSinTermino = 0;      // cerrarPuntaje calls that did not end a "&Siguiente"
-    bool enReseteo = false;          // a reset has run in the current action
-    QStringList mensajesEnReseteo;   // messages shown while enReseteo
-    int profundidadMaxima = 0;       // over the whole run
+    int entradasSinTermino = 0; // cerrarPuntaje calls that did not end a "&Siguiente"
+    bool enReseteo = false; // a reset has run in the current action
+    QStringList mensajesEnReseteo; // messages shown while enReseteo
+    int profundidadMaxima = 0; // over the whole run
 
     // siguiente: the action is "&Siguiente" with an active quiz, which resets at once.
     void empezarAccion(bool siguiente)

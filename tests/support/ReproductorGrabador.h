@@ -8,7 +8,8 @@
 
 namespace tavirindo::prueba {
 
-class ReproductorGrabador final : public Reproductor {
+class ReproductorGrabador final : public Reproductor
+{
 public:
     void sonar(Sonido s) override { ++pedidos[int(s)]; }
     int pedidosDe(Sonido s) const { return pedidos[int(s)]; }

@@ -7,13 +7,13 @@
 // "&Siguiente". At the end of the input the frame goes and the program ends, as the real
 // one does; "terminado" is printed last.
 
+#include "support/MensajeroGrabador.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
-#include "support/MensajeroGrabador.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     prueba::MensajeroGrabador mensajero;
     {
         // The program's own player, with the requests counted on their way to it.
-        struct Contador final : Reproductor {
+        struct Contador final : Reproductor
+        {
             ReproductorDeSonidos real;
             int risitas = 0;
             void sonar(Sonido s) override

@@ -5,10 +5,7 @@
 
 namespace tavirindo {
 
-Casilla::Casilla(Papel papel, QString titulo, int fila)
-    : papel_(papel), titulo_(std::move(titulo)), fila_(fila)
-{
-}
+Casilla::Casilla(Papel papel, QString titulo, int fila) : papel_(papel), titulo_(std::move(titulo)), fila_(fila) { }
 
 void Casilla::setMarcada(bool marcada)
 {

@@ -19,7 +19,8 @@ enum class Marca { Nuevo, Usado };
 
 enum class Papel { Termino, Definicion };
 
-class Casilla : public QObject {
+class Casilla : public QObject
+{
     Q_OBJECT
 public:
     Casilla(Papel papel, QString titulo, int fila);

@@ -23,7 +23,7 @@ DatosDeTablero datosDe(int k)
 
 DatosDeTablero datosDe(const TableroDeArchivo &t)
 {
-    DatosDeTablero d{t.titulo, t.terminos, t.definiciones, {}};
+    DatosDeTablero d {t.titulo, t.terminos, t.definiciones, {}};
     for (const QList<int> &filas : t.acepta) {
         Clave clave;
         for (int fila : filas) // 0-based in the file's board

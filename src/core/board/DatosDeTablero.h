@@ -14,7 +14,8 @@
 
 namespace tavirindo {
 
-struct DatosDeTablero {
+struct DatosDeTablero
+{
     QString titulo;
     QStringList terminos;
     QStringList definiciones;

@@ -3,7 +3,6 @@
 
 #include "core/board/Tablero.h"
 
-
 namespace tavirindo {
 
 Tablero::Tablero(int k, DatosDeTablero datos, Oyente &oyente) : k_(k), datos_(std::move(datos)), oyente_(oyente)
@@ -74,6 +73,5 @@ void Tablero::resetearCuestionario()
         d.setHabilitada(true);
     }
 }
-
 
 } // namespace tavirindo

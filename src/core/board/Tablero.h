@@ -13,9 +13,11 @@
 
 namespace tavirindo {
 
-class Tablero {
+class Tablero
+{
 public:
-    class Oyente {
+    class Oyente
+    {
     public:
         virtual ~Oyente() = default;
         virtual void respuestaCorrecta() = 0;

@@ -179,8 +179,7 @@ std::vector<const Cuestionario *> enOrdenDeMenu(int categoria)
     std::vector<const Cuestionario *> lista;
     for (const Cuestionario &c : deCategoria(categoria))
         lista.push_back(&c);
-    std::sort(lista.begin(), lista.end(),
-              [](auto *a, auto *b) { return a->posicionMenu < b->posicionMenu; });
+    std::sort(lista.begin(), lista.end(), [](auto *a, auto *b) { return a->posicionMenu < b->posicionMenu; });
     return lista;
 }
 

@@ -12,21 +12,23 @@
 
 namespace tavirindo {
 
-struct Categoria {
-    int posicion;              // 1..6, the order of the menu and of the category picker
-    const char *palabra;       // "Historia": spelled as in the window names
-    const char *plural;        // "Miscelánias" where the item names and the picker use the plural
+struct Categoria
+{
+    int posicion; // 1..6, the order of the menu and of the category picker
+    const char *palabra; // "Historia": spelled as in the window names
+    const char *plural; // "Miscelánias" where the item names and the picker use the plural
     const char *tituloSubmenu; // "&Historia", with its access key
-    std::uint32_t color;       // 0x00BBGGRR
-    const char *icono;         // base name of the category's icon resource
+    std::uint32_t color; // 0x00BBGGRR
+    const char *icono; // base name of the category's icon resource
     int cuestionarios;
 
-    QString nombreSubmenu() const;  // mnuCuestionariosHistoria
+    QString nombreSubmenu() const; // mnuCuestionariosHistoria
     QString nombreSelector() const; // frmMenú_Historia
     QString tituloSelector() const; // "Menú Historia"
 };
 
-struct Cuestionario {
+struct Cuestionario
+{
     int k;
     int categoria; // index into categorias(), 0..5
     int numero;
@@ -35,8 +37,8 @@ struct Cuestionario {
     const char *titulo;
 
     const Categoria &cat() const;
-    QString nombreVentana() const;  // frmHistoria1
-    QString nombreItem() const;     // mnuCuestionariosHistoriaHistoria1
+    QString nombreVentana() const; // frmHistoria1
+    QString nombreItem() const; // mnuCuestionariosHistoriaHistoria1
     QString nombreEtiqueta() const; // lblHistoria1
     QString textoTitulo() const { return QString::fromUtf8(titulo); }
 };
@@ -47,8 +49,8 @@ inline constexpr int total = 94;
 inline constexpr int kCategorias = 6;
 
 std::span<const Categoria> categorias();
-std::span<const Cuestionario> todos();                // k order
-const Cuestionario &cuestionario(int k);               // 1..94
+std::span<const Cuestionario> todos(); // k order
+const Cuestionario &cuestionario(int k); // 1..94
 const Cuestionario &cuestionario(int categoria, int numero);
 std::span<const Cuestionario> deCategoria(int categoria); // number order
 std::vector<const Cuestionario *> enOrdenDeMenu(int categoria);

@@ -11,9 +11,10 @@
 
 namespace tavirindo {
 
-template <typename T, int N>
-struct Lista {
-    T v[N]{};
+template<typename T, int N>
+struct Lista
+{
+    T v[N] {};
     int n = 0;
     constexpr Lista() = default;
     constexpr Lista(std::initializer_list<T> l)
@@ -29,20 +30,23 @@ struct Lista {
 };
 
 // A font asked for by name; an empty family means the window's standard font.
-struct Fuente {
+struct Fuente
+{
     const char *familia = nullptr;
     double puntos = 0;
     bool negrita = false;
     constexpr bool definida() const { return familia != nullptr; }
 };
 
-struct Columna {
+struct Columna
+{
     int left = 0;
     int width = 0;
 };
 
 // The term rows (1-based) that a definition accepts: none, one or several.
-struct Clave {
+struct Clave
+{
     std::uint16_t filas = 0;
     constexpr Clave() = default;
     constexpr Clave(std::initializer_list<int> rs)
@@ -53,32 +57,35 @@ struct Clave {
     constexpr bool acepta(int fila) const { return fila >= 1 && (filas >> (fila - 1)) & 1u; }
 };
 
-struct Fila {
+struct Fila
+{
     const char *termino = "";
     const char *definicion = "";
     Clave acepta;
-    Fuente fuenteTermino{}; // only where a row's term differs from the others
+    Fuente fuenteTermino {}; // only where a row's term differs from the others
 };
 
-struct AnchoExcepcional {
+struct AnchoExcepcional
+{
     int fila = 0;
     int ancho = 0;
 };
 
-struct ContenidoCuestionario {
-    int numero = 0;                  // the quiz's number within its category
-    int primerTop = 0;               // top of row 1
-    int separacion = 0;              // gap between a row's bottom and the next top
-    int alto = 0;                    // height of every row, where alturas is empty
-    Lista<int, 11> alturas{};        // height per row
-    Lista<int, 11> tops{};           // given row tops, where the gaps differ
-    Columna terminos{};
-    Columna definiciones{};
-    Lista<AnchoExcepcional, 11> anchos{}; // definition boxes wider or narrower than their column
-    Fuente fuenteVentana{};
-    Fuente fuenteTerminos{};
-    Fuente fuenteDefiniciones{};
-    Lista<Fila, 11> filas{};
+struct ContenidoCuestionario
+{
+    int numero = 0; // the quiz's number within its category
+    int primerTop = 0; // top of row 1
+    int separacion = 0; // gap between a row's bottom and the next top
+    int alto = 0; // height of every row, where alturas is empty
+    Lista<int, 11> alturas {}; // height per row
+    Lista<int, 11> tops {}; // given row tops, where the gaps differ
+    Columna terminos {};
+    Columna definiciones {};
+    Lista<AnchoExcepcional, 11> anchos {}; // definition boxes wider or narrower than their column
+    Fuente fuenteVentana {};
+    Fuente fuenteTerminos {};
+    Fuente fuenteDefiniciones {};
+    Lista<Fila, 11> filas {};
 };
 
 } // namespace tavirindo

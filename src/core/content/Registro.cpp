@@ -13,14 +13,11 @@ namespace tavirindo {
 namespace {
 
 constexpr std::span<const ContenidoCuestionario> kTablas[] = {
-    tablas::astronomia, tablas::geografia, tablas::historia,
-    tablas::matematica, tablas::miscelanias, tablas::mitologia,
+        tablas::astronomia, tablas::geografia,   tablas::historia,
+        tablas::matematica, tablas::miscelanias, tablas::mitologia,
 };
 
-int altoDeFila(const ContenidoCuestionario &c, int i)
-{
-    return c.alturas.empty() ? c.alto : c.alturas[i];
-}
+int altoDeFila(const ContenidoCuestionario &c, int i) { return c.alturas.empty() ? c.alto : c.alturas[i]; }
 
 } // namespace
 

@@ -12,7 +12,8 @@
 
 namespace tavirindo {
 
-struct RectTwips {
+struct RectTwips
+{
     int left = 0;
     int top = 0;
     int width = 0;
@@ -24,17 +25,17 @@ struct RectTwips {
 
 constexpr QRect pixeles(const RectTwips &r) { return pixeles(r.left, r.top, r.width, r.height); }
 
-struct Disposicion {
-    std::vector<RectTwips> terminos;     // row order
+struct Disposicion
+{
+    std::vector<RectTwips> terminos; // row order
     std::vector<RectTwips> definiciones; // row order
 };
-
 
 const ContenidoCuestionario &contenido(int k); // 1..94
 Disposicion disponer(const ContenidoCuestionario &c);
 
 // The fonts a record asks for, row by row (undefined = the window's standard font).
-Fuente fuenteTermino(const ContenidoCuestionario &c, int fila);    // fila 1-based
+Fuente fuenteTermino(const ContenidoCuestionario &c, int fila); // fila 1-based
 Fuente fuenteDefinicion(const ContenidoCuestionario &c, int fila); // fila 1-based
 
 } // namespace tavirindo

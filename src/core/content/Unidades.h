@@ -21,9 +21,6 @@ constexpr int px(int twips)
 constexpr int twips(int pixels) { return int(pixels * kTwipsPorPixel); }
 
 // A rectangle given in twips, in logical pixels.
-constexpr QRect pixeles(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+constexpr QRect pixeles(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
 } // namespace tavirindo

@@ -35,7 +35,7 @@ bool tieneDemasiadosControles(const QString &texto)
 bool empiezaComoXml(QStringView texto)
 {
     return texto.startsWith(u"<?xml", Qt::CaseInsensitive) || texto.startsWith(u"<kvtml")
-        || texto.startsWith(u"<!DOCTYPE kvtml", Qt::CaseInsensitive);
+            || texto.startsWith(u"<!DOCTYPE kvtml", Qt::CaseInsensitive);
 }
 
 } // namespace

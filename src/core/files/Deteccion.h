@@ -9,10 +9,10 @@
 namespace tavirindo {
 
 enum class Contenido {
-    Vacio,   // no bytes, or only white space
+    Vacio, // no bytes, or only white space
     Binario, // a picture, a document, a spreadsheet: not a list of text
-    Xml,     // KVTML, either version
-    Texto,   // CSV, TSV or plain text
+    Xml, // KVTML, either version
+    Texto, // CSV, TSV or plain text
 };
 
 Contenido detectarContenido(const QByteArray &datos);

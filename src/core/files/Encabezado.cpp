@@ -13,13 +13,13 @@ namespace {
 const QStringList &palabrasDeTermino()
 {
     static const QStringList palabras = {
-        QStringLiteral("termino"),  QStringLiteral("terminos"),  QStringLiteral("palabra"),
-        QStringLiteral("palabras"), QStringLiteral("pregunta"),  QStringLiteral("preguntas"),
-        QStringLiteral("concepto"), QStringLiteral("conceptos"), QStringLiteral("frente"),
-        QStringLiteral("anverso"),  QStringLiteral("term"),      QStringLiteral("terms"),
-        QStringLiteral("word"),     QStringLiteral("words"),     QStringLiteral("question"),
-        QStringLiteral("questions"), QStringLiteral("concept"),  QStringLiteral("concepts"),
-        QStringLiteral("front"),
+            QStringLiteral("termino"),   QStringLiteral("terminos"),  QStringLiteral("palabra"),
+            QStringLiteral("palabras"),  QStringLiteral("pregunta"),  QStringLiteral("preguntas"),
+            QStringLiteral("concepto"),  QStringLiteral("conceptos"), QStringLiteral("frente"),
+            QStringLiteral("anverso"),   QStringLiteral("term"),      QStringLiteral("terms"),
+            QStringLiteral("word"),      QStringLiteral("words"),     QStringLiteral("question"),
+            QStringLiteral("questions"), QStringLiteral("concept"),   QStringLiteral("concepts"),
+            QStringLiteral("front"),
     };
     return palabras;
 }
@@ -27,13 +27,13 @@ const QStringList &palabrasDeTermino()
 const QStringList &palabrasDeDefinicion()
 {
     static const QStringList palabras = {
-        QStringLiteral("definicion"),  QStringLiteral("definiciones"), QStringLiteral("significado"),
-        QStringLiteral("significados"), QStringLiteral("respuesta"),   QStringLiteral("respuestas"),
-        QStringLiteral("traduccion"),  QStringLiteral("traducciones"), QStringLiteral("descripcion"),
-        QStringLiteral("reverso"),     QStringLiteral("dorso"),        QStringLiteral("definition"),
-        QStringLiteral("definitions"), QStringLiteral("meaning"),      QStringLiteral("meanings"),
-        QStringLiteral("answer"),      QStringLiteral("answers"),      QStringLiteral("translation"),
-        QStringLiteral("description"), QStringLiteral("back"),
+            QStringLiteral("definicion"),   QStringLiteral("definiciones"), QStringLiteral("significado"),
+            QStringLiteral("significados"), QStringLiteral("respuesta"),    QStringLiteral("respuestas"),
+            QStringLiteral("traduccion"),   QStringLiteral("traducciones"), QStringLiteral("descripcion"),
+            QStringLiteral("reverso"),      QStringLiteral("dorso"),        QStringLiteral("definition"),
+            QStringLiteral("definitions"),  QStringLiteral("meaning"),      QStringLiteral("meanings"),
+            QStringLiteral("answer"),       QStringLiteral("answers"),      QStringLiteral("translation"),
+            QStringLiteral("description"),  QStringLiteral("back"),
     };
     return palabras;
 }
@@ -43,7 +43,7 @@ const QStringList &palabrasDeDefinicion()
 bool esEncabezado(const QStringList &campos)
 {
     return campos.size() >= 2 && palabrasDeTermino().contains(palabraSinAcentos(campos.at(0)))
-        && palabrasDeDefinicion().contains(palabraSinAcentos(campos.at(1)));
+            && palabrasDeDefinicion().contains(palabraSinAcentos(campos.at(1)));
 }
 
 } // namespace tavirindo

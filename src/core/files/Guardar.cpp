@@ -46,7 +46,7 @@ std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, co
     if (!archivo.open(QIODevice::WriteOnly))
         return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
     const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(archivo, lista.titulo, lista.pares)
-                                                           : escribirCsv(archivo, lista.pares);
+                                                            : escribirCsv(archivo, lista.pares);
     if (!escrito) {
         const QFileDevice::FileError error = archivo.error();
         archivo.cancelWriting();

@@ -8,7 +8,6 @@
 #include "core/files/Separador.h"
 #include "core/files/Texto.h"
 
-
 namespace tavirindo {
 
 ResultadoDeLectura leerDelimitado(const QByteArray &datos, const QString &nombre)
@@ -16,7 +15,7 @@ ResultadoDeLectura leerDelimitado(const QByteArray &datos, const QString &nombre
     const QString texto = decodificarTexto(datos);
     const Separado separado = elegirSeparador(texto);
     if (separado.registros.comillaSinCerrar != 0)
-        return ErrorDeLectura{mensajes::comillaSinCerrar(nombre, separado.registros.comillaSinCerrar)};
+        return ErrorDeLectura {mensajes::comillaSinCerrar(nombre, separado.registros.comillaSinCerrar)};
 
     ListaDePares lista;
     lista.titulo = tituloDeArchivo(nombre);
@@ -28,7 +27,7 @@ ResultadoDeLectura leerDelimitado(const QByteArray &datos, const QString &nombre
         primera = false;
         if (encabezado || r.campos.size() < 2)
             continue;
-        Par par{normalizarTexto(r.campos.at(0)), normalizarTexto(r.campos.at(1)), r.linea};
+        Par par {normalizarTexto(r.campos.at(0)), normalizarTexto(r.campos.at(1)), r.linea};
         if (!par.termino.isEmpty() && !par.definicion.isEmpty())
             lista.pares.append(std::move(par));
     }

@@ -17,8 +17,9 @@ namespace {
 
 // One <entry> of version 2.0, kept whole until the number of identifiers is known
 // (it decides where the definition is).
-struct Entrada {
-    QString termino;    // translation 0, <text>
+struct Entrada
+{
+    QString termino; // translation 0, <text>
     QString comentario; // translation 0, <comment>
     QString traduccion; // translation 1, <text>
     bool inactiva = false;
@@ -27,7 +28,8 @@ struct Entrada {
 
 // XML must start with its declaration, but a file that starts with blank lines is
 // still meant as XML: they are cut off, and counted back into every line number.
-struct SinBlancosIniciales {
+struct SinBlancosIniciales
+{
     QByteArray datos;
     int lineas = 0;
 };
@@ -52,25 +54,24 @@ SinBlancosIniciales quitarBlancosIniciales(const QByteArray &datos)
 // True when the XML declaration names UTF-8 or no encoding at all.
 bool declaraUtf8(const QByteArray &datos)
 {
-    static const QRegularExpression declaracion(
-        QStringLiteral(R"(^<\?xml[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"));
+    static const QRegularExpression declaracion(QStringLiteral(R"(^<\?xml[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"));
     const QRegularExpressionMatch m = declaracion.match(QString::fromLatin1(datos.left(200)));
     if (!m.hasMatch())
         return true;
     const QString codificacion = m.captured(1).trimmed();
     return codificacion.compare(u"UTF-8", Qt::CaseInsensitive) == 0
-        || codificacion.compare(u"UTF8", Qt::CaseInsensitive) == 0;
+            || codificacion.compare(u"UTF8", Qt::CaseInsensitive) == 0;
 }
 
-class LectorKvtml {
+class LectorKvtml
+{
 public:
     LectorKvtml(const QByteArray &datos, const QString &nombre)
         : sinBlancos_(quitarBlancosIniciales(datos)), nombre_(nombre)
     {
         // A file that says (or lets it be assumed) it is UTF-8 but is not was saved by
         // an editor in the Windows code page: it is read as such, like a CSV file.
-        if (detectarCodificacion(sinBlancos_.datos) == Codificacion::Windows1252
-            && declaraUtf8(sinBlancos_.datos))
+        if (detectarCodificacion(sinBlancos_.datos) == Codificacion::Windows1252 && declaraUtf8(sinBlancos_.datos))
             xml_.addData(desdeWindows1252(sinBlancos_.datos));
         else
             xml_.addData(sinBlancos_.datos);
@@ -85,14 +86,14 @@ public:
         while (!xml_.atEnd() && !xml_.isStartElement()) {
             xml_.readNext();
             if (xml_.isDTD() && !xml_.entityDeclarations().isEmpty())
-                return ErrorDeLectura{mensajes::xmlConEntidades(nombre_, linea())};
+                return ErrorDeLectura {mensajes::xmlConEntidades(nombre_, linea())};
         }
         if (xml_.hasError())
             return errorXml();
         if (!xml_.isStartElement())
-            return ErrorDeLectura{mensajes::sinPares(nombre_)};
+            return ErrorDeLectura {mensajes::sinPares(nombre_)};
         if (xml_.name() != u"kvtml")
-            return ErrorDeLectura{mensajes::noEsKvtml(nombre_, xml_.name().toString())};
+            return ErrorDeLectura {mensajes::noEsKvtml(nombre_, xml_.name().toString())};
 
         const QString version = xml_.attributes().value(QStringLiteral("version")).trimmed().toString();
         const bool antigua = version.isEmpty() || version.startsWith(u'1');
@@ -122,10 +123,7 @@ private:
         return {mensajes::xmlMalFormado(nombre_, linea(), xml_.columnNumber())};
     }
 
-    QString texto()
-    {
-        return normalizarTexto(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
+    QString texto() { return normalizarTexto(xml_.readElementText(QXmlStreamReader::IncludeChildElements)); }
 
     // Inside <kvtml version="2.0">. Only <entries> holds entries: the lessons and word
     // types name entries by id, and are not entries themselves.
@@ -164,7 +162,7 @@ private:
         for (const Entrada &e : std::as_const(entradas)) {
             const QString &definicion = identificadores >= 2 ? e.traduccion : e.comentario;
             if (!e.inactiva && !e.termino.isEmpty() && !definicion.isEmpty())
-                lista.pares.append(Par{e.termino, definicion, e.linea});
+                lista.pares.append(Par {e.termino, definicion, e.linea});
         }
         return lista;
     }

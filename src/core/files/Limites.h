@@ -10,7 +10,7 @@
 namespace tavirindo::limites {
 
 inline constexpr qint64 kBytesMaximos = 5 * 1024 * 1024; // 5 MB
-inline constexpr int kCaracteresMaximos = 500;           // per term or definition
+inline constexpr int kCaracteresMaximos = 500; // per term or definition
 inline constexpr int kParesMaximos = 1000;
 inline constexpr int kParesMinimos = 2;
 inline constexpr int kParesPorTablero = 10;

@@ -26,60 +26,46 @@ QString citado(const QString &texto)
 
 } // namespace
 
-QString noExiste(const QString &nombre)
-{
-    return abrir(nombre, QStringLiteral("el archivo no existe"));
-}
+QString noExiste(const QString &nombre) { return abrir(nombre, QStringLiteral("el archivo no existe")); }
 
-QString esCarpeta(const QString &nombre)
-{
-    return abrir(nombre, QStringLiteral("es una carpeta, no un archivo"));
-}
+QString esCarpeta(const QString &nombre) { return abrir(nombre, QStringLiteral("es una carpeta, no un archivo")); }
 
-QString noEsArchivoComun(const QString &nombre)
-{
-    return abrir(nombre, QStringLiteral("no es un archivo común"));
-}
+QString noEsArchivoComun(const QString &nombre) { return abrir(nombre, QStringLiteral("no es un archivo común")); }
 
 QString sinPermiso(const QString &nombre)
 {
     return abrir(nombre, QStringLiteral("no hay permiso para leer el archivo"));
 }
 
-QString ilegible(const QString &nombre)
-{
-    return abrir(nombre, QStringLiteral("el archivo no se puede leer"));
-}
+QString ilegible(const QString &nombre) { return abrir(nombre, QStringLiteral("el archivo no se puede leer")); }
 
-QString vacio(const QString &nombre)
-{
-    return abrir(nombre, QStringLiteral("el archivo está vacío"));
-}
+QString vacio(const QString &nombre) { return abrir(nombre, QStringLiteral("el archivo está vacío")); }
 
 QString demasiadoGrande(const QString &nombre)
 {
-    return abrir(nombre, QStringLiteral("el archivo ocupa más de %1 MB, el máximo admitido")
-                             .arg(limites::kBytesMaximos / (1024 * 1024)));
+    return abrir(nombre,
+                 QStringLiteral("el archivo ocupa más de %1 MB, el máximo admitido")
+                         .arg(limites::kBytesMaximos / (1024 * 1024)));
 }
 
 QString noEsCuestionario(const QString &nombre)
 {
-    return abrir(nombre, QStringLiteral("no es un archivo de cuestionario (se espera una lista de "
-                                        "texto CSV, TSV o TXT, o un archivo KVTML)"));
+    return abrir(nombre,
+                 QStringLiteral("no es un archivo de cuestionario (se espera una lista de "
+                                "texto CSV, TSV o TXT, o un archivo KVTML)"));
 }
 
 QString noEsKvtml(const QString &nombre, const QString &raiz)
 {
-    return abrir(nombre, QStringLiteral("no es un archivo de cuestionario (es XML, pero su elemento "
-                                        "principal es «%1» y no «kvtml»)")
-                             .arg(raiz));
+    return abrir(nombre,
+                 QStringLiteral("no es un archivo de cuestionario (es XML, pero su elemento "
+                                "principal es «%1» y no «kvtml»)")
+                         .arg(raiz));
 }
 
 QString xmlMalFormado(const QString &nombre, qint64 linea, qint64 columna)
 {
-    return abrir(nombre, QStringLiteral("el XML está mal formado en la línea %1, columna %2")
-                             .arg(linea)
-                             .arg(columna));
+    return abrir(nombre, QStringLiteral("el XML está mal formado en la línea %1, columna %2").arg(linea).arg(columna));
 }
 
 QString xmlIncompleto(const QString &nombre, qint64 linea)
@@ -89,8 +75,7 @@ QString xmlIncompleto(const QString &nombre, qint64 linea)
 
 QString xmlConEntidades(const QString &nombre, qint64 linea)
 {
-    return abrir(nombre, QStringLiteral("declara entidades XML en la línea %1, y no se admiten")
-                             .arg(linea));
+    return abrir(nombre, QStringLiteral("declara entidades XML en la línea %1, y no se admiten").arg(linea));
 }
 
 QString comillaSinCerrar(const QString &nombre, int linea)
@@ -106,38 +91,41 @@ QString sinPares(const QString &nombre)
 QString unSoloPar(const QString &nombre)
 {
     static_assert(limites::kParesMinimos == 2, "the sentence says two");
-    return abrir(nombre, QStringLiteral("contiene un solo par de término y definición, y hacen falta al "
-                                        "menos dos"));
+    return abrir(nombre,
+                 QStringLiteral("contiene un solo par de término y definición, y hacen falta al "
+                                "menos dos"));
 }
 
 QString demasiadosPares(const QString &nombre, int cuantos)
 {
-    return abrir(nombre, QStringLiteral("contiene %1 pares, y el máximo es %2")
-                             .arg(cuantos)
-                             .arg(limites::kParesMaximos));
+    return abrir(nombre,
+                 QStringLiteral("contiene %1 pares, y el máximo es %2").arg(cuantos).arg(limites::kParesMaximos));
 }
 
 QString terminoLargo(const QString &nombre, int linea, int caracteres)
 {
-    return abrir(nombre, QStringLiteral("en la línea %1 el término tiene %2 caracteres, y el máximo es %3")
-                             .arg(linea)
-                             .arg(caracteres)
-                             .arg(limites::kCaracteresMaximos));
+    return abrir(nombre,
+                 QStringLiteral("en la línea %1 el término tiene %2 caracteres, y el máximo es %3")
+                         .arg(linea)
+                         .arg(caracteres)
+                         .arg(limites::kCaracteresMaximos));
 }
 
 QString definicionLarga(const QString &nombre, int linea, int caracteres)
 {
-    return abrir(nombre, QStringLiteral("en la línea %1 la definición tiene %2 caracteres, y el máximo es %3")
-                             .arg(linea)
-                             .arg(caracteres)
-                             .arg(limites::kCaracteresMaximos));
+    return abrir(nombre,
+                 QStringLiteral("en la línea %1 la definición tiene %2 caracteres, y el máximo es %3")
+                         .arg(linea)
+                         .arg(caracteres)
+                         .arg(limites::kCaracteresMaximos));
 }
 
 QString terminoRepetido(const QString &nombre, const QString &termino, int primera, int segunda)
 {
     // One pass of arg(): a term that holds "%2" stays as written.
-    return abrir(nombre, QStringLiteral("el término %1 aparece dos veces, en las líneas %2 y %3")
-                             .arg(citado(termino), QString::number(primera), QString::number(segunda)));
+    return abrir(nombre,
+                 QStringLiteral("el término %1 aparece dos veces, en las líneas %2 y %3")
+                         .arg(citado(termino), QString::number(primera), QString::number(segunda)));
 }
 
 QString noSePudoGuardar(const QString &nombre, const QString &motivo)

@@ -11,7 +11,8 @@
 
 namespace tavirindo {
 
-struct Par {
+struct Par
+{
     QString termino;
     QString definicion;
     int linea = 0; // 1-based line in the source file, for messages; 0 when made in memory
@@ -19,17 +20,16 @@ struct Par {
 
 // The line says where a pair came from, not what it is: two files with the same
 // pairs on other lines hold the same list.
-inline bool operator==(const Par &a, const Par &b)
-{
-    return a.termino == b.termino && a.definicion == b.definicion;
-}
+inline bool operator==(const Par &a, const Par &b) { return a.termino == b.termino && a.definicion == b.definicion; }
 
-struct ListaDePares {
+struct ListaDePares
+{
     QString titulo;
     QList<Par> pares;
 };
 
-struct ErrorDeLectura {
+struct ErrorDeLectura
+{
     QString mensaje; // a complete Spanish sentence that names the file
 };
 

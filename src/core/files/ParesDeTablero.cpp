@@ -12,7 +12,7 @@ ParesExportables paresDeTablero(const QStringList &terminos, const QStringList &
     QList<int> definicionDe(terminos.size(), -1);
     for (int j = 0; j < definiciones.size(); ++j) {
         bool aceptaAlguno = false;
-        for (const int fila : j < acepta.size() ? acepta.at(j) : QList<int>{}) {
+        for (const int fila : j < acepta.size() ? acepta.at(j) : QList<int> {}) {
             if (fila < 0 || fila >= terminos.size())
                 continue;
             aceptaAlguno = true;
@@ -26,7 +26,7 @@ ParesExportables paresDeTablero(const QStringList &terminos, const QStringList &
         if (definicionDe[fila] < 0)
             ++resultado.terminosSinDefinicion;
         else
-            resultado.pares.append(Par{terminos.at(fila), definiciones.at(definicionDe[fila]), 0});
+            resultado.pares.append(Par {terminos.at(fila), definiciones.at(definicionDe[fila]), 0});
     }
     return resultado;
 }

@@ -11,9 +11,10 @@
 
 namespace tavirindo {
 
-struct ParesExportables {
-    QList<Par> pares;            // in term order
-    int senuelosOmitidos = 0;    // definitions that accept no term: no pair to write
+struct ParesExportables
+{
+    QList<Par> pares; // in term order
+    int senuelosOmitidos = 0; // definitions that accept no term: no pair to write
     int terminosSinDefinicion = 0; // terms no definition accepts: left out too
 };
 

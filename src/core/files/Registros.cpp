@@ -9,7 +9,8 @@ namespace {
 
 // Builds one record at a time; a quote opens a quoted field only at the start of the
 // field (spaces before it allowed, as people type "perro, \"un animal\"").
-class Partidor {
+class Partidor
+{
 public:
     Partidor(QStringView texto, QChar separador) : texto_(texto), separador_(separador) { }
 
@@ -89,7 +90,7 @@ private:
 
     void empezarRegistro()
     {
-        registro_ = Registro{{}, linea_, false};
+        registro_ = Registro {{}, linea_, false};
         campo_.clear();
         tuvoComillas_ = false;
     }
@@ -119,10 +120,7 @@ private:
 
 } // namespace
 
-Registros partirRegistros(QStringView texto, QChar separador)
-{
-    return Partidor(texto, separador).partir();
-}
+Registros partirRegistros(QStringView texto, QChar separador) { return Partidor(texto, separador).partir(); }
 
 bool estaEnBlanco(const Registro &registro)
 {

@@ -12,13 +12,15 @@
 
 namespace tavirindo {
 
-struct Registro {
+struct Registro
+{
     QStringList campos; // as written, untrimmed
-    int linea = 0;      // 1-based line where the record starts
+    int linea = 0; // 1-based line where the record starts
     bool comillaSuelta = false; // text after a closing quote: likely the wrong separator
 };
 
-struct Registros {
+struct Registros
+{
     QList<Registro> registros;
     int comillaSinCerrar = 0; // line of a quote that is never closed, or 0
 };

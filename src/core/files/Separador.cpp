@@ -11,11 +11,12 @@ namespace tavirindo {
 
 namespace {
 
-struct Cuenta {
-    qsizetype lineas = 0;        // non-blank
-    qsizetype iguales = 0;       // lines with the most common number of fields
-    qsizetype columnas = 0;      // that number
-    qsizetype conDosOMas = 0;    // lines with two fields or more
+struct Cuenta
+{
+    qsizetype lineas = 0; // non-blank
+    qsizetype iguales = 0; // lines with the most common number of fields
+    qsizetype columnas = 0; // that number
+    qsizetype conDosOMas = 0; // lines with two fields or more
 };
 
 Cuenta contar(const Registros &partido)
@@ -44,10 +45,7 @@ Cuenta contar(const Registros &partido)
     return cuenta;
 }
 
-bool esConsistente(const Cuenta &c)
-{
-    return c.columnas >= 2 && c.iguales * 2 >= c.lineas;
-}
+bool esConsistente(const Cuenta &c) { return c.columnas >= 2 && c.iguales * 2 >= c.lineas; }
 
 } // namespace
 
@@ -60,10 +58,10 @@ Separado elegirSeparador(QStringView texto)
         Registros partido = partirRegistros(texto, candidato);
         const Cuenta cuenta = contar(partido);
         if (esConsistente(cuenta))
-            return Separado{candidato, std::move(partido)};
+            return Separado {candidato, std::move(partido)};
         if (cuenta.conDosOMas > mejorConDosOMas) {
             mejorConDosOMas = cuenta.conDosOMas;
-            mejor = Separado{candidato, std::move(partido)};
+            mejor = Separado {candidato, std::move(partido)};
         }
     }
     return std::move(*mejor);

@@ -8,7 +8,8 @@
 
 namespace tavirindo {
 
-struct Separado {
+struct Separado
+{
     QChar separador;
     Registros registros; // the text split with it
 };

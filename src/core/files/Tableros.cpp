@@ -16,9 +16,9 @@ namespace {
 TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
 {
     TableroDeArchivo tablero;
-    QStringList textos;           // distinct definitions, first spelling kept
-    QList<QList<int>> filas;      // term rows of each
-    QHash<QString, int> indice;   // comparison key -> position in textos
+    QStringList textos; // distinct definitions, first spelling kept
+    QList<QList<int>> filas; // term rows of each
+    QHash<QString, int> indice; // comparison key -> position in textos
     for (int fila = 0; fila < pares.size(); ++fila) {
         const Par &par = pares.at(fila);
         tablero.terminos.append(par.termino);
@@ -27,7 +27,7 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
         if (it == indice.cend()) {
             it = indice.insert(clave, int(textos.size()));
             textos.append(par.definicion);
-            filas.append(QList<int>{});
+            filas.append(QList<int> {});
         }
         filas[it.value()].append(fila);
     }
@@ -63,8 +63,9 @@ QList<TableroDeArchivo> tablerosDe(const ListaDePares &lista)
     for (int t = 0; t < partes.size(); ++t) {
         TableroDeArchivo tablero = armarTablero(partes.at(t), semillaDe(resumen, t));
         tablero.titulo = partes.size() == 1
-            ? lista.titulo
-            : QStringLiteral("%1 (%2 de %3)").arg(lista.titulo, QString::number(t + 1), QString::number(partes.size()));
+                ? lista.titulo
+                : QStringLiteral("%1 (%2 de %3)")
+                          .arg(lista.titulo, QString::number(t + 1), QString::number(partes.size()));
         tableros.append(std::move(tablero));
     }
     return tableros;

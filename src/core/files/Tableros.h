@@ -14,11 +14,12 @@ namespace tavirindo {
 // in file order. A list of two pairs or more never gives a board of one.
 QList<QList<Par>> partirEnTableros(const QList<Par> &pares);
 
-struct TableroDeArchivo {
-    QString titulo;            // "Title", or "Title (1 de 3)" when the list needs several
-    QStringList terminos;      // in file order
-    QStringList definiciones;  // distinct texts, shuffled
-    QList<QList<int>> acepta;  // for each definition, the term rows (0-based) it answers
+struct TableroDeArchivo
+{
+    QString titulo; // "Title", or "Title (1 de 3)" when the list needs several
+    QStringList terminos; // in file order
+    QStringList definiciones; // distinct texts, shuffled
+    QList<QList<int>> acepta; // for each definition, the term rows (0-based) it answers
 };
 
 // One definition written for several terms of a board is one box that accepts each of

@@ -5,7 +5,7 @@
 
 namespace tavirindo {
 
-Juego::Juego(Pantalla &pantalla) : pantalla_(pantalla), items_(catalogo::total), tableros_(catalogo::total) {}
+Juego::Juego(Pantalla &pantalla) : pantalla_(pantalla), items_(catalogo::total), tableros_(catalogo::total) { }
 
 Juego::~Juego() = default;
 
@@ -97,8 +97,8 @@ void Juego::cuestionarioCerrado(int k) { tableros_[size_t(k - 1)].reset(); }
 Resultado Juego::resultado() const
 {
     return {puntaje_.correctas >= 1, QString::number(puntaje_.correctas),
-            u"Usted tiene " + QString::number(puntaje_.correctas) + u'/' + QString::number(puntaje_.respondidas) +
-                u" punto/s"};
+            u"Usted tiene " + QString::number(puntaje_.correctas) + u'/' + QString::number(puntaje_.respondidas)
+                    + u" punto/s"};
 }
 
 void Juego::anunciar(bool correcta)

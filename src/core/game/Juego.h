@@ -6,29 +6,32 @@
 // item, the open guard, the boards of the open quiz windows, the score counters, the
 // three outcomes, the active-quiz reset and the counter reset.
 
-#include "core/game/Pantalla.h"
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
+#include "core/game/Pantalla.h"
 
-#include <vector>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tavirindo {
 
-struct ItemCuestionario {
+struct ItemCuestionario
+{
     Marca marca = Marca::Nuevo;
     bool habilitado = true;
 };
 
 // Wide enough for any counting period: a closed active quiz comes back fresh on
 // "Siguiente", so the answers of one period have no bound.
-struct Puntaje {
+struct Puntaje
+{
     qint64 correctas = 0;
     qint64 respondidas = 0;
 };
 
-class Juego final : private Tablero::Oyente {
+class Juego final : private Tablero::Oyente
+{
 public:
     explicit Juego(Pantalla &pantalla);
     ~Juego() override;
@@ -69,9 +72,9 @@ private:
     void anunciar(bool correcta);
 
     Pantalla &pantalla_;
-    std::vector<ItemCuestionario> items_;                // k - 1
-    std::vector<std::unique_ptr<Tablero>> tableros_;      // k - 1
-    std::vector<DatosDeTablero> deArchivos_;             // k - 1 - catalogo::total
+    std::vector<ItemCuestionario> items_; // k - 1
+    std::vector<std::unique_ptr<Tablero>> tableros_; // k - 1
+    std::vector<DatosDeTablero> deArchivos_; // k - 1 - catalogo::total
     Puntaje puntaje_;
 };
 

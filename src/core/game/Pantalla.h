@@ -14,21 +14,24 @@ enum class Sonido { Risita, Nono };
 
 // What the feedback window shows after a judged answer: a smiling face and a lit lamp
 // when it is right, a sad face and an unlit lamp when not.
-struct Retroalimentacion {
+struct Retroalimentacion
+{
     bool correcta = false;
-    QString puntos;  // lblPuntos
+    QString puntos; // lblPuntos
     QString mensaje; // lblMensaje
 };
 
 // What the results window shows: the score so far, and a smiling face from one right
 // answer on.
-struct Resultado {
+struct Resultado
+{
     bool contento = false;
-    QString puntos;  // lblPuntos
+    QString puntos; // lblPuntos
     QString mensaje; // lblMensaje
 };
 
-class Pantalla {
+class Pantalla
+{
 public:
     virtual ~Pantalla() = default;
     // Show the window of a board. colocar: place it at the opening rectangle as the
@@ -38,9 +41,9 @@ public:
     virtual void mostrarPuntaje(const Retroalimentacion &r) = 0;
     virtual void cerrarPuntaje() = 0;
     virtual void mensaje(const QString &texto) = 0; // modal: returns when confirmed
-    virtual void sonar(Sonido s) = 0;               // returns at once
-    virtual void itemCambiado(int k) = 0;           // a quiz item's mark or enabled flag
-    virtual void cuestionarioReseteado(int k) = 0;  // its board is ready for the next question
+    virtual void sonar(Sonido s) = 0; // returns at once
+    virtual void itemCambiado(int k) = 0; // a quiz item's mark or enabled flag
+    virtual void cuestionarioReseteado(int k) = 0; // its board is ready for the next question
 };
 
 } // namespace tavirindo

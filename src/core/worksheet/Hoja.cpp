@@ -28,9 +28,6 @@ QString respuesta(const Hoja &h, int definicion)
     return textos.join(QStringLiteral(", "));
 }
 
-FuenteDeHoja fuenteDe(const QList<FuenteDeHoja> &fuentes, int fila)
-{
-    return fuentes.value(fila);
-}
+FuenteDeHoja fuenteDe(const QList<FuenteDeHoja> &fuentes, int fila) { return fuentes.value(fila); }
 
 } // namespace tavirindo

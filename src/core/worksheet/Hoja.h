@@ -12,7 +12,8 @@
 namespace tavirindo {
 
 // A font asked for by name; an empty family means the sheet's standard font.
-struct FuenteDeHoja {
+struct FuenteDeHoja
+{
     QString familia;
     double puntos = 0;
     bool negrita = false;
@@ -20,12 +21,13 @@ struct FuenteDeHoja {
     friend bool operator==(const FuenteDeHoja &, const FuenteDeHoja &) = default;
 };
 
-struct Hoja {
-    QString titulo;             // the quiz's caption, or a file board's title
-    QStringList terminos;       // numbered 1, 2, 3… in this order
-    QStringList definiciones;   // lettered a, b, c… in this order
-    QList<QList<int>> acepta;   // per definition, the 1-based term numbers it accepts; empty: a decoy
-    QList<FuenteDeHoja> fuentesTerminos;     // per term; may be shorter (the standard font)
+struct Hoja
+{
+    QString titulo; // the quiz's caption, or a file board's title
+    QStringList terminos; // numbered 1, 2, 3… in this order
+    QStringList definiciones; // lettered a, b, c… in this order
+    QList<QList<int>> acepta; // per definition, the 1-based term numbers it accepts; empty: a decoy
+    QList<FuenteDeHoja> fuentesTerminos; // per term; may be shorter (the standard font)
     QList<FuenteDeHoja> fuentesDefiniciones; // per definition; likewise
 };
 

@@ -13,7 +13,8 @@
 
 namespace tavirindo {
 
-class BotonGrafico : public QPushButton {
+class BotonGrafico : public QPushButton
+{
 public:
     BotonGrafico(const QString &texto, QColor colorHover, QWidget *padre);
 
@@ -36,7 +37,8 @@ private:
 // The surface of a window: a pointer movement over its bare part (not over a child)
 // emits movimientoSobreSuperficie(). Children that must not count as surface (labels,
 // pictures) block the movement from reaching it.
-class SuperficieSensible : public QWidget {
+class SuperficieSensible : public QWidget
+{
     Q_OBJECT
 public:
     explicit SuperficieSensible(QWidget *padre = nullptr);

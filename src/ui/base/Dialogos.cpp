@@ -30,14 +30,14 @@ std::optional<QString> DialogosModales::elegirArchivo(QWidget *padre, const QStr
 }
 
 std::optional<Dialogos::Destino> DialogosModales::elegirDestino(QWidget *padre, const QString &titulo,
-                                                               const QStringList &filtros, const QString &inicial)
+                                                                const QStringList &filtros, const QString &inicial)
 {
     QFileDialog dialogo(padre, titulo, inicial);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setNameFilters(filtros);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    return Destino{dialogo.selectedFiles().constFirst(), dialogo.selectedNameFilter()};
+    return Destino {dialogo.selectedFiles().constFirst(), dialogo.selectedNameFilter()};
 }
 
 } // namespace tavirindo

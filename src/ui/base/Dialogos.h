@@ -15,24 +15,29 @@ class QWidget;
 
 namespace tavirindo {
 
-class Dialogos {
+class Dialogos
+{
 public:
     virtual ~Dialogos() = default;
     virtual std::optional<QColor> elegirColor(QWidget *padre, const QColor &inicial, const QString &titulo) = 0;
     // filtro in Qt's form: "Description (*.a *.b)"; inicial: the path to start from.
     virtual std::optional<QString> elegirArchivo(QWidget *padre, const QString &titulo, const QString &filtro,
-                                                 const QString &inicial) = 0;
+                                                 const QString &inicial)
+            = 0;
     // Where to write a file: the path, and the file type the player chose among filtros
     // (the chooser asks before replacing a file).
-    struct Destino {
+    struct Destino
+    {
         QString ruta;
         QString filtro;
     };
     virtual std::optional<Destino> elegirDestino(QWidget *padre, const QString &titulo, const QStringList &filtros,
-                                                 const QString &inicial) = 0;
+                                                 const QString &inicial)
+            = 0;
 };
 
-class DialogosModales final : public Dialogos {
+class DialogosModales final : public Dialogos
+{
 public:
     std::optional<QColor> elegirColor(QWidget *padre, const QColor &inicial, const QString &titulo) override;
     std::optional<QString> elegirArchivo(QWidget *padre, const QString &titulo, const QString &filtro,

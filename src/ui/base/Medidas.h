@@ -12,9 +12,9 @@
 namespace tavirindo {
 
 // A quiz window at its opening place and size.
-inline constexpr RectTwips kLugarCuestionario{2200, 0, 7425, 9000};
+inline constexpr RectTwips kLugarCuestionario {2200, 0, 7425, 9000};
 // The feedback and results windows, frmMenú and the Astronomía picker.
-inline constexpr RectTwips kLugarMarcador{3500, 2000, 4770, 3555};
+inline constexpr RectTwips kLugarMarcador {3500, 2000, 4770, 3555};
 
 // The category picker's surface and the hover colour of "Siguiente" and "Cerrar".
 inline constexpr QColor kCian(0x00, 0xFF, 0xFF);

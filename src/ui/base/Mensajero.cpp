@@ -23,8 +23,8 @@ std::unique_ptr<QMessageBox> crearCajaDeMensaje(QWidget *padre, const QString &t
     titulo.setBold(true);
     const int ancho = QFontMetrics(titulo).horizontalAdvance(kTituloAplicacion) + kBordesDelTitulo;
     if (auto *rejilla = qobject_cast<QGridLayout *>(caja->layout()))
-        rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), rejilla->rowCount(), 0,
-                         1, rejilla->columnCount());
+        rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), rejilla->rowCount(), 0, 1,
+                         rejilla->columnCount());
     return caja;
 }
 

@@ -15,8 +15,8 @@ class QWidget;
 
 namespace tavirindo {
 
-
-class Mensajero {
+class Mensajero
+{
 public:
     virtual ~Mensajero() = default;
     virtual void mostrar(QWidget *padre, const QString &texto) = 0;
@@ -29,7 +29,8 @@ inline constexpr int kBordesDelTitulo = 120;
 // its whole caption.
 std::unique_ptr<QMessageBox> crearCajaDeMensaje(QWidget *padre, const QString &texto);
 
-class MensajeroModal final : public Mensajero {
+class MensajeroModal final : public Mensajero
+{
 public:
     void mostrar(QWidget *padre, const QString &texto) override;
 };

@@ -15,8 +15,8 @@ class QMdiArea;
 
 namespace tavirindo {
 
-
-class VentanaHija : public QMdiSubWindow {
+class VentanaHija : public QMdiSubWindow
+{
     Q_OBJECT
 public:
     explicit VentanaHija(const QString &nombre, bool conCierre = true);

@@ -20,8 +20,8 @@
 namespace tavirindo {
 namespace {
 
-const QStringList kExtensiones{QStringLiteral("*.kvtml"), QStringLiteral("*.csv"), QStringLiteral("*.tsv"),
-                               QStringLiteral("*.txt")};
+const QStringList kExtensiones {QStringLiteral("*.kvtml"), QStringLiteral("*.csv"), QStringLiteral("*.tsv"),
+                                QStringLiteral("*.txt")};
 
 // A caption shown as it is written: an "&" in a menu item would mark an access key.
 QString textoDeMenu(const QString &texto)
@@ -36,8 +36,7 @@ QString nombreDeArchivo(const QString &ruta) { return QFileInfo(ruta).fileName()
 
 Archivos::Archivos(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos &dialogos)
     : area_(area), juego_(juego), mensajero_(mensajero), dialogos_(dialogos)
-{
-}
+{ }
 
 QStringList Archivos::carpetas()
 {
@@ -54,7 +53,7 @@ QList<Archivos::Archivo> Archivos::leidos() const
 {
     QList<Archivo> r;
     for (const Abierto &a : abiertos_)
-        r << Archivo{a.titulo, a.tableros};
+        r << Archivo {a.titulo, a.tableros};
     return r;
 }
 
@@ -62,9 +61,8 @@ void Archivos::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(
 
 void Archivos::abrirConDialogo()
 {
-    if (std::optional<QString> ruta =
-            dialogos_.elegirArchivo(area_->window(), kTituloAbrir, kFiltrosAbrir.join(QStringLiteral(";;")),
-                                    carpetaElegida_)) {
+    if (std::optional<QString> ruta = dialogos_.elegirArchivo(
+                area_->window(), kTituloAbrir, kFiltrosAbrir.join(QStringLiteral(";;")), carpetaElegida_)) {
         carpetaElegida_ = QFileInfo(*ruta).absolutePath();
         abrirPorNombre(*ruta);
     }
@@ -88,7 +86,7 @@ bool Archivos::abrir(const QString &ruta, int tablero)
             return false;
         }
         const ListaDePares &lista = std::get<ListaDePares>(leido);
-        Abierto a{lista.titulo, {}, false};
+        Abierto a {lista.titulo, {}, false};
         for (const TableroDeArchivo &t : tablerosDe(lista))
             a.tableros << juego_.agregarTablero(datosDe(t));
         abiertos_.insert(c, a);
@@ -123,9 +121,9 @@ void Archivos::llenarMisCuestionarios(QMenu *menu)
 {
     menu->clear();
     for (const QString &carpeta : carpetas()) {
-        const QFileInfoList archivos = QDir(carpeta).entryInfoList(kExtensiones, QDir::Files | QDir::Readable |
-                                                                                      QDir::Hidden | QDir::System,
-                                                                    QDir::Name | QDir::IgnoreCase);
+        const QFileInfoList archivos
+                = QDir(carpeta).entryInfoList(kExtensiones, QDir::Files | QDir::Readable | QDir::Hidden | QDir::System,
+                                              QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &f : archivos) {
             const QString ruta = f.absoluteFilePath();
             if (abiertos_.contains(clave(ruta))) {
@@ -178,13 +176,13 @@ void Archivos::exportarActivo()
         return;
     }
     const DatosDeTablero d = juego_.datos(k);
-    std::optional<Dialogos::Destino> destino =
-        dialogos_.elegirDestino(area_->window(), kTituloExportar, kFiltrosExportar, carpetaElegida_);
+    std::optional<Dialogos::Destino> destino
+            = dialogos_.elegirDestino(area_->window(), kTituloExportar, kFiltrosExportar, carpetaElegida_);
     if (!destino)
         return;
     QString ruta = destino->ruta;
-    const bool csv = destino->filtro == kFiltrosExportar[1] ||
-                     (destino->filtro.isEmpty() && ruta.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive));
+    const bool csv = destino->filtro == kFiltrosExportar[1]
+            || (destino->filtro.isEmpty() && ruta.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive));
     const QString extension = csv ? QStringLiteral(".csv") : QStringLiteral(".kvtml");
     if (QFileInfo(ruta).suffix().isEmpty())
         ruta += extension;
@@ -199,8 +197,8 @@ void Archivos::exportarActivo()
         acepta << filas;
     }
     const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
-    if (const std::optional<QString> error =
-            guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares})) {
+    if (const std::optional<QString> error
+        = guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares})) {
         mensaje(*error);
         return;
     }
@@ -209,7 +207,7 @@ void Archivos::exportarActivo()
         texto += QStringLiteral(" Una definición que no corresponde a ningún término no se exportó.");
     else if (p.senuelosOmitidos > 1)
         texto += QStringLiteral(" %1 definiciones que no corresponden a ningún término no se exportaron.")
-                     .arg(p.senuelosOmitidos);
+                         .arg(p.senuelosOmitidos);
     mensaje(texto);
 }
 

@@ -22,16 +22,17 @@ class Dialogos;
 class Juego;
 class Mensajero;
 
-class Archivos : public QObject {
+class Archivos : public QObject
+{
 public:
     Archivos(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos &dialogos);
 
     inline static const QString kTituloAbrir = QStringLiteral("Abrir cuestionario");
-    inline static const QStringList kFiltrosAbrir{QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
-                                                  QStringLiteral("Todos los archivos (*)")};
+    inline static const QStringList kFiltrosAbrir {QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
+                                                   QStringLiteral("Todos los archivos (*)")};
     inline static const QString kTituloExportar = QStringLiteral("Exportar cuestionario");
-    inline static const QStringList kFiltrosExportar{QStringLiteral("Vocabulario KVTML (*.kvtml)"),
-                                                     QStringLiteral("Planilla CSV (*.csv)")};
+    inline static const QStringList kFiltrosExportar {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
+                                                      QStringLiteral("Planilla CSV (*.csv)")};
 
     // The teacher's folders: tavirindo/cuestionarios under $XDG_DATA_HOME, then under
     // each of $XDG_DATA_DIRS.
@@ -50,7 +51,8 @@ public:
     void llenarAbiertos(QMenu *menu);
 
     // Every file read so far, in the order of their paths: its title and boards.
-    struct Archivo {
+    struct Archivo
+    {
         QString titulo;
         QList<int> tableros;
     };
@@ -60,7 +62,8 @@ public:
     QList<int> tablerosDelArchivo(const QString &ruta) const { return abiertos_.value(clave(ruta)).tableros; }
 
 private:
-    struct Abierto {
+    struct Abierto
+    {
         QString titulo;
         QList<int> tableros; // k of each board
         bool porNombre = false; // opened by the chooser or the command line: listed in "Abiertos"

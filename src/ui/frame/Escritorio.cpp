@@ -16,8 +16,7 @@ namespace tavirindo {
 
 Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, Reproductor &reproductor, QDir raiz)
     : area_(area), mensajero_(mensajero), reproductor_(reproductor), raiz_(std::move(raiz)), juego_(*this)
-{
-}
+{ }
 
 VentanaCuestionario *Escritorio::ventanaCuestionario(int k) const { return cuestionarios_.value(k); }
 VentanaMarcador *Escritorio::frmPuntaje() const { return puntaje_; }
@@ -25,10 +24,7 @@ VentanaMarcador *Escritorio::frmResultado() const { return resultado_; }
 
 // The face and lamp icons are read anew on every use; a missing or broken file
 // leaves the picture empty.
-QPixmap Escritorio::icono(const QString &nombre) const
-{
-    return cargarImagen(raiz_.filePath(u"Iconos/" + nombre));
-}
+QPixmap Escritorio::icono(const QString &nombre) const { return cargarImagen(raiz_.filePath(u"Iconos/" + nombre)); }
 
 void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
 {
@@ -83,11 +79,10 @@ VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, b
 void Escritorio::mostrarPuntaje(const Retroalimentacion &r)
 {
     VentanaMarcador *v = tomarMarcador(puntaje_, true);
-    const QPixmap lamparita =
-        icono(r.correcta ? QStringLiteral("Luz encendida.ico") : QStringLiteral("Luz apagada.ico"));
+    const QPixmap lamparita
+            = icono(r.correcta ? QStringLiteral("Luz encendida.ico") : QStringLiteral("Luz apagada.ico"));
     v->llenar(r.puntos, r.mensaje,
-              icono(r.correcta ? QStringLiteral("Cara sonriente.ico") : QStringLiteral("Cara triste.ico")),
-              &lamparita);
+              icono(r.correcta ? QStringLiteral("Cara sonriente.ico") : QStringLiteral("Cara triste.ico")), &lamparita);
     v->mostrarEnSuLugar();
 }
 
@@ -121,9 +116,6 @@ void Escritorio::cuestionarioReseteado(int k)
         v->devolverFoco();
 }
 
-void Escritorio::itemCambiado(int k)
-{
-    Q_EMIT itemActualizado(k);
-}
+void Escritorio::itemCambiado(int k) { Q_EMIT itemActualizado(k); }
 
 } // namespace tavirindo

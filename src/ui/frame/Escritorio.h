@@ -22,7 +22,8 @@ class VentanaCuestionario;
 class VentanaMarcador;
 class Reproductor;
 
-class Escritorio final : public QObject, public Pantalla {
+class Escritorio final : public QObject, public Pantalla
+{
     Q_OBJECT
 public:
     // raiz: the installed pictures folder, where the face and lamp icons are read from.

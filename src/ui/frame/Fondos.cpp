@@ -16,24 +16,28 @@ namespace tavirindo {
 namespace {
 
 // In menu order.
-constexpr std::array<Fondos::Preparado, 11> kPreparados{{
-    {"Arquitecto", "Arquitecto.jpg"},
-    {"Cavernicola", "Cavernicola.jpg"},
-    {"Entes", "Entes.jpg"},
-    {"Hombrecito de la lámpara", "Hombrecito de la lámpara.jpg"},
-    {"Hombrecito en la playa", "Hombrecito en la playa.jpg"},
-    {"Lamparitas", "Lamparitas.jpg"},
-    {"Marinero en la carabela", "Marinero en la caravela.jpg"},
-    {"Químico", "Químico.jpg"},
-    {"Seres", "Seres.jpg"},
-    {"Tapiz 1", "Tapiz 1.jpg"},
-    {"Tapiz 2", "Tapiz 2.jpg"},
+constexpr std::array<Fondos::Preparado, 11> kPreparados {{
+        {"Arquitecto", "Arquitecto.jpg"},
+        {"Cavernicola", "Cavernicola.jpg"},
+        {"Entes", "Entes.jpg"},
+        {"Hombrecito de la lámpara", "Hombrecito de la lámpara.jpg"},
+        {"Hombrecito en la playa", "Hombrecito en la playa.jpg"},
+        {"Lamparitas", "Lamparitas.jpg"},
+        {"Marinero en la carabela", "Marinero en la caravela.jpg"},
+        {"Químico", "Químico.jpg"},
+        {"Seres", "Seres.jpg"},
+        {"Tapiz 1", "Tapiz 1.jpg"},
+        {"Tapiz 2", "Tapiz 2.jpg"},
 }};
 
 } // namespace
 
 Fondos::Fondos(QMdiArea *area, VentanaFondo *fondo, QDir raiz, Mensajero &mensajero, Dialogos &dialogos)
-    : area_(area), fondo_(fondo), raiz_(std::move(raiz)), mensajero_(mensajero), dialogos_(dialogos),
+    : area_(area),
+      fondo_(fondo),
+      raiz_(std::move(raiz)),
+      mensajero_(mensajero),
+      dialogos_(dialogos),
       espacioDeTrabajo_(area->background())
 {
     fondo_->setColorFondo(espacioDeTrabajo_.color());
@@ -52,8 +56,8 @@ void Fondos::ponerPreparado(const QString &titulo)
 
 void Fondos::otrosFondos()
 {
-    if (std::optional<QString> ruta = dialogos_.elegirArchivo(area_->window(), kTituloArchivo, kFiltroArchivo,
-                                                               rutaElegida_))
+    if (std::optional<QString> ruta
+        = dialogos_.elegirArchivo(area_->window(), kTituloArchivo, kFiltroArchivo, rutaElegida_))
         rutaElegida_ = *ruta;
     cargar(rutaElegida_);
 }
@@ -87,9 +91,9 @@ void Fondos::cargar(const QString &ruta)
     const QPixmap imagen = cargarImagen(ruta, &motivo);
     if (imagen.isNull()) {
         mensajero_.mostrar(area_->window(),
-                           u"No se puede cargar la imagen \"" +
-                               QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(ruta).absoluteFilePath())) +
-                               u"\": " + motivo);
+                           u"No se puede cargar la imagen \""
+                                   + QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(ruta).absoluteFilePath()))
+                                   + u"\": " + motivo);
         return;
     }
     fondo_->imgFondo()->setPixmap(imagen);

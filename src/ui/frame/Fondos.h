@@ -21,10 +21,12 @@ class Dialogos;
 class Mensajero;
 class VentanaFondo;
 
-class Fondos {
+class Fondos
+{
 public:
     // A ready-made picture: its menu item's caption and its file in the install root.
-    struct Preparado {
+    struct Preparado
+    {
         const char *titulo;
         const char *archivo;
     };

@@ -20,8 +20,7 @@ namespace tavirindo {
 
 Hojas::Hojas(QMdiArea *area, Juego &juego, Archivos &archivos, Mensajero &mensajero, Dialogos &dialogos)
     : area_(area), juego_(juego), archivos_(archivos), mensajero_(mensajero), dialogos_(dialogos)
-{
-}
+{ }
 
 void Hojas::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(), texto); }
 
@@ -66,8 +65,8 @@ void Hojas::exportarActivaAPdf()
     if (!hayActivo())
         return;
     const Hoja hoja = hojaDe(juego_.activo());
-    const std::optional<Dialogos::Destino> destino =
-        dialogos_.elegirDestino(area_->window(), kTituloPdf, {kFiltroPdf}, carpetaElegida_);
+    const std::optional<Dialogos::Destino> destino
+            = dialogos_.elegirDestino(area_->window(), kTituloPdf, {kFiltroPdf}, carpetaElegida_);
     if (!destino)
         return;
     QString ruta = destino->ruta;

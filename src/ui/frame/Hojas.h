@@ -18,7 +18,8 @@ class Juego;
 class Mensajero;
 struct Hoja;
 
-class Hojas : public QObject {
+class Hojas : public QObject
+{
 public:
     Hojas(QMdiArea *area, Juego &juego, Archivos &archivos, Mensajero &mensajero, Dialogos &dialogos);
 

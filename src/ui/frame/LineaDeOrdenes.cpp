@@ -15,8 +15,8 @@ std::optional<int> leerLineaDeOrdenes(QStringList *archivos)
 {
     QCommandLineParser p;
     p.setApplicationDescription(
-        QStringLiteral("Cuestionarios de emparejar en español: 94 cuestionarios en seis categorías, y las listas\n"
-                       "de palabras de cada docente (KVTML, CSV, TSV, TXT) como tableros del mismo juego."));
+            QStringLiteral("Cuestionarios de emparejar en español: 94 cuestionarios en seis categorías, y las listas\n"
+                           "de palabras de cada docente (KVTML, CSV, TSV, TXT) como tableros del mismo juego."));
     const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Muestra esta ayuda y termina."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -30,17 +30,18 @@ std::optional<int> leerLineaDeOrdenes(QStringList *archivos)
     if (!p.parse(QCoreApplication::arguments())) {
         const QStringList desconocidas = p.unknownOptionNames();
         const QString motivo = desconocidas.isEmpty()
-                                   ? p.errorText()
-                                   : QStringLiteral("opción desconocida «%1»").arg(desconocidas.constFirst());
+                ? p.errorText()
+                : QStringLiteral("opción desconocida «%1»").arg(desconocidas.constFirst());
         std::fprintf(stderr, "tavirindo: %s\n%sMás información: tavirindo --help\n", qPrintable(motivo),
                      qPrintable(uso));
         return 2;
     }
     if (p.isSet(ayuda)) {
-        std::printf("%s\n%s\n\nOpciones:\n  -h, --help     %s\n  -v, --version  %s\n\nArgumentos:\n  archivo        %s\n",
-                    qPrintable(uso), qPrintable(p.applicationDescription()), qPrintable(ayuda.description()),
-                    qPrintable(version.description()),
-                    "Listas de palabras (KVTML, CSV, TSV, TXT) que se abren al empezar, cada una como cuestionario.");
+        std::printf(
+                "%s\n%s\n\nOpciones:\n  -h, --help     %s\n  -v, --version  %s\n\nArgumentos:\n  archivo        %s\n",
+                qPrintable(uso), qPrintable(p.applicationDescription()), qPrintable(ayuda.description()),
+                qPrintable(version.description()),
+                "Listas de palabras (KVTML, CSV, TSV, TXT) que se abren al empezar, cada una como cuestionario.");
         return 0;
     }
     if (p.isSet(version)) {

@@ -3,17 +3,17 @@
 
 #include "ui/frame/MarcoPrincipal.h"
 
+#include "core/board/Casilla.h"
+#include "core/content/Catalogo.h"
+#include "core/content/Unidades.h"
 #include "core/content/Version.h"
 #include "ui/base/Dialogos.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
-#include "ui/frame/Hojas.h"
-#include "core/board/Casilla.h"
 #include "ui/frame/Fondos.h"
-#include "core/content/Unidades.h"
+#include "ui/frame/Hojas.h"
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
-#include "core/content/Catalogo.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/score/Sonidos.h"
 
@@ -178,8 +178,8 @@ void MarcoPrincipal::crearMenuFormato()
         connect(a, &QAction::triggered, this, [this, titulo] { fondos_->ponerPreparado(titulo); });
     }
     fondos->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoFondosSeparador1"));
-    connect(accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos...")),
-            &QAction::triggered, this, [this] { fondos_->otrosFondos(); });
+    connect(accion(fondos, "mnuFormatoFondoFondosOtros_fondos", QStringLiteral("Otros fondos...")), &QAction::triggered,
+            this, [this] { fondos_->otrosFondos(); });
     QMenu *color = fondo->addMenu(QStringLiteral("&Color"));
     color->setObjectName(QStringLiteral("mnuFormatoFondoColor"));
     connect(accion(color, "mnuFormatoFondoColorColor_de_fondo", QStringLiteral("Color de fondo...")),
@@ -201,8 +201,8 @@ void MarcoPrincipal::crearMenuAyuda()
 {
     QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
-    connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")),
-            &QAction::triggered, this, [this] { VentanaAcerca::mostrar(area_, acerca_); });
+    connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")), &QAction::triggered,
+            this, [this] { VentanaAcerca::mostrar(area_, acerca_); });
 }
 
 void MarcoPrincipal::actualizarListaDeVentanas()

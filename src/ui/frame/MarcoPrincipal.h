@@ -28,7 +28,8 @@ class Selectores;
 class VentanaAcerca;
 class VentanaFondo;
 
-class MarcoPrincipal : public QMainWindow {
+class MarcoPrincipal : public QMainWindow
+{
 public:
     // splash: the start-up window, closed by the frame's load step.
     // dialogos: the colour and file choosers; the real, modal ones when none is given.

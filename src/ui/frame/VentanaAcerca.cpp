@@ -3,8 +3,8 @@
 
 #include "ui/frame/VentanaAcerca.h"
 
-#include "ui/base/Plataforma.h"
 #include "core/content/Unidades.h"
+#include "ui/base/Plataforma.h"
 
 #include <QMdiArea>
 
@@ -45,8 +45,8 @@ VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Taviri
     superficie->setPalette(pal);
 
     lblTitulo_ = etiqueta(superficie, "lblTítulo", QStringLiteral("Tavirindo"), 720, 480, 2145, 555, 24);
-    lblVersion_ =
-        etiqueta(superficie, "lblVersión", QStringLiteral("Versión 1.0 en español"), 585, 1200, 2400, 240, 9.75);
+    lblVersion_
+            = etiqueta(superficie, "lblVersión", QStringLiteral("Versión 1.0 en español"), 585, 1200, 2400, 240, 9.75);
     lblOrigen_ = etiqueta(superficie, "lblOrigen", QStringLiteral("Hecho en  Argentina"), 4680, 2040, 2115, 240, 9.75);
 
     imgBandera_ = new QLabel(superficie);

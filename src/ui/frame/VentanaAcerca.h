@@ -14,7 +14,8 @@ class QMdiArea;
 
 namespace tavirindo {
 
-class VentanaAcerca : public VentanaHija {
+class VentanaAcerca : public VentanaHija
+{
 public:
     VentanaAcerca();
 

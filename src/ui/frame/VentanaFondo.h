@@ -11,7 +11,8 @@
 
 namespace tavirindo {
 
-class VentanaFondo : public QMdiSubWindow {
+class VentanaFondo : public QMdiSubWindow
+{
 public:
     VentanaFondo();
 

@@ -3,9 +3,9 @@
 
 #include "ui/frame/VentanaInicio.h"
 
+#include "core/content/Unidades.h"
 #include "core/content/Version.h"
 #include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
 
 #include <QPainter>
 

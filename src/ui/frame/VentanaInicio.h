@@ -12,7 +12,8 @@
 
 namespace tavirindo {
 
-class VentanaInicio : public QWidget {
+class VentanaInicio : public QWidget
+{
 public:
     // alVencer runs once, when the two seconds are over; in the program it shows the frame.
     explicit VentanaInicio(std::function<void()> alVencer);

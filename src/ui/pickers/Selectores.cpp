@@ -15,18 +15,18 @@ namespace {
 
 // Where each quiz picker goes, outer rectangle in the frame's client area, in the
 // catalogue's order of categories.
-constexpr std::array<RectTwips, catalogo::kCategorias> kLugares{{
-    kLugarMarcador,
-    {2700, 780, 6435, 6000},
-    {3410, 1710, 4965, 4005},
-    {3360, 1700, 5070, 4050},
-    {600, 800, 10740, 5970},
-    {2650, 2000, 6495, 3555},
+constexpr std::array<RectTwips, catalogo::kCategorias> kLugares {{
+        kLugarMarcador,
+        {2700, 780, 6435, 6000},
+        {3410, 1710, 4965, 4005},
+        {3360, 1700, 5070, 4050},
+        {600, 800, 10740, 5970},
+        {2650, 2000, 6495, 3555},
 }};
 
 } // namespace
 
-Selectores::Selectores(QMdiArea *area, Juego &juego) : area_(area), juego_(juego) {}
+Selectores::Selectores(QMdiArea *area, Juego &juego) : area_(area), juego_(juego) { }
 
 VentanaMenu *Selectores::ventanaMenu() const { return menu_; }
 VentanaSelector *Selectores::selector(int categoria) const { return selectores_[categoria]; }

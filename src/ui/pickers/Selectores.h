@@ -22,7 +22,8 @@ class VentanaMenu;
 class VentanaSelector;
 
 // A QObject so that the windows' signals reach it only while it lives.
-class Selectores : public QObject {
+class Selectores : public QObject
+{
 public:
     Selectores(QMdiArea *area, Juego &juego);
 

@@ -3,28 +3,29 @@
 
 #include "ui/pickers/VentanaMenu.h"
 
+#include "core/content/Catalogo.h"
+#include "core/content/Unidades.h"
+#include "ui/base/BotonGrafico.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
-#include "core/content/Catalogo.h"
-#include "ui/base/BotonGrafico.h"
 
 namespace tavirindo {
 namespace {
 
-struct LugarDeBoton {
+struct LugarDeBoton
+{
     int left, top;
     int ordenDeTabulacion;
 };
 
 // In the catalogue's order: Astronomía, Geografía, Historia, Matemática, Miscelánias, Mitología.
-constexpr std::array<LugarDeBoton, catalogo::kCategorias> kBotones{{
-    {240, 720, 0},
-    {1680, 720, 1},
-    {3120, 720, 5},
-    {240, 1920, 2},
-    {1680, 1920, 4},
-    {3120, 1920, 3},
+constexpr std::array<LugarDeBoton, catalogo::kCategorias> kBotones {{
+        {240, 720, 0},
+        {1680, 720, 1},
+        {3120, 720, 5},
+        {240, 1920, 2},
+        {1680, 1920, 4},
+        {3120, 1920, 3},
 }};
 constexpr int kHistoria = 2;
 
@@ -42,7 +43,7 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
     superficie_->setPalette(pal);
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
 
-    std::array<BotonGrafico *, catalogo::kCategorias> enOrdenDeTabulacion{};
+    std::array<BotonGrafico *, catalogo::kCategorias> enOrdenDeTabulacion {};
     for (const Categoria &cat : catalogo::categorias()) {
         const int c = cat.posicion - 1;
         const QString palabra = QString::fromUtf8(cat.plural);

@@ -17,7 +17,8 @@ namespace tavirindo {
 class BotonGrafico;
 class SuperficieSensible;
 
-class VentanaMenu : public VentanaHija {
+class VentanaMenu : public VentanaHija
+{
     Q_OBJECT
 public:
     VentanaMenu();
@@ -33,7 +34,7 @@ Q_SIGNALS:
 
 private:
     SuperficieSensible *superficie_;
-    std::array<BotonGrafico *, catalogo::kCategorias> botones_{};
+    std::array<BotonGrafico *, catalogo::kCategorias> botones_ {};
     QColor caraDeBoton_;
 };
 

@@ -3,10 +3,10 @@
 
 #include "ui/pickers/VentanaSelector.h"
 
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
 #include "core/content/Catalogo.h"
+#include "core/content/Unidades.h"
 #include "ui/base/BotonGrafico.h"
+#include "ui/base/Plataforma.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -18,15 +18,17 @@ namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;
 
-struct ColumnaDeLineas {
+struct ColumnaDeLineas
+{
     int left, width;
     std::initializer_list<int> numeros; // quiz numbers, top to bottom
 };
 
-struct DisposicionDelSelector {
+struct DisposicionDelSelector
+{
     std::initializer_list<ColumnaDeLineas> columnas;
     int primeraFila; // top of row 0
-    int paso;        // row k's top: primeraFila + k * paso
+    int paso; // row k's top: primeraFila + k * paso
 };
 
 // clang-format off
@@ -107,7 +109,8 @@ void EtiquetaSensible::mouseReleaseEvent(QMouseEvent *e)
 }
 
 VentanaSelector::VentanaSelector(int categoria)
-    : VentanaHija(catalogo::categorias()[categoria].nombreSelector()), categoria_(categoria),
+    : VentanaHija(catalogo::categorias()[categoria].nombreSelector()),
+      categoria_(categoria),
       superficie_(new SuperficieSensible)
 {
     const Categoria &cat = catalogo::categorias()[categoria];

@@ -20,7 +20,8 @@ class SuperficieSensible;
 
 // A line of text that answers the pointer: it turns blue under a movement (and keeps
 // the movement from the surface below) and reports a click.
-class EtiquetaSensible : public QLabel {
+class EtiquetaSensible : public QLabel
+{
     Q_OBJECT
 public:
     EtiquetaSensible(const QString &texto, QWidget *padre);
@@ -47,7 +48,8 @@ private:
     bool presionada_ = false;
 };
 
-class VentanaSelector : public VentanaHija {
+class VentanaSelector : public VentanaHija
+{
     Q_OBJECT
 public:
     // categoria: 0..5, the catalogue's order.

@@ -9,8 +9,7 @@
 
 namespace tavirindo {
 
-Pintura pintarHojas(QPagedPaintDevice &dispositivo, const QList<Hoja> &hojas, bool conRespuestas,
-                    const Avance &avance)
+Pintura pintarHojas(QPagedPaintDevice &dispositivo, const QList<Hoja> &hojas, bool conRespuestas, const Avance &avance)
 {
     Lienzo lienzo(dispositivo);
     if (!lienzo.activo())

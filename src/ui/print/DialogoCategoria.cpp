@@ -20,8 +20,7 @@ int cantidadDeCategorias() { return int(catalogo::categorias().size()); }
 } // namespace
 
 DialogoCategoria::DialogoCategoria(const QStringList &archivos, QWidget *padre)
-    : QDialog(padre)
-    , lista_(new QListWidget(this))
+    : QDialog(padre), lista_(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Imprimir categoría"));
     setModal(true);
@@ -46,10 +45,7 @@ DialogoCategoria::DialogoCategoria(const QStringList &archivos, QWidget *padre)
     disposicion->addWidget(botones);
 }
 
-void DialogoCategoria::elegir(int fila)
-{
-    lista_->setCurrentRow(fila);
-}
+void DialogoCategoria::elegir(int fila) { lista_->setCurrentRow(fila); }
 
 EleccionDeHojas DialogoCategoria::eleccion() const
 {

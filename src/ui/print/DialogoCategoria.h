@@ -13,12 +13,14 @@ class QListWidget;
 namespace tavirindo {
 
 // Exactly one of the two is set.
-struct EleccionDeHojas {
+struct EleccionDeHojas
+{
     int categoria = -1; // 0..5, as catalogo::categorias()
-    int archivo = -1;   // index into the extra entries
+    int archivo = -1; // index into the extra entries
 };
 
-class DialogoCategoria : public QDialog {
+class DialogoCategoria : public QDialog
+{
     Q_OBJECT
 public:
     // archivos: the titles of the opened files' boards, listed after the categories.

@@ -87,8 +87,7 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
     return exportarPdf(ruta, hojas, conRespuestas, pagina, {}, avance);
 }
 
-std::optional<QString> exportarPdf(QWidget *padre, const QString &ruta, const QList<Hoja> &hojas,
-                                   bool conRespuestas)
+std::optional<QString> exportarPdf(QWidget *padre, const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas)
 {
     const std::unique_ptr<QProgressDialog> ventana = crearVentanaDeAvance(padre, int(hojas.size()));
     return exportarPdf(ruta, hojas, conRespuestas, avanceEn(*ventana));

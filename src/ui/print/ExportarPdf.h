@@ -27,7 +27,6 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
 
 // With a progress window over padre when it takes more than a moment; its "Cancelar"
 // stops the export and leaves no file (and no message: nullopt).
-std::optional<QString> exportarPdf(QWidget *padre, const QString &ruta, const QList<Hoja> &hojas,
-                                   bool conRespuestas);
+std::optional<QString> exportarPdf(QWidget *padre, const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas);
 
 } // namespace tavirindo

@@ -15,8 +15,7 @@
 
 namespace tavirindo {
 
-DialogoImprimir::DialogoImprimir(QPrinter *impresora, QWidget *padre)
-    : QPrintDialog(impresora, padre)
+DialogoImprimir::DialogoImprimir(QPrinter *impresora, QWidget *padre) : QPrintDialog(impresora, padre)
 {
     setWindowTitle(QStringLiteral("Imprimir"));
     // Page ranges are honoured (see Lienzo); a selection or a current page there is not.
@@ -33,13 +32,9 @@ DialogoImprimir::DialogoImprimir(QPrinter *impresora, QWidget *padre)
     setOptionTabs({pestana});
 }
 
-bool DialogoImprimir::incluirRespuestas() const
-{
-    return respuestas_->isChecked();
-}
+bool DialogoImprimir::incluirRespuestas() const { return respuestas_->isChecked(); }
 
-std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas, bool conRespuestas,
-                                  QWidget *padre)
+std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas, bool conRespuestas, QWidget *padre)
 {
     const std::unique_ptr<QProgressDialog> ventana = crearVentanaDeAvance(padre, int(hojas.size()));
     if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
@@ -51,7 +46,8 @@ std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas,
         impresora.abort();
         return std::nullopt;
     case Pintura::Fallida:
-        return QStringLiteral("No se pudo imprimir: la impresora «%1» no está disponible.").arg(impresora.printerName());
+        return QStringLiteral("No se pudo imprimir: la impresora «%1» no está disponible.")
+                .arg(impresora.printerName());
     case Pintura::Hecha:
         break;
     }

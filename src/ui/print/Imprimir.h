@@ -15,7 +15,8 @@ class QPrinter;
 
 namespace tavirindo {
 
-class DialogoImprimir : public QPrintDialog {
+class DialogoImprimir : public QPrintDialog
+{
     Q_OBJECT
 public:
     explicit DialogoImprimir(QPrinter *impresora, QWidget *padre = nullptr);
@@ -34,7 +35,6 @@ std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas);
 // What imprimir does once the dialog is accepted: to the printer, or, where it is set to
 // a PDF file, through exportarPdf on the printer's page; only the pages of its page
 // ranges, where it has some.
-std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas, bool conRespuestas,
-                                  QWidget *padre);
+std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas, bool conRespuestas, QWidget *padre);
 
 } // namespace tavirindo

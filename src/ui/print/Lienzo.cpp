@@ -23,9 +23,7 @@ QTextOption opcion(Qt::Alignment alineacion)
 
 } // namespace
 
-Lienzo::Lienzo(QPagedPaintDevice &dispositivo)
-    : dispositivo_(dispositivo)
-    , rango_(dispositivo.pageRanges())
+Lienzo::Lienzo(QPagedPaintDevice &dispositivo) : dispositivo_(dispositivo), rango_(dispositivo.pageRanges())
 {
     QPageLayout pagina = dispositivo.pageLayout();
     pagina.setUnits(QPageLayout::Millimeter);
@@ -85,15 +83,9 @@ void Lienzo::pintarCuadro(const QRectF &cuadro, double grosor)
     pintor_.drawRect(cuadro);
 }
 
-double Lienzo::altoDeLinea(const QFont &fuente) const
-{
-    return QFontMetricsF(fuente, &dispositivo_).height();
-}
+double Lienzo::altoDeLinea(const QFont &fuente) const { return QFontMetricsF(fuente, &dispositivo_).height(); }
 
-double Lienzo::ascenso(const QFont &fuente) const
-{
-    return QFontMetricsF(fuente, &dispositivo_).ascent();
-}
+double Lienzo::ascenso(const QFont &fuente) const { return QFontMetricsF(fuente, &dispositivo_).ascent(); }
 
 double Lienzo::alturaDeMayusculas(const QFont &fuente) const
 {

@@ -18,7 +18,8 @@ namespace tavirindo {
 
 inline constexpr double kMargenMm = 18;
 
-class Lienzo {
+class Lienzo
+{
 public:
     // Sets the margins (never below what a printer can reach) and begins painting.
     explicit Lienzo(QPagedPaintDevice &dispositivo);
@@ -58,8 +59,8 @@ private:
     double dpi_ = 72;
     double ancho_ = 0;
     double alto_ = 0;
-    int paginas_ = 0;      // of the document
-    int entregadas_ = 0;   // of them, to the device
+    int paginas_ = 0; // of the document
+    int entregadas_ = 0; // of them, to the device
 };
 
 } // namespace tavirindo

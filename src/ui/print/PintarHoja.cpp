@@ -13,11 +13,12 @@ namespace tavirindo {
 namespace {
 
 // Where things go across the page, for one sheet.
-struct Columnas {
-    double anchoNumero = 0;   // "10." right-aligned in it
-    double anchoTermino = 0;  // the term's text, after its number
+struct Columnas
+{
+    double anchoNumero = 0; // "10." right-aligned in it
+    double anchoTermino = 0; // the term's text, after its number
     double xCaja = 0;
-    double lado = 0;          // of the box
+    double lado = 0; // of the box
     double xLetra = 0;
     double anchoLetra = 0;
     double xDefinicion = 0;
@@ -25,7 +26,7 @@ struct Columnas {
 };
 
 constexpr double kHuecoMm = 8; // between the two columns
-constexpr double kLadoMm = 8;  // of a box: room for two handwritten digits
+constexpr double kLadoMm = 8; // of a box: room for two handwritten digits
 
 QString numero(int i) { return QString::number(i + 1) + u'.'; }
 QString conLetra(int i) { return letra(i) + u')'; }
@@ -62,7 +63,8 @@ QFont fuenteDeContinuacion() { return estilo::estandar(estilo::kPuntosTexto, tru
 double pintarTitulo(Lienzo &l, const Hoja &h, bool continuacion)
 {
     if (continuacion)
-        return l.pintarTexto(fuenteDeContinuacion(), tituloDeContinuacion(h), QRectF(0, 0, l.ancho(), 0), Qt::AlignHCenter);
+        return l.pintarTexto(fuenteDeContinuacion(), tituloDeContinuacion(h), QRectF(0, 0, l.ancho(), 0),
+                             Qt::AlignHCenter);
     return l.pintarTexto(estilo::estandar(estilo::kPuntosTitulo, true), h.titulo, QRectF(0, 0, l.ancho(), 0),
                          Qt::AlignHCenter);
 }
@@ -129,7 +131,8 @@ double fila(Lienzo &l, const Hoja &h, const Columnas &c, int i, double y, bool p
     if (hayDefinicion) {
         const QRectF caja(c.xDefinicion, arriba(fDefinicion), c.anchoDefinicion, 0);
         const QRectF cuadro(c.xCaja, base - mayusculas / 2 - c.lado / 2, c.lado, c.lado);
-        fondo = std::max({fondo, cuadro.bottom(), caja.top() + l.altoDe(fDefinicion, h.definiciones.at(i), caja.width())});
+        fondo = std::max(
+                {fondo, cuadro.bottom(), caja.top() + l.altoDe(fDefinicion, h.definiciones.at(i), caja.width())});
         if (pintar) {
             l.pintarCuadro(cuadro, l.mm(0.35));
             l.pintarTexto(texto, conLetra(i), QRectF(c.xLetra, arriba(texto), c.anchoLetra, 0));
@@ -150,7 +153,8 @@ QList<double> altosDeFilas(Lienzo &l, const Hoja &h, const Columnas &c)
 // Where the rows go: the first page from arriba down, the next ones from continuacion.
 // Gives the rows that begin a new page. A row taller than a whole page (it cannot be with
 // the limits of the files) stays where it is rather than leave a page empty.
-struct Arriba {
+struct Arriba
+{
     double primera = 0;
     double siguientes = 0;
 };

@@ -13,12 +13,10 @@ namespace tavirindo {
 namespace {
 
 // The places on the key pages, taken one after another.
-class Lugares {
+class Lugares
+{
 public:
-    explicit Lugares(Lienzo &l)
-        : l_(l)
-    {
-    }
+    explicit Lugares(Lienzo &l) : l_(l) { }
 
     // The next free place, on a new page after the sixth.
     QRectF siguiente()
@@ -26,8 +24,9 @@ public:
         if (usados_ % kClavesPorPagina == 0) {
             l_.paginaNueva();
             const QFont titulo = estilo::estandar(estilo::kPuntosTitulo, true);
-            arriba_ = l_.pintarTexto(titulo, QStringLiteral("Respuestas"), QRectF(0, 0, l_.ancho(), 0), Qt::AlignHCenter)
-                + l_.mm(8);
+            arriba_ = l_.pintarTexto(titulo, QStringLiteral("Respuestas"), QRectF(0, 0, l_.ancho(), 0),
+                                     Qt::AlignHCenter)
+                    + l_.mm(8);
         }
         const int enPagina = usados_++ % kClavesPorPagina;
         const int filas = kClavesPorPagina / 2;

@@ -5,18 +5,18 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-#include <cstring>
-#include <QTextLayout>
-#include <cmath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+#include <cmath>
+#include <cstring>
 
 namespace tavirindo {
 
 namespace {
-constexpr int kSeparacion = 3;     // pixels between the indicator and the caption
-constexpr int kApretarHasta = 2;   // at most this much closer lines, to fit a long caption
-}
+constexpr int kSeparacion = 3; // pixels between the indicator and the caption
+constexpr int kApretarHasta = 2; // at most this much closer lines, to fit a long caption
+} // namespace
 
 CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
 {
@@ -63,7 +63,7 @@ QSize CasillaVista::minimumSizeHint() const { return {}; }
 
 CasillaVista::Renglones CasillaVista::renglones() const
 {
-    Clave clave{text(), font(), size(), style(), logicalDpiY()};
+    Clave clave {text(), font(), size(), style(), logicalDpiY()};
     if (renglonesValidos_ && clave == claveRenglones_)
         return renglones_;
     Renglones r;
@@ -110,7 +110,7 @@ void CasillaVista::paintEvent(QPaintEvent *)
     if (estaticos_.size() != size_t(rs.lineas.size())) {
         estaticos_.clear();
         for (const QString &l : rs.lineas) {
-            Linea linea{QStaticText(l)};
+            Linea linea {QStaticText(l)};
             linea.texto.setTextFormat(Qt::PlainText);
             linea.texto.prepare(QTransform(), font());
             const QSizeF necesita = linea.texto.size();
@@ -156,7 +156,8 @@ void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) c
         return;
     }
     // Everything the drawing depends on, as plain bytes (padding zeroed too).
-    struct {
+    struct
+    {
         uint estado;
         int ancho, alto;
         qreal dpr;

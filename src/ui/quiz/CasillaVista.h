@@ -11,13 +11,14 @@
 
 #include <QCheckBox>
 #include <QPointer>
-#include <QStyleOptionButton>
 #include <QStaticText>
+#include <QStyleOptionButton>
 #include <vector>
 
 namespace tavirindo {
 
-class CasillaVista : public QCheckBox {
+class CasillaVista : public QCheckBox
+{
 public:
     CasillaVista(Casilla &casilla, QWidget *padre);
 
@@ -31,7 +32,8 @@ public:
 
     // The caption wrapped to the width of rectTexto(): its lines and the pitch between
     // them. Lines draw a pixel or two closer where that lets a long caption fit.
-    struct Renglones {
+    struct Renglones
+    {
         QList<QString> lineas;
         int paso = 0;
         int alto() const { return int(lineas.size()) * paso; }
@@ -55,7 +57,8 @@ private:
 
     // The lines depend only on the caption, the font, the size, the style and the
     // resolution: kept from one paint to the next, made anew when one of them changes.
-    struct Clave {
+    struct Clave
+    {
         QString texto;
         QFont fuente;
         QSize tamano;
@@ -68,7 +71,8 @@ private:
     mutable bool renglonesValidos_ = false;
     // The lines shaped once, for the paints that follow (shaping costs more than drawing),
     // each with whether it must be cut at the edge of its row, as drawText would cut it.
-    struct Linea {
+    struct Linea
+    {
         QStaticText texto;
         bool cortar = false;
     };

@@ -3,13 +3,13 @@
 
 #include "ui/quiz/VentanaCuestionario.h"
 
-#include "ui/base/Medidas.h"
-#include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
-#include "ui/quiz/CasillaVista.h"
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
+#include "core/content/Unidades.h"
+#include "ui/base/Medidas.h"
+#include "ui/base/Plataforma.h"
+#include "ui/quiz/CasillaVista.h"
 
 namespace tavirindo {
 namespace {
@@ -26,8 +26,8 @@ constexpr int kAltoDelMarco = 435;
 constexpr int kPrimerTop = 240;
 constexpr int kSeparacion = 225;
 constexpr int kMargenInferior = 240;
-constexpr Columna kColumnaTerminos{120, 2775};
-constexpr Columna kColumnaDefiniciones{3120, 4095};
+constexpr Columna kColumnaTerminos {120, 2775};
+constexpr Columna kColumnaDefiniciones {3120, 4095};
 constexpr QColor kLavanda(0xC8, 0xB4, 0xF0);
 
 QString nombreDeVentana(int k)
@@ -108,10 +108,10 @@ void VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente)
     int top = kPrimerTop;
     for (size_t i = 0; i < filas; ++i) {
         CasillaVista *t = i < tablero.terminos().size() ? new CasillaVista(tablero.terminos()[i], cliente) : nullptr;
-        CasillaVista *def =
-            i < tablero.definiciones().size() ? new CasillaVista(tablero.definiciones()[i], cliente) : nullptr;
+        CasillaVista *def
+                = i < tablero.definiciones().size() ? new CasillaVista(tablero.definiciones()[i], cliente) : nullptr;
         int alto = 0;
-        for (auto [c, col] : {std::pair{t, kColumnaTerminos}, std::pair{def, kColumnaDefiniciones}}) {
+        for (auto [c, col] : {std::pair {t, kColumnaTerminos}, std::pair {def, kColumnaDefiniciones}}) {
             if (!c)
                 continue;
             c->setGeometry(px(col.left), 0, px(col.width), 10000);
@@ -119,7 +119,7 @@ void VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente)
             alto = std::max(alto, int(r.lineas.size()) * c->fontMetrics().lineSpacing() + 4);
         }
         alto = std::max(twips(alto), 255);
-        for (auto [c, col] : {std::pair{t, kColumnaTerminos}, std::pair{def, kColumnaDefiniciones}})
+        for (auto [c, col] : {std::pair {t, kColumnaTerminos}, std::pair {def, kColumnaDefiniciones}})
             if (c)
                 c->setGeometry(pixeles(col.left, top, col.width, alto));
         agregarFila(t, def);

@@ -15,7 +15,8 @@ namespace tavirindo {
 class Tablero;
 class CasillaVista;
 
-class VentanaCuestionario : public VentanaHija {
+class VentanaCuestionario : public VentanaHija
+{
 public:
     explicit VentanaCuestionario(Tablero &tablero);
 

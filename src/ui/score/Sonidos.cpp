@@ -3,8 +3,8 @@
 
 #include "ui/score/Sonidos.h"
 
-#include "ui/base/Plataforma.h"
 #include "core/content/Unidades.h"
+#include "ui/base/Plataforma.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -24,14 +24,16 @@ namespace tavirindo {
 
 // The samples of a RIFF/WAVE file in the program's own format: PCM, 2 channels,
 // 44,100 Hz, 16 bits. Anything else reads as empty.
-struct Onda {
+struct Onda
+{
     QAudioFormat formato;
     QByteArray muestras;
     qint64 cuadros = 0; // sample frames, as the fact chunk gives them
     static Onda leer(const QByteArray &archivo);
 };
 
-class SonidoOle : public QObject {
+class SonidoOle : public QObject
+{
 public:
     SonidoOle(const QString &nombre, const QString &recurso, QObject *padre);
     ~SonidoOle() override;
@@ -47,14 +49,16 @@ private:
 
 // What plays the game's sounds: the frame is given one, as it is given its messenger,
 // so that tests can count the requests instead.
-class Reproductor {
+class Reproductor
+{
 public:
     virtual ~Reproductor() = default;
     virtual void sonar(Sonido s) = 0; // returns at once
 };
 
 // frmSonidos: the program's player.
-class ReproductorDeSonidos final : public QObject, public Reproductor {
+class ReproductorDeSonidos final : public QObject, public Reproductor
+{
 public:
     ReproductorDeSonidos();
     void sonar(Sonido s) override;

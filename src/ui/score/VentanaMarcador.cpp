@@ -3,13 +3,12 @@
 
 #include "ui/score/VentanaMarcador.h"
 
+#include "core/content/Unidades.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
-#include "core/content/Unidades.h"
 
 namespace tavirindo {
 namespace {
-
 
 QLabel *imagen(QWidget *padre, const char *nombre)
 {
@@ -57,8 +56,7 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     lblPuntos_->setPalette(blanco);
     SuperficieSensible::bloquearMovimientos(lblPuntos_);
 
-    boton_ = new BotonGrafico(puntaje ? QStringLiteral("&Siguiente") : QStringLiteral("&Cerrar"), kCian,
-                              superficie);
+    boton_ = new BotonGrafico(puntaje ? QStringLiteral("&Siguiente") : QStringLiteral("&Cerrar"), kCian, superficie);
     boton_->setObjectName(puntaje ? QStringLiteral("cmdSiguiente") : QStringLiteral("cmdCerrar"));
     boton_->setGeometry(pixeles(2640, 1680, 1215, 495));
     const QColor caraDeBoton = boton_->palette().color(QPalette::Button);

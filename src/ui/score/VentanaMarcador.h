@@ -6,14 +6,15 @@
 // layout: a face, the points in large type, one button, and a status strip with a
 // message and a lamp. Pale yellow, 4770 × 3555 twips, fixed single border.
 
-#include "ui/base/VentanaHija.h"
 #include "ui/base/BotonGrafico.h"
+#include "ui/base/VentanaHija.h"
 
 #include <QLabel>
 
 namespace tavirindo {
 
-class VentanaMarcador : public VentanaHija {
+class VentanaMarcador : public VentanaHija
+{
 public:
     enum class Tipo { Puntaje, Resultado };
     explicit VentanaMarcador(Tipo tipo);
