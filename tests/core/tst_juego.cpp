@@ -4,18 +4,16 @@
 // The game without a screen: opening quizzes, answering, the feedback and its
 // "&Siguiente", the active-quiz reset and the counter reset.
 
+#include "support/Cuestionarios.h"
 #include "support/PantallaGrabadora.h"
 
 #include <QtTest>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 using prueba::PantallaGrabadora;
 
 namespace {
-
-constexpr int kHistoria1 = 27;
-constexpr int kHistoria2 = 28;
-constexpr int kMatematica1 = 41;
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 

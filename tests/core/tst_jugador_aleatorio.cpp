@@ -12,6 +12,7 @@
 // TAVIRINDO_ACCIONES the number of actions (100,000 when unset). A failure prints
 // both, and the last actions, so that the run can be replayed exactly.
 
+#include "support/Cuestionarios.h"
 #include "support/ModeloJuego.h"
 #include "support/PantallaVigilante.h"
 
@@ -213,7 +214,6 @@ void TstJugadorAleatorio::losControlesVenUnFallo()
 {
     QFETCH(int, fallo);
     QFETCH(QString, aviso);
-    constexpr int kHistoria1 = 27;
     Partida p;
     const Accion abrir {Tipo::Cargar, kHistoria1};
     const Esperado e0 = prever(p.foto(), abrir);

@@ -12,6 +12,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
+#include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -32,10 +33,9 @@
 #include <QtTest>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 
 namespace {
-
-constexpr int kHistoria1 = 27;
 
 QAccessibleInterface *ia(QObject *o)
 {

@@ -7,6 +7,7 @@
 // uses. In every case the game goes on, and what can still be shown is shown.
 
 #include "support/CabeceraBmp.h"
+#include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -25,11 +26,11 @@
 #include <QtTest>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 
 namespace {
 
 const QString kImagenes = QStringLiteral(TAVIRINDO_IMAGENES);
-constexpr int kMatematica1 = 41; // its definition "0" (row 8) takes every term, "1" (row 1) none
 
 enum class Danio { Falta, Basura, Vacio, Truncado, Enorme, Carpeta };
 

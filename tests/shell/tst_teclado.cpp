@@ -10,6 +10,7 @@
 #include "core/board/Casilla.h"
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
+#include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -29,12 +30,7 @@
 #include <QtTest>
 
 using namespace tavirindo;
-
-namespace {
-constexpr int kHistoria1 = 27;
-constexpr int kHistoria2 = 28;
-constexpr int kMatematica1 = 41;
-} // namespace
+using namespace tavirindo::prueba;
 
 class TstTeclado : public QObject
 {

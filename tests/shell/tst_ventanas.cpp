@@ -8,6 +8,7 @@
 #include "core/board/Tablero.h"
 #include "core/content/Registro.h"
 #include "core/content/Unidades.h"
+#include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
 #include "support/ReproductorGrabador.h"
 #include "ui/base/Plataforma.h"
@@ -25,10 +26,9 @@
 #include <QtTest>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 
 namespace {
-constexpr int kHistoria1 = 27;
-constexpr int kHistoria2 = 28;
 constexpr int kMiscelania28 = 81;
 } // namespace
 
@@ -259,7 +259,7 @@ void TstVentanas::jugarHistoria1Entera()
     }
     for (CasillaVista *t : v->terminos())
         QCOMPARE(t->casilla()->marca(), Marca::Usado);
-    marco_->tlbStandar()->actions()[2]->trigger();
+    marco_->findChild<QAction *>(QStringLiteral("tlbStandarBoton3"))->trigger();
     QCOMPARE(esc().frmResultado()->lblMensaje()->text(), QStringLiteral("Usted tiene 10/10 punto/s"));
 }
 

@@ -7,6 +7,7 @@
 // "&Siguiente". At the end of the input the frame goes and the program ends, as the real
 // one does; "terminado" is printed last.
 
+#include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -23,6 +24,7 @@
 #include <string>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 
 namespace {
 
@@ -53,7 +55,6 @@ int main(int argc, char *argv[])
         } sonidos;
         MarcoPrincipal marco(mensajero, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr, &sonidos);
         marco.show();
-        constexpr int kMatematica1 = 41; // its definition "0" (row 8) takes every term
         marco.itemCuestionario(kMatematica1)->trigger();
         Escritorio &esc = marco.escritorio();
         std::string linea;
