@@ -12,9 +12,7 @@
 
 namespace tavirindo {
 
-namespace {
-
-QString motivo(QFileDevice::FileError error)
+QString motivoDeEscritura(QFileDevice::FileError error)
 {
     switch (error) {
     case QFileDevice::PermissionsError:
@@ -27,8 +25,6 @@ QString motivo(QFileDevice::FileError error)
         return QStringLiteral("el sistema no permitió escribir el archivo");
     }
 }
-
-} // namespace
 
 FormatoDeArchivo formatoPorExtension(const QString &ruta)
 {
@@ -44,16 +40,16 @@ std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, co
 
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
-        return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
     const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(archivo, lista.titulo, lista.pares)
                                                             : escribirCsv(archivo, lista.pares);
     if (!escrito) {
         const QFileDevice::FileError error = archivo.error();
         archivo.cancelWriting();
-        return mensajes::noSePudoGuardar(nombre, motivo(error));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(error));
     }
     if (!archivo.commit())
-        return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
     return std::nullopt;
 }
 

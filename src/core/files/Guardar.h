@@ -7,6 +7,8 @@
 
 #include "core/files/Par.h"
 
+#include <QFileDevice>
+
 #include <optional>
 
 namespace tavirindo {
@@ -18,5 +20,8 @@ FormatoDeArchivo formatoPorExtension(const QString &ruta);
 
 // The Spanish message when saving failed; nothing when it worked.
 std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, const ListaDePares &lista);
+
+// Why a file could not be written, in Spanish, for a message that names it.
+QString motivoDeEscritura(QFileDevice::FileError error);
 
 } // namespace tavirindo

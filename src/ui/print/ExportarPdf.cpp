@@ -3,6 +3,7 @@
 
 #include "ui/print/ExportarPdf.h"
 
+#include "core/files/Guardar.h"
 #include "core/files/Mensajes.h"
 #include "ui/print/Papel.h"
 #include "ui/print/VentanaDeAvance.h"
@@ -15,18 +16,6 @@
 namespace tavirindo {
 
 namespace {
-
-QString motivo(QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("no hay permiso para escribir en esa carpeta");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("no queda espacio en el disco");
-    default:
-        return QStringLiteral("el sistema no permitió escribir el archivo");
-    }
-}
 
 // What is wrong with the place before trying: the messages can then name the folder.
 std::optional<QString> lugarInvalido(const QFileInfo &info)
@@ -56,7 +45,7 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
 
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
-        return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
     Pintura pintura;
     {
         QPdfWriter escritor(&archivo);
@@ -73,10 +62,10 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
     if (pintura == Pintura::Fallida || archivo.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = archivo.error();
         archivo.cancelWriting();
-        return mensajes::noSePudoGuardar(nombre, motivo(error));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(error));
     }
     if (!archivo.commit())
-        return mensajes::noSePudoGuardar(nombre, motivo(archivo.error()));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
     return std::nullopt;
 }
 
