@@ -16,7 +16,41 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+namespace {
+
+// Runs hecho once, after window's first expose: by then the window manager has given a
+// maximized frame its real size, which the boards opened from files are fitted to.
+void alExponerse(QWindow *window, std::function<void()> hecho)
+{
+    struct Vigia : QObject
+    {
+        std::function<void()> hecho;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed()) {
+                o->removeEventFilter(this);
+                // Out of the expose handler: opening a file may show a message box.
+                QTimer::singleShot(0, o, std::move(hecho));
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    if (window->isExposed()) {
+        QTimer::singleShot(0, window, std::move(hecho));
+        return;
+    }
+    auto *vigia = new Vigia;
+    vigia->setParent(window);
+    vigia->hecho = std::move(hecho);
+    window->installEventFilter(vigia);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -49,8 +83,11 @@ int main(int argc, char *argv[])
     inicio = new tavirindo::VentanaInicio([&] {
         marco = std::make_unique<tavirindo::MarcoPrincipal>(mensajero, tavirindo::raizInstalacion(), inicio);
         marco->showMaximized();
-        for (const QString &ruta : archivos)
-            marco->archivos().abrirPorNombre(ruta);
+        if (!archivos.isEmpty())
+            alExponerse(marco->windowHandle(), [&] {
+                for (const QString &ruta : archivos)
+                    marco->archivos().abrirPorNombre(ruta);
+            });
     });
     inicio->show();
     return app.exec();

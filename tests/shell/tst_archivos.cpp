@@ -20,6 +20,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void exportarYVolverALeer();
     void textoPlano();
     void reseteoLiberaLosTableros();
+    void filasLargasDentroDelMarco();
     void hojaAPdf_data();
     void hojaAPdf();
 
@@ -310,6 +313,38 @@ void TstArchivos::reseteoLiberaLosTableros()
     QVERIFY(marco_->archivos().abrirPorNombre(ruta));
     QVERIFY(esc().ventanaCuestionario(95));
     QCOMPARE(mensajero_.textos.constLast(), QStringLiteral("El contador se ha reniciado"));
+}
+
+// Ten rows of long texts need more than the frame's height: the window stays within the
+// client area and its boxes scroll inside it, every text whole.
+void TstArchivos::filasLargasDentroDelMarco()
+{
+    QByteArray d;
+    for (int i = 1; i <= 10; ++i)
+        d += "término " + QByteArray::number(i) + ";"
+                + QByteArray("una definición larga que ocupa muchas líneas ").repeated(8) + QByteArray::number(i)
+                + '\n';
+    const QString ruta = tmp_->filePath(QStringLiteral("largas.csv"));
+    QVERIFY(escribir(ruta, d));
+    QVERIFY(marco_->archivos().abrirPorNombre(ruta));
+    VentanaCuestionario *v = esc().ventanaCuestionario(95);
+    QVERIFY(v);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    QVERIFY2(v->height() <= marco_->area()->viewport()->height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(v->height()).arg(marco_->area()->viewport()->height())));
+    auto *desplazable = qobject_cast<QScrollArea *>(v->widget());
+    QVERIFY(desplazable);
+    for (CasillaVista *c : v->definiciones()) {
+        QVERIFY2(c->renglones().alto() <= c->rectTexto().height(), qPrintable(c->text()));
+        QVERIFY(c->geometry().right() < desplazable->viewport()->width());
+    }
+    // The keyboard reaches the last box, and the box comes into view.
+    CasillaVista *ultima = v->definiciones().back();
+    ultima->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ultima, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ultima);
+    QVERIFY(desplazable->verticalScrollBar()->value() > 0);
 }
 
 // "Exportar hoja a PDF..." writes the active quiz's worksheet, a file board's too; with

@@ -40,7 +40,9 @@ void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
 VentanaCuestionario *Escritorio::crearVentana(Tablero &tablero)
 {
     const int k = tablero.k();
-    auto *v = new VentanaCuestionario(tablero);
+    // A file's board as tall as its rows need, within the frame's client area.
+    const int altoMaximo = std::max(kLugarCuestionario.height, twips(area_->viewport()->height()));
+    auto *v = new VentanaCuestionario(tablero, altoMaximo);
     connect(v, &VentanaHija::cerrada, this, [this, k] {
         cuestionarios_.remove(k);
         juego_.cuestionarioCerrado(k);

@@ -11,6 +11,9 @@
 #include "ui/base/Plataforma.h"
 #include "ui/quiz/CasillaVista.h"
 
+#include <QScrollArea>
+#include <QStyle>
+
 namespace tavirindo {
 namespace {
 
@@ -38,17 +41,18 @@ QString nombreDeVentana(int k)
 
 } // namespace
 
-VentanaCuestionario::VentanaCuestionario(Tablero &tablero)
+VentanaCuestionario::VentanaCuestionario(Tablero &tablero, int altoMaximo)
     : VentanaHija(nombreDeVentana(tablero.k())), k_(tablero.k()), lugar_(kLugarCuestionario)
 {
     setWindowTitle(tablero.datos().titulo);
     auto *cliente = new QWidget;
     cliente->setAutoFillBackground(true);
-    if (k_ <= catalogo::total)
+    if (k_ <= catalogo::total) {
         construirDeRegistro(tablero, cliente);
-    else
-        construirDeArchivo(tablero, cliente);
-    setWidget(cliente);
+        setWidget(cliente);
+    } else {
+        setWidget(construirDeArchivo(tablero, cliente, altoMaximo));
+    }
     setFixedSize(px(lugar_.width), px(lugar_.height));
 }
 
@@ -94,8 +98,9 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
 }
 
 // Each row as tall as the longer of its two texts wrapped in its column; the window
-// grows past the built-in height where ten long rows need it.
-void VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente)
+// grows past the built-in height where ten long rows need it, up to altoMaximo, and
+// beyond that its boxes scroll inside it.
+QWidget *VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente, int altoMaximo)
 {
     setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
     QPalette pal = cliente->palette();
@@ -105,28 +110,50 @@ void VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente)
     cliente->setFont(fuente("MS Sans Serif", 8.25));
 
     const size_t filas = std::max(tablero.terminos().size(), tablero.definiciones().size());
-    int top = kPrimerTop;
+    std::vector<std::pair<CasillaVista *, CasillaVista *>> cajas;
     for (size_t i = 0; i < filas; ++i) {
         CasillaVista *t = i < tablero.terminos().size() ? new CasillaVista(tablero.terminos()[i], cliente) : nullptr;
         CasillaVista *def
                 = i < tablero.definiciones().size() ? new CasillaVista(tablero.definiciones()[i], cliente) : nullptr;
-        int alto = 0;
-        for (auto [c, col] : {std::pair {t, kColumnaTerminos}, std::pair {def, kColumnaDefiniciones}}) {
-            if (!c)
-                continue;
-            c->setGeometry(px(col.left), 0, px(col.width), 10000);
-            const CasillaVista::Renglones r = c->renglones();
-            alto = std::max(alto, int(r.lineas.size()) * c->fontMetrics().lineSpacing() + 4);
-        }
-        alto = std::max(twips(alto), 255);
-        for (auto [c, col] : {std::pair {t, kColumnaTerminos}, std::pair {def, kColumnaDefiniciones}})
-            if (c)
-                c->setGeometry(pixeles(col.left, top, col.width, alto));
         agregarFila(t, def);
-        top += alto + kSeparacion;
+        cajas.emplace_back(t, def);
     }
-    const int alto = top - kSeparacion + kMargenInferior + kAltoDelMarco;
-    lugar_.height = std::max(kLugarCuestionario.height, alto);
+    // Lays the rows out with the definitions in columna; returns the client area's height.
+    auto disponer = [&](Columna definiciones) {
+        int top = kPrimerTop;
+        for (auto [t, def] : cajas) {
+            int alto = 0;
+            for (auto [c, col] : {std::pair {t, kColumnaTerminos}, std::pair {def, definiciones}}) {
+                if (!c)
+                    continue;
+                c->setGeometry(px(col.left), 0, px(col.width), 10000);
+                const CasillaVista::Renglones r = c->renglones();
+                alto = std::max(alto, int(r.lineas.size()) * c->fontMetrics().lineSpacing() + 4);
+            }
+            alto = std::max(twips(alto), 255);
+            for (auto [c, col] : {std::pair {t, kColumnaTerminos}, std::pair {def, definiciones}})
+                if (c)
+                    c->setGeometry(pixeles(col.left, top, col.width, alto));
+            top += alto + kSeparacion;
+        }
+        return top - kSeparacion + kMargenInferior;
+    };
+    const int alto = disponer(kColumnaDefiniciones);
+    lugar_.height = std::max(kLugarCuestionario.height, alto + kAltoDelMarco);
+    if (altoMaximo <= 0 || lugar_.height <= altoMaximo)
+        return cliente;
+
+    // Taller than the frame: the boxes scroll, the definitions narrower by the scroll bar.
+    auto *desplazable = new QScrollArea;
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int barra = twips(desplazable->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) + 30;
+    const int altoCliente = disponer({kColumnaDefiniciones.left, kColumnaDefiniciones.width - barra});
+    cliente->setFixedSize(px(kLugarCuestionario.width) - 8, px(altoCliente));
+    desplazable->setWidget(cliente);
+    lugar_.height = altoMaximo;
+    return desplazable;
 }
 
 } // namespace tavirindo

@@ -18,7 +18,9 @@ class CasillaVista;
 class VentanaCuestionario : public VentanaHija
 {
 public:
-    explicit VentanaCuestionario(Tablero &tablero);
+    // altoMaximo: the tallest the window may be, in twips (0: no limit); a file's board
+    // that needs more scrolls inside it.
+    explicit VentanaCuestionario(Tablero &tablero, int altoMaximo = 0);
 
     int k() const { return k_; }
     // Where it opens: the built-in quizzes' place, taller where a file's rows need it.
@@ -28,7 +30,7 @@ public:
 
 private:
     void construirDeRegistro(Tablero &tablero, QWidget *cliente);
-    void construirDeArchivo(Tablero &tablero, QWidget *cliente);
+    QWidget *construirDeArchivo(Tablero &tablero, QWidget *cliente, int altoMaximo);
     void agregarFila(CasillaVista *termino, CasillaVista *definicion);
 
     int k_;
