@@ -4,23 +4,32 @@
 // Saves a picture of every window the player sees, in each of its states, into a folder:
 //   renders OUT_DIR
 // Each quiz window opened, with a term ticked, answered right, answered wrong, and back
-// after "Siguiente" with its term used; the feedback window both ways, the results window
-// and the splash. Run it before and after a change that must not alter a pixel, at
+// after "Siguiente" with its term used; the feedback window both ways (and its button
+// hovered), the results window, the splash, the about window, the category picker (and each
+// button hovered), each category's quiz picker and a board from a word list. Run it before and after a change that must not alter a pixel, at
 // QT_SCALE_FACTOR=1 and 2, and compare the folders byte for byte.
 
+#include "core/board/DatosDeTablero.h"
 #include "core/content/Catalogo.h"
 #include "core/game/Juego.h"
+#include "ui/base/BotonGrafico.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
+#include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaInicio.h"
+#include "ui/pickers/Selectores.h"
+#include "ui/pickers/VentanaMenu.h"
+#include "ui/pickers/VentanaSelector.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QTest>
 #include <cstdio>
 
 using namespace tavirindo;
@@ -64,6 +73,26 @@ int main(int argc, char *argv[])
     MarcoPrincipal marco(mensajero, raizInstalacion());
     marco.showMaximized();
     Escritorio &esc = marco.escritorio();
+
+    QPointer<VentanaAcerca> acerca;
+    guardar(VentanaAcerca::mostrar(marco.area(), acerca), salida, QStringLiteral("acerca"));
+    acerca->close();
+
+    Selectores &selectores = marco.selectores();
+    selectores.mostrarMenu();
+    VentanaMenu *menu = selectores.ventanaMenu();
+    guardar(menu, salida, QStringLiteral("menu"));
+    for (int c = 0; c < catalogo::kCategorias; ++c) {
+        QTest::mouseMove(menu->boton(c), QPoint(5, 5));
+        guardar(menu, salida, QStringLiteral("menu-encima-%1").arg(c));
+    }
+    for (int c = 0; c < catalogo::kCategorias; ++c) {
+        selectores.mostrarSelector(c);
+        guardar(selectores.selector(c), salida, QStringLiteral("selector-%1").arg(c));
+        selectores.selector(c)->close();
+    }
+    menu->close();
+
     for (const Cuestionario &q : catalogo::todos()) {
         const QString base = QStringLiteral("%1-%2").arg(q.k, 2, 10, QLatin1Char('0')).arg(q.nombreVentana());
         esc.juego().cargarCuestionario(q.k);
@@ -85,6 +114,11 @@ int main(int argc, char *argv[])
         guardar(v, salida, base + u"-3-respondido");
         if (q.k == 1)
             guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-correcto"));
+        if (q.k == 1) {
+            QTest::mouseMove(esc.frmPuntaje()->boton(), QPoint(5, 5));
+            guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-encima"));
+            QTest::mouseMove(esc.frmPuntaje()->widget(), QPoint(1, 1));
+        }
         esc.juego().siguiente();
         guardar(v, salida, base + u"-4-siguiente");
         v->terminos()[1]->click();
@@ -94,6 +128,22 @@ int main(int argc, char *argv[])
             guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-incorrecto"));
         esc.juego().siguiente();
     }
+
+    // A word list's board: short and long texts, a decoy, a shared definition.
+    DatosDeTablero lista;
+    lista.titulo = QStringLiteral("Lista de prueba");
+    lista.terminos = {QStringLiteral("perro"), QStringLiteral("gato"), QStringLiteral("caballo"),
+                      QStringLiteral("un término bastante largo que ocupa dos renglones en su columna")};
+    lista.definiciones
+            = {QStringLiteral("animal que relincha"), QStringLiteral("animal doméstico (acepta dos)"),
+               QStringLiteral("señuelo que no corresponde a ningún término"),
+               QStringLiteral("una definición larga, larga, que necesita varios renglones para decir todo lo "
+                              "que tiene que decir sobre el término que le corresponde")};
+    lista.claves = {{3}, {1, 2}, {}, {4}};
+    const int kLista = esc.juego().agregarTablero(lista);
+    esc.juego().cargarCuestionario(kLista);
+    guardar(esc.ventanaCuestionario(kLista), salida, QStringLiteral("lista"));
+
     esc.mostrarResultado();
     guardar(esc.frmResultado(), salida, QStringLiteral("resultado"));
     return 0;
