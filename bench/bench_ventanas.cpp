@@ -22,6 +22,7 @@
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
 #include "support/MensajeroGrabador.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -206,7 +207,7 @@ void BenchVentanas::abrirCuestionario()
     const double med = mediana(porCuestionario);
     informar("abrir_mediana_ms", med);
     informar("abrir_peor_ms", porCuestionario[size_t(peorK - 1)]);
-    qInfo("MEDIDA abrir_peor_cuestionario %s", qPrintable(catalogo::cuestionario(peorK).nombreVentana()));
+    qInfo("MEDIDA abrir_peor_cuestionario %s", qPrintable(nombres::ventana(catalogo::cuestionario(peorK))));
     QTest::setBenchmarkResult(med, QTest::WalltimeMilliseconds);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
+#include "ui/base/Nombres.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,7 +58,7 @@ int main()
                 {QStringLiteral("category"), QString::fromUtf8(q.cat().palabra)},
                 {QStringLiteral("number"), q.numero},
                 {QStringLiteral("caption"), q.textoTitulo()},
-                {QStringLiteral("window"), q.nombreVentana()},
+                {QStringLiteral("window"), nombres::ventana(q)},
                 {QStringLiteral("window_font"), fuente(c.fuenteVentana)},
                 {QStringLiteral("rows"), filas},
         });

@@ -14,6 +14,7 @@
 #include "core/game/Juego.h"
 #include "ui/base/BotonGrafico.h"
 #include "ui/base/Mensajero.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
     menu->close();
 
     for (const Cuestionario &q : catalogo::todos()) {
-        const QString base = QStringLiteral("%1-%2").arg(q.k, 2, 10, QLatin1Char('0')).arg(q.nombreVentana());
+        const QString base = QStringLiteral("%1-%2").arg(q.k, 2, 10, QLatin1Char('0')).arg(nombres::ventana(q));
         esc.juego().cargarCuestionario(q.k);
         VentanaCuestionario *v = esc.ventanaCuestionario(q.k);
         guardar(v, salida, base + u"-1-abierto");

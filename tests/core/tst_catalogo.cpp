@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tavirindo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The catalogue: 94 quizzes in six categories, their indices, names, captions,
-// menu order and pair counts.
+// The catalogue: 94 quizzes in six categories, their indices, captions, menu order and
+// pair counts.
 
 #include "core/content/Catalogo.h"
 
@@ -19,8 +19,8 @@ private Q_SLOTS:
     void categorias_data();
     void categorias();
     void indicesSinHuecos();
-    void nombres_data();
-    void nombres();
+    void titulos_data();
+    void titulos();
     void ordenDeMenu_data();
     void ordenDeMenu();
     void pares_data();
@@ -32,19 +32,15 @@ void TstCatalogo::categorias_data()
     QTest::addColumn<int>("c");
     QTest::addColumn<QString>("palabra");
     QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QString>("submenu");
-    QTest::addColumn<QString>("selector");
-    QTest::addColumn<QString>("tituloSelector");
-    QTest::addColumn<uint>("color");
     QTest::addColumn<int>("cuestionarios");
     QTest::addColumn<int>("primerK");
     // clang-format off
-    QTest::newRow("Astronomía") << 0 << "Astronomía" << "&Astronomía" << "mnuCuestionariosAstronomía" << "frmMenú_Astronomía" << "Menú Astronomía" << 0x0021B1EFu << 4 << 1;
-    QTest::newRow("Geografía") << 1 << "Geografía" << "&Geografía" << "mnuCuestionariosGeografía" << "frmMenú_Geografía" << "Menú Geografía" << 0x0000FF00u << 22 << 5;
-    QTest::newRow("Historia") << 2 << "Historia" << "&Historia" << "mnuCuestionariosHistoria" << "frmMenú_Historia" << "Menú Historia" << 0x00DC41E0u << 14 << 27;
-    QTest::newRow("Matemática") << 3 << "Matemática" << "&Matemática" << "mnuCuestionariosMatemática" << "frmMenú_Matemática" << "Menú Matemática" << 0x00E9A756u << 13 << 41;
-    QTest::newRow("Miscelánia") << 4 << "Miscelánia" << "Mis&celánias" << "mnuCuestionariosMiscelánia" << "frmMenú_Miscelánias" << "Menú Miscelánias" << 0x0024E8C0u << 31 << 54;
-    QTest::newRow("Mitología") << 5 << "Mitología" << "M&itología" << "mnuCuestionariosMitología" << "frmMenú_Mitología" << "Menú Mitología" << 0x00450CEFu << 10 << 85;
+    QTest::newRow("Astronomía") << 0 << "Astronomía" << "&Astronomía" << 4 << 1;
+    QTest::newRow("Geografía") << 1 << "Geografía" << "&Geografía" << 22 << 5;
+    QTest::newRow("Historia") << 2 << "Historia" << "&Historia" << 14 << 27;
+    QTest::newRow("Matemática") << 3 << "Matemática" << "&Matemática" << 13 << 41;
+    QTest::newRow("Miscelánia") << 4 << "Miscelánia" << "Mis&celánias" << 31 << 54;
+    QTest::newRow("Mitología") << 5 << "Mitología" << "M&itología" << 10 << 85;
     // clang-format on
 }
 
@@ -53,10 +49,6 @@ void TstCatalogo::categorias()
     QFETCH(int, c);
     QFETCH(QString, palabra);
     QFETCH(QString, titulo);
-    QFETCH(QString, submenu);
-    QFETCH(QString, selector);
-    QFETCH(QString, tituloSelector);
-    QFETCH(uint, color);
     QFETCH(int, cuestionarios);
     QFETCH(int, primerK);
 
@@ -65,10 +57,6 @@ void TstCatalogo::categorias()
     QCOMPARE(cat.posicion, c + 1);
     QCOMPARE(QString::fromUtf8(cat.palabra), palabra);
     QCOMPARE(QString::fromUtf8(cat.tituloSubmenu), titulo);
-    QCOMPARE(cat.nombreSubmenu(), submenu);
-    QCOMPARE(cat.nombreSelector(), selector);
-    QCOMPARE(cat.tituloSelector(), tituloSelector);
-    QCOMPARE(uint(cat.color), color);
     QCOMPARE(cat.cuestionarios, cuestionarios);
 
     const auto lista = catalogo::deCategoria(c);
@@ -88,37 +76,32 @@ void TstCatalogo::indicesSinHuecos()
     int k = 0;
     for (const Cuestionario &q : catalogo::todos())
         QCOMPARE(q.k, ++k);
-    QCOMPARE(catalogo::cuestionario(40).nombreVentana(), QStringLiteral("frmHistoria14"));
-    QCOMPARE(catalogo::cuestionario(41).nombreVentana(), QStringLiteral("frmMatemática1"));
+    QCOMPARE(catalogo::cuestionario(40).categoria, 2);
+    QCOMPARE(catalogo::cuestionario(40).numero, 14);
+    QCOMPARE(catalogo::cuestionario(41).categoria, 3);
+    QCOMPARE(catalogo::cuestionario(41).numero, 1);
 }
 
-void TstCatalogo::nombres_data()
+void TstCatalogo::titulos_data()
 {
     QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("ventana");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("etiqueta");
     QTest::addColumn<QString>("titulo");
     // clang-format off
-    QTest::newRow("Astronomía 1") << 1 << "frmAstronomía1" << "mnuCuestionariosAstronomíaAstronomía1" << "lblAstronomía1" << "Satélites de los planetas de nuestro sistema solar";
-    QTest::newRow("Geografía 7") << 11 << "frmGeografía7" << "mnuCuestionariosGeografíaGeografía7" << "lblGeografía7" << "Capitales de los países del mundo VII";
-    QTest::newRow("Historia 1") << 27 << "frmHistoria1" << "mnuCuestionariosHistoriaHistoria1" << "lblHistoria1" << "Personajes de la historia I";
-    QTest::newRow("Matemática 13") << 53 << "frmMatemática13" << "mnuCuestionariosMatemáticaMatemática13" << "lblMatemática13" << "Potencias II";
-    QTest::newRow("Miscelánia plural in the item") << 81 << "frmMiscelánia28" << "mnuCuestionariosMiscelániasMiscelánia28" << "lblMiscelánia28" << "Emoticones I";
-    QTest::newRow("Miscelánia 1") << 54 << "frmMiscelánia1" << "mnuCuestionariosMiscelániasMiscelánia1" << "lblMiscelánia1" << "Grandes invenciones y descubrimientos I";
-    QTest::newRow("Mitología 7") << 91 << "frmMitología7" << "mnuCuestionariosMitologíaMitología7" << "lblMitología7" << "Dioses de la mitología germánica y escandinava";
-    QTest::newRow("Mitología 10") << 94 << "frmMitología10" << "mnuCuestionariosMitologíaMitología10" << "lblMitología10" << "Dioses de la mitología sumeria";
+    QTest::newRow("Astronomía 1") << 1 << "Satélites de los planetas de nuestro sistema solar";
+    QTest::newRow("Geografía 7") << 11 << "Capitales de los países del mundo VII";
+    QTest::newRow("Historia 1") << 27 << "Personajes de la historia I";
+    QTest::newRow("Matemática 13") << 53 << "Potencias II";
+    QTest::newRow("Miscelánia 28") << 81 << "Emoticones I";
+    QTest::newRow("Miscelánia 1") << 54 << "Grandes invenciones y descubrimientos I";
+    QTest::newRow("Mitología 7") << 91 << "Dioses de la mitología germánica y escandinava";
+    QTest::newRow("Mitología 10") << 94 << "Dioses de la mitología sumeria";
     // clang-format on
 }
 
-void TstCatalogo::nombres()
+void TstCatalogo::titulos()
 {
     QFETCH(int, k);
-    const Cuestionario &q = catalogo::cuestionario(k);
-    QTEST(q.nombreVentana(), "ventana");
-    QTEST(q.nombreItem(), "item");
-    QTEST(q.nombreEtiqueta(), "etiqueta");
-    QTEST(q.textoTitulo(), "titulo");
+    QTEST(catalogo::cuestionario(k).textoTitulo(), "titulo");
 }
 
 void TstCatalogo::ordenDeMenu_data() { prueba::filasDeOrdenDeMenu(); }

@@ -30,7 +30,7 @@ void TstIdaYVuelta::idaYVuelta_data()
     QTest::addColumn<bool>("csv");
     for (const Cuestionario &q : catalogo::todos())
         for (bool csv : {false, true})
-            QTest::addRow("%s %s", qPrintable(q.nombreVentana()), csv ? "CSV" : "KVTML") << q.k << csv;
+            QTest::addRow("%s %d %s", q.cat().palabra, q.numero, csv ? "CSV" : "KVTML") << q.k << csv;
 }
 
 void TstIdaYVuelta::idaYVuelta()

@@ -14,6 +14,7 @@
 #include "core/content/Unidades.h"
 #include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -102,7 +103,7 @@ private:
     VentanaCuestionario *abrirPorSuItem(int k)
     {
         const Cuestionario &q = catalogo::cuestionario(k);
-        auto *sub = marco_->findChild<QMenu *>(q.cat().nombreSubmenu());
+        auto *sub = marco_->findChild<QMenu *>(nombres::submenu(q.cat()));
         QAccessibleInterface *menu = ia(sub);
         if (!menu)
             return nullptr;

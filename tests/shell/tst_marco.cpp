@@ -8,6 +8,7 @@
 #include "core/content/Unidades.h"
 #include "support/MensajeroGrabador.h"
 #include "ui/base/Mensajero.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -132,7 +133,7 @@ void TstMarco::submenusDeCategoria()
     QFETCH(int, c);
     QFETCH(QList<int>, numeros);
     const Categoria &cat = catalogo::categorias()[c];
-    QMenu *m = submenu(marco_.get(), cat.nombreSubmenu());
+    QMenu *m = submenu(marco_.get(), nombres::submenu(cat));
     QVERIFY(m);
     QCOMPARE(m->actions().size(), numeros.size());
     for (int i = 0; i < numeros.size(); ++i) {
@@ -140,7 +141,7 @@ void TstMarco::submenusDeCategoria()
         const QAction *a = m->actions()[i];
         QCOMPARE(a->text(), q.textoTitulo());
         QVERIFY(!a->text().contains(u'&'));
-        QCOMPARE(a->objectName(), q.nombreItem());
+        QCOMPARE(a->objectName(), nombres::item(q));
         QCOMPARE(marco_->itemCuestionario(q.k), a);
     }
 }

@@ -8,7 +8,9 @@
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
 #include "support/MensajeroGrabador.h"
+#include "ui/base/Aspecto.h"
 #include "ui/base/BotonGrafico.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -220,8 +222,8 @@ void TstSelectores::coloresDeLosBotones()
 
     QTest::mouseMove(m->boton(0), QPoint(5, 5));
     QTest::mouseMove(m->boton(5), QPoint(5, 5)); // no movement reported in between
-    QCOMPARE(m->boton(0)->colorFondo(), colorBGR(catalogo::categorias()[0].color));
-    QCOMPARE(m->boton(5)->colorFondo(), colorBGR(catalogo::categorias()[5].color));
+    QCOMPARE(m->boton(0)->colorFondo(), colorDe(catalogo::categorias()[0]));
+    QCOMPARE(m->boton(5)->colorFondo(), colorDe(catalogo::categorias()[5]));
     QCOMPARE(m->boton(kHistoria)->colorFondo(), luz);
     QCOMPARE(m->boton(1)->colorFondo(), cara);
 
@@ -287,7 +289,7 @@ void TstSelectores::selectorDeCategoria()
     QVERIFY(s->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(s->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     const Categoria &cat = catalogo::categorias()[categoria];
-    const QColor color = colorBGR(cat.color);
+    const QColor color = colorDe(cat);
     QCOMPARE(s->widget()->palette().color(QPalette::Window), color);
 
     const auto menu = catalogo::enOrdenDeMenu(categoria);
@@ -298,7 +300,7 @@ void TstSelectores::selectorDeCategoria()
         for (int fila = 0; fila < col.size() - 2; ++fila) {
             const Cuestionario &q = catalogo::cuestionario(categoria, col[fila + 2]);
             EtiquetaSensible *l = etiqueta(s, u"lbl" + QString::fromUtf8(cat.palabra) + QString::number(q.numero));
-            QVERIFY2(l, qPrintable(q.nombreEtiqueta()));
+            QVERIFY2(l, qPrintable(nombres::etiqueta(q)));
             const int alto = categoria == 0 && leidas == 0 ? 315 : 255;
             QCOMPARE(l->geometry(), twips(col[0], primeraFila + fila * paso, col[1], alto));
             QCOMPARE(l->text(), q.textoTitulo());
@@ -453,7 +455,7 @@ void TstSelectores::botonesPlanosDeSuColor_data()
     QTest::addColumn<QString>("boton");
     QTest::addColumn<QColor>("color");
     for (const Categoria &c : catalogo::categorias())
-        QTest::addRow("%s", c.plural) << u"cmd" + QString::fromUtf8(c.plural) << colorBGR(c.color);
+        QTest::addRow("%s", c.plural) << u"cmd" + QString::fromUtf8(c.plural) << colorDe(c);
     QTest::newRow("Siguiente") << "cmdSiguiente" << QColor(0x00, 0xFF, 0xFF);
     QTest::newRow("Cerrar") << "cmdCerrar" << QColor(0x00, 0xFF, 0xFF);
 }

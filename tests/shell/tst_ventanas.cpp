@@ -11,6 +11,7 @@
 #include "support/Cuestionarios.h"
 #include "support/MensajeroGrabador.h"
 #include "support/ReproductorGrabador.h"
+#include "ui/base/Aspecto.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -129,7 +130,7 @@ void TstVentanas::casillasSegunSuRegistro()
     QFETCH(int, k);
     VentanaCuestionario *v = abrir(k);
     const Disposicion d = disponer(contenido(k));
-    const QColor color = colorBGR(catalogo::cuestionario(k).cat().color);
+    const QColor color = colorDe(catalogo::cuestionario(k).cat());
     for (size_t i = 0; i < d.terminos.size(); ++i) {
         for (auto [vista, rect] :
              {std::pair {v->terminos()[i], d.terminos[i]}, std::pair {v->definiciones()[i], d.definiciones[i]}}) {

@@ -12,12 +12,12 @@ namespace {
 
 // clang-format off
 constexpr std::array<Categoria, catalogo::kCategorias> kTodasLasCategorias{{
-    {1, "Astronomía", "Astronomía",  "&Astronomía",  0x0021B1EF, "astronomia",   4},
-    {2, "Geografía",  "Geografía",   "&Geografía",   0x0000FF00, "geografia",   22},
-    {3, "Historia",   "Historia",    "&Historia",    0x00DC41E0, "historia",    14},
-    {4, "Matemática", "Matemática",  "&Matemática",  0x00E9A756, "matematica",  13},
-    {5, "Miscelánia", "Miscelánias", "Mis&celánias", 0x0024E8C0, "miscelanias", 31},
-    {6, "Mitología",  "Mitología",   "M&itología",   0x00450CEF, "mitologia",   10},
+    {1, "Astronomía", "Astronomía",  "&Astronomía",   4},
+    {2, "Geografía",  "Geografía",   "&Geografía",   22},
+    {3, "Historia",   "Historia",    "&Historia",    14},
+    {4, "Matemática", "Matemática",  "&Matemática",  13},
+    {5, "Miscelánia", "Miscelánias", "Mis&celánias", 31},
+    {6, "Mitología",  "Mitología",   "M&itología",   10},
 }};
 
 // k, category, number, menu position, pairs, caption
@@ -136,21 +136,9 @@ int primero(int categoria)
     return k;
 }
 
-QString utf8(const char *s) { return QString::fromUtf8(s); }
-
 } // namespace
 
-QString Categoria::nombreSubmenu() const { return u"mnuCuestionarios" + utf8(palabra); }
-QString Categoria::nombreSelector() const { return u"frmMenú_" + utf8(plural); }
-QString Categoria::tituloSelector() const { return u"Menú " + utf8(plural); }
-
 const Categoria &Cuestionario::cat() const { return kTodasLasCategorias[categoria]; }
-QString Cuestionario::nombreVentana() const { return u"frm" + utf8(cat().palabra) + QString::number(numero); }
-QString Cuestionario::nombreItem() const
-{
-    return u"mnuCuestionarios" + utf8(cat().plural) + utf8(cat().palabra) + QString::number(numero);
-}
-QString Cuestionario::nombreEtiqueta() const { return u"lbl" + utf8(cat().palabra) + QString::number(numero); }
 
 namespace catalogo {
 

@@ -6,7 +6,6 @@
 // global index k (1..94) or by category and number; everything here is constant.
 
 #include <QString>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,13 +17,7 @@ struct Categoria
     const char *palabra; // "Historia": spelled as in the window names
     const char *plural; // "Miscelánias" where the item names and the picker use the plural
     const char *tituloSubmenu; // "&Historia", with its access key
-    std::uint32_t color; // 0x00BBGGRR
-    const char *icono; // base name of the category's icon resource
     int cuestionarios;
-
-    QString nombreSubmenu() const; // mnuCuestionariosHistoria
-    QString nombreSelector() const; // frmMenú_Historia
-    QString tituloSelector() const; // "Menú Historia"
 };
 
 struct Cuestionario
@@ -37,9 +30,6 @@ struct Cuestionario
     const char *titulo;
 
     const Categoria &cat() const;
-    QString nombreVentana() const; // frmHistoria1
-    QString nombreItem() const; // mnuCuestionariosHistoriaHistoria1
-    QString nombreEtiqueta() const; // lblHistoria1
     QString textoTitulo() const { return QString::fromUtf8(titulo); }
 };
 

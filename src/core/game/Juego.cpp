@@ -141,7 +141,7 @@ void Juego::resetearContador()
     for (int k = 1; k <= cuestionarios(); ++k)
         setItem(k, Marca::Nuevo, item(k).habilitado);
     for (int k = 1; k <= cuestionarios(); ++k) {
-        if (Tablero *t = tablero(k)) {
+        if (tablero(k)) {
             pantalla_.cerrarCuestionario(k);
             tableros_[size_t(k - 1)].reset();
         }

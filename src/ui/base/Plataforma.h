@@ -28,11 +28,6 @@ void guardarAjustesDeQtEn(const QString &carpeta);
 // machine lacks them, so the boxes keep the widths they were laid out for.
 void instalarSustitutosDeFuentes();
 
-constexpr QColor colorBGR(std::uint32_t bbggrr)
-{
-    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
-}
-
 // A font by name and point size ("MS Sans Serif" 8.25, bold or not).
 QFont fuente(const char *familia, double puntos, bool negrita = false);
 

@@ -8,6 +8,7 @@
 #include "core/content/Unidades.h"
 #include "core/content/Version.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/Nombres.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
@@ -106,11 +107,11 @@ void MarcoPrincipal::crearMenuCuestionarios()
     cuestionarios->setObjectName(QStringLiteral("mnuCuestionarios"));
     for (const Categoria &cat : catalogo::categorias()) {
         QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
-        sub->setObjectName(cat.nombreSubmenu());
+        sub->setObjectName(nombres::submenu(cat));
         for (const Cuestionario *q : catalogo::enOrdenDeMenu(cat.posicion - 1)) {
             // A quiz caption has no access key: a literal "&" would need doubling, and none has one.
             QAction *a = sub->addAction(q->textoTitulo());
-            a->setObjectName(q->nombreItem());
+            a->setObjectName(nombres::item(*q));
             const int k = q->k;
             connect(a, &QAction::triggered, this, [this, k] { escritorio_->juego().cargarCuestionario(k); });
             items_.insert(k, a);

@@ -11,7 +11,7 @@
 namespace tavirindo {
 namespace {
 
-constexpr std::uint32_t kCelestePalido = 0x00FFFFC0;
+constexpr QColor kCelestePalido(0xC0, 0xFF, 0xFF);
 
 // A label that takes the window's colour, centres its text and fits its box to it,
 // from its top-left corner.
@@ -41,7 +41,7 @@ VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Taviri
     auto *superficie = new QWidget;
     superficie->setAutoFillBackground(true);
     QPalette pal = superficie->palette();
-    pal.setColor(QPalette::Window, colorBGR(kCelestePalido));
+    pal.setColor(QPalette::Window, kCelestePalido);
     superficie->setPalette(pal);
 
     lblTitulo_ = etiqueta(superficie, "lblTítulo", QStringLiteral("Tavirindo"), 720, 480, 2145, 555, 24);

@@ -27,8 +27,8 @@ VentanaInicio::VentanaInicio(std::function<void()> alVencer)
     lblVersion_->setFont(fuente("MS Sans Serif", 9.75, true));
     lblVersion_->setAutoFillBackground(true);
     QPalette p = lblVersion_->palette();
-    p.setColor(QPalette::WindowText, colorBGR(0x000D6009));
-    p.setColor(QPalette::Window, colorBGR(0x001DFAD3));
+    p.setColor(QPalette::WindowText, QColor(0x09, 0x60, 0x0D));
+    p.setColor(QPalette::Window, QColor(0xD3, 0xFA, 0x1D));
     lblVersion_->setPalette(p);
 
     tmr_->setObjectName(QStringLiteral("temporizador"));

@@ -5,6 +5,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
+#include "ui/base/Aspecto.h"
 #include "ui/base/BotonGrafico.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
@@ -47,7 +48,7 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
     for (const Categoria &cat : catalogo::categorias()) {
         const int c = cat.posicion - 1;
         const QString palabra = QString::fromUtf8(cat.plural);
-        auto *b = new BotonGrafico(palabra, colorBGR(cat.color), superficie_);
+        auto *b = new BotonGrafico(palabra, colorDe(cat), superficie_);
         b->setObjectName(u"cmd" + palabra);
         b->setGeometry(px(kBotones[c].left), px(kBotones[c].top), px(1215), px(495));
         connect(b, &QPushButton::clicked, this, [this, c] { Q_EMIT categoriaElegida(c); });

@@ -5,7 +5,9 @@
 
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
+#include "ui/base/Aspecto.h"
 #include "ui/base/BotonGrafico.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 
 #include <QFontMetrics>
@@ -16,7 +18,7 @@
 namespace tavirindo {
 namespace {
 
-constexpr std::uint32_t kAzul = 0x00FF0000;
+constexpr QColor kAzul(0x00, 0x00, 0xFF);
 
 struct ColumnaDeLineas
 {
@@ -88,7 +90,7 @@ QColor EtiquetaSensible::colorTexto() const { return palette().color(QPalette::W
 
 void EtiquetaSensible::mouseMoveEvent(QMouseEvent *e)
 {
-    setColorTexto(colorBGR(kAzul));
+    setColorTexto(kAzul);
     e->accept(); // the window's surface below must not see it
 }
 
@@ -109,19 +111,19 @@ void EtiquetaSensible::mouseReleaseEvent(QMouseEvent *e)
 }
 
 VentanaSelector::VentanaSelector(int categoria)
-    : VentanaHija(catalogo::categorias()[categoria].nombreSelector()),
+    : VentanaHija(nombres::selector(catalogo::categorias()[categoria])),
       categoria_(categoria),
       superficie_(new SuperficieSensible)
 {
     const Categoria &cat = catalogo::categorias()[categoria];
-    setWindowTitle(cat.tituloSelector());
-    const QString icono = u":/categorias/" + QString::fromUtf8(cat.icono);
+    setWindowTitle(nombres::tituloSelector(cat));
+    const QString icono = iconoDe(cat);
     QIcon ic(icono + u".png");
     ic.addFile(icono + u"@2x.png");
     setWindowIcon(ic);
 
     QPalette pal = superficie_->palette();
-    pal.setColor(QPalette::Window, colorBGR(cat.color));
+    pal.setColor(QPalette::Window, colorDe(cat));
     superficie_->setPalette(pal);
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
     textoDeBoton_ = pal.color(QPalette::ButtonText);
@@ -132,7 +134,7 @@ VentanaSelector::VentanaSelector(int categoria)
         for (int numero : col.numeros) {
             const Cuestionario &q = catalogo::cuestionario(categoria, numero);
             auto *l = new EtiquetaSensible(q.textoTitulo(), superficie_);
-            l->setObjectName(q.nombreEtiqueta());
+            l->setObjectName(nombres::etiqueta(q));
             const bool primeraAstronomia = categoria == 0 && etiquetas_.empty();
             l->setGeometry(px(col.left), px(d.primeraFila + fila * d.paso), px(col.width),
                            px(primeraAstronomia ? kAltoPrimeraAstronomia : kAlto));

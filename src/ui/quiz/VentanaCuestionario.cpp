@@ -7,7 +7,9 @@
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
 #include "core/content/Unidades.h"
+#include "ui/base/Aspecto.h"
 #include "ui/base/Medidas.h"
+#include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/quiz/CasillaVista.h"
 
@@ -35,7 +37,7 @@ constexpr QColor kLavanda(0xC8, 0xB4, 0xF0);
 
 QString nombreDeVentana(int k)
 {
-    return k <= catalogo::total ? catalogo::cuestionario(k).nombreVentana()
+    return k <= catalogo::total ? nombres::ventana(catalogo::cuestionario(k))
                                 : QStringLiteral("frmArchivo%1").arg(k - catalogo::total);
 }
 
@@ -77,10 +79,10 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
 {
     const Cuestionario &q = catalogo::cuestionario(k_);
     const ContenidoCuestionario &c = contenido(k_);
-    setWindowIcon(QIcon(u":/categorias/" + QString::fromUtf8(q.cat().icono) + u".png"));
+    setWindowIcon(QIcon(iconoDe(q.cat()) + u".png"));
     QPalette pal = cliente->palette();
-    pal.setColor(QPalette::Window, colorBGR(q.cat().color));
-    pal.setColor(QPalette::Button, colorBGR(q.cat().color));
+    pal.setColor(QPalette::Window, colorDe(q.cat()));
+    pal.setColor(QPalette::Button, colorDe(q.cat()));
     cliente->setPalette(pal);
     const QFont estandar = c.fuenteVentana.definida() ? fuenteDe(c.fuenteVentana, {}) : fuente("MS Sans Serif", 8.25);
     cliente->setFont(estandar);

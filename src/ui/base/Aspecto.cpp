@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/base/Aspecto.h"
+
+#include "core/content/Catalogo.h"
+
+#include <array>
+
+namespace tavirindo {
+namespace {
+
+struct Aspecto
+{
+    QColor color;
+    const char *icono;
+};
+
+// In the categories' order (Categoria::posicion).
+constexpr std::array<Aspecto, catalogo::kCategorias> kAspectos {{
+        {QColor(0xEF, 0xB1, 0x21), ":/categorias/astronomia"},
+        {QColor(0x00, 0xFF, 0x00), ":/categorias/geografia"},
+        {QColor(0xE0, 0x41, 0xDC), ":/categorias/historia"},
+        {QColor(0x56, 0xA7, 0xE9), ":/categorias/matematica"},
+        {QColor(0xC0, 0xE8, 0x24), ":/categorias/miscelanias"},
+        {QColor(0xEF, 0x0C, 0x45), ":/categorias/mitologia"},
+}};
+
+} // namespace
+
+QColor colorDe(const Categoria &cat) { return kAspectos[size_t(cat.posicion - 1)].color; }
+QString iconoDe(const Categoria &cat) { return QString::fromLatin1(kAspectos[size_t(cat.posicion - 1)].icono); }
+
+} // namespace tavirindo
