@@ -10,7 +10,8 @@
 //
 // TAVIRINDO_SEMILLA picks the seed (a fresh one when unset; it is printed), and
 // TAVIRINDO_ACCIONES the number of actions (100,000 when unset). A failure prints
-// both, and the last actions, so that the run can be replayed exactly.
+// both, and the last actions, so that the run can be replayed exactly; TAVIRINDO_TRAZA=<file>
+// writes every action and the score after it.
 
 #include "support/Cuestionarios.h"
 #include "support/ModeloJuego.h"
@@ -151,6 +152,7 @@ void TstJugadorAleatorio::jugar()
         const qsizetype registroAntes = p.pantalla.registro.size();
         p.hacer(a);
         ultimas.push_back(QStringLiteral("%1: %2").arg(i).arg(a.texto()));
+        corrida.anotar(i, a, e.foto);
         if (ultimas.size() > 40)
             ultimas.pop_front();
         if (const QString fallo = p.revisar(a, e, registroAntes); !fallo.isEmpty()) {

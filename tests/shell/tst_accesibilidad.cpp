@@ -13,7 +13,7 @@
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
 #include "support/Cuestionarios.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -80,7 +80,7 @@ int ladoMayor(const QIcon &icono)
 
 } // namespace
 
-class TstAccesibilidad : public QObject
+class TstAccesibilidad : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -99,7 +99,6 @@ private Q_SLOTS:
     void iconosConPixelesSuficientes();
 
 private:
-    Escritorio &esc() { return marco_->escritorio(); }
     VentanaCuestionario *abrirPorSuItem(int k)
     {
         const Cuestionario &q = catalogo::cuestionario(k);
@@ -121,19 +120,11 @@ private:
         QVERIFY(tieneAccion(i, QAccessibleActionInterface::pressAction()));
         i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-
-    prueba::MensajeroGrabador mensajero_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstAccesibilidad::initTestCase() { instalarSustitutosDeFuentes(); }
 
-void TstAccesibilidad::init()
-{
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
-    marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
-}
+void TstAccesibilidad::init() { QVERIFY(abrirMarco()); }
 
 void TstAccesibilidad::cleanup() { marco_.reset(); }
 

@@ -5,7 +5,7 @@
 // window at most, put back at its place and in front on every showing.
 
 #include "core/content/Unidades.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/frame/VentanaAcerca.h"
@@ -20,7 +20,7 @@ namespace {
 QRect twips(int l, int t, int w, int h) { return {px(l), px(t), px(w), px(h)}; }
 } // namespace
 
-class TstAcerca : public QObject
+class TstAcerca : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,19 +40,11 @@ private:
         marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo"))->trigger();
         return marco_->frmAcerca();
     }
-
-    prueba::MensajeroGrabador mensajero_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstAcerca::initTestCase() { instalarSustitutosDeFuentes(); }
 
-void TstAcerca::init()
-{
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
-    marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
-}
+void TstAcerca::init() { QVERIFY(abrirMarco()); }
 
 void TstAcerca::cleanup() { marco_.reset(); }
 

@@ -7,8 +7,7 @@
 
 #include "core/files/Lectura.h"
 #include "core/game/Juego.h"
-#include "support/DialogosGrabador.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
@@ -57,7 +56,7 @@ QStringList titulos(QMenu *menu)
 
 } // namespace
 
-class TstArchivos : public QObject
+class TstArchivos : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -78,7 +77,6 @@ private Q_SLOTS:
     void hojaAPdf();
 
 private:
-    Escritorio &esc() { return marco_->escritorio(); }
     Juego &juego() { return marco_->escritorio().juego(); }
     QMenu *menu(const char *nombre) { return marco_->findChild<QMenu *>(QString::fromUtf8(nombre)); }
     QMenu *desplegar(QMenu *m)
@@ -87,27 +85,19 @@ private:
         return m;
     }
 
-    prueba::MensajeroGrabador mensajero_;
-    prueba::DialogosGrabador dialogos_;
     std::unique_ptr<QTemporaryDir> tmp_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstArchivos::initTestCase() { instalarSustitutosDeFuentes(); }
 
 void TstArchivos::init()
 {
-    mensajero_.textos.clear();
-    dialogos_ = {};
     tmp_ = std::make_unique<QTemporaryDir>();
     QVERIFY(tmp_->isValid());
     // The teacher's folders live here: nothing of the machine's own is listed.
     qputenv("XDG_DATA_HOME", tmp_->filePath(QStringLiteral("datos")).toUtf8());
     qputenv("XDG_DATA_DIRS", tmp_->filePath(QStringLiteral("compartidos")).toUtf8());
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr,
-                                              &dialogos_);
-    marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
+    QVERIFY(abrirMarco());
 }
 
 void TstArchivos::cleanup() { marco_.reset(); }

@@ -8,7 +8,7 @@
 
 #include "support/CabeceraBmp.h"
 #include "support/Cuestionarios.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -138,7 +138,7 @@ QString linea(QProcess &p)
 
 } // namespace
 
-class TstFallos : public QObject
+class TstFallos : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -154,7 +154,6 @@ private Q_SLOTS:
     void fondoCambiadoPorBasura();
 
 private:
-    Escritorio &esc() { return marco_->escritorio(); }
     VentanaCuestionario *abrir(int k)
     {
         marco_->itemCuestionario(k)->trigger();
@@ -169,9 +168,6 @@ private:
     void siguiente() { QTest::mouseClick(esc().frmPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10)); }
     void jugarConSonido(const QProcessEnvironment &env,
                         const std::function<void(int, const QString &)> &entreRespuestas);
-
-    prueba::MensajeroGrabador mensajero_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstFallos::initTestCase() { instalarSustitutosDeFuentes(); }
@@ -258,8 +254,7 @@ void TstFallos::iconoDaniado()
     const QByteArray original = leerArchivo(ruta);
     QVERIFY(daniar(ruta, Danio(danio)));
 
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(raiz));
-    marco_->show();
+    QVERIFY(abrirMarco(QDir(raiz)));
     QVERIFY(abrir(kMatematica1));
     responder(correcta, 0);
     VentanaMarcador *p = esc().frmPuntaje();
@@ -385,8 +380,7 @@ void TstFallos::fondoCambiadoPorBasura()
     QVERIFY(copiarRaiz(raiz));
     const QString ruta = raiz + QStringLiteral("/Tapiz 1.jpg");
     const QByteArray original = leerArchivo(ruta);
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(raiz));
-    marco_->show();
+    QVERIFY(abrirMarco(QDir(raiz)));
     QAction *tapiz = marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"));
     QLabel *img = marco_->frmFondo()->imgFondo();
 

@@ -8,8 +8,7 @@
 
 #include "core/content/Unidades.h"
 #include "support/CabeceraBmp.h"
-#include "support/DialogosGrabador.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -72,7 +71,7 @@ QByteArray jpeg(const QImage &i)
 
 } // namespace
 
-class TstFondo : public QObject
+class TstFondo : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -112,9 +111,6 @@ private:
         item("mnuFormatoFondoFondosOtros_fondos")->trigger();
     }
 
-    prueba::MensajeroGrabador mensajero_;
-    prueba::DialogosGrabador dialogos_;
-    std::unique_ptr<MarcoPrincipal> marco_;
     std::unique_ptr<QTemporaryDir> tmp_;
     QBrush espacioDeTrabajo_; // what a fresh client area paints before anything is chosen
 };
@@ -127,13 +123,9 @@ void TstFondo::initTestCase()
 
 void TstFondo::init()
 {
-    mensajero_.textos.clear();
-    dialogos_ = {};
     tmp_ = std::make_unique<QTemporaryDir>();
     QVERIFY(tmp_->isValid());
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(kImagenes), nullptr, &dialogos_);
-    marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
+    QVERIFY(abrirMarco(QDir(kImagenes)));
 }
 
 void TstFondo::cleanup()
@@ -422,8 +414,7 @@ void TstFondo::imagenQueNoSePuedeCargar()
 // A ready-made picture missing from the install root is named by its full path.
 void TstFondo::preparadoQueFalta()
 {
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(tmp_->path()), nullptr, &dialogos_);
-    marco_->show();
+    QVERIFY(abrirMarco(QDir(tmp_->path())));
     item("mnuFormatoFondoFondosMarinero_en_la_carabela")->trigger();
     QCOMPARE(mensajero_.textos.size(), 1);
     QVERIFY2(mensajero_.textos[0].startsWith(
@@ -506,7 +497,7 @@ void TstFondo::rutaLimpiaEnElMensaje()
 {
     const QString raiz = tmp_->path() + u"/bin/../share/tavirindo/Imágenes";
     QVERIFY(QDir().mkpath(tmp_->path() + u"/bin"));
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(raiz), nullptr, &dialogos_);
+    QVERIFY(abrirMarco(QDir(raiz)));
     item("mnuFormatoFondoFondosEntes")->trigger();
     QCOMPARE(mensajero_.textos.size(), 1);
     const QString limpia = QDir::toNativeSeparators(tmp_->path() + u"/share/tavirindo/Imágenes/Entes.jpg");

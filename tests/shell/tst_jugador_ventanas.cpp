@@ -14,12 +14,12 @@
 // so that windows closed inside their own handlers die at any moment; every few
 // actions all of them run and no closed window may be left over.
 //
-// TAVIRINDO_SEMILLA and TAVIRINDO_ACCIONES (20,000 when unset) as in the core player.
+// TAVIRINDO_SEMILLA, TAVIRINDO_ACCIONES (20,000 when unset) and TAVIRINDO_TRAZA as in the
+// core player.
 
 #include "core/content/Unidades.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "support/ModeloJuego.h"
-#include "support/ReproductorGrabador.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -42,7 +42,7 @@ namespace {
 QString s(const char *t) { return QString::fromUtf8(t); }
 } // namespace
 
-class TstJugadorVentanas : public QObject
+class TstJugadorVentanas : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,7 +50,6 @@ private Q_SLOTS:
     void jugar();
 
 private:
-    Escritorio &esc() const { return marco_->escritorio(); }
     Juego &juego() const { return marco_->escritorio().juego(); }
     Foto foto() const { return Foto::de(juego(), esc().frmPuntaje() != nullptr); }
 
@@ -67,9 +66,6 @@ private:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    MensajeroGrabador mensajero_;
-    ReproductorGrabador sonidos_;
-    std::unique_ptr<MarcoPrincipal> marco_;
     Retroalimentacion ultimaRetro_; // what the feedback window must show
     bool resultadoAbierto_ = false; // the results window, shown and not closed since
     QString textoResultado_; // what it must show: a snapshot
@@ -79,11 +75,7 @@ private:
 void TstJugadorVentanas::initTestCase()
 {
     instalarSustitutosDeFuentes();
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr,
-                                              &sonidos_);
-    marco_->showMaximized();
-    marco_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
+    QVERIFY(abrirMarco());
     marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"))->trigger();
 }
 
@@ -303,6 +295,7 @@ void TstJugadorVentanas::jugar()
         const int sonidosAntes[2] = {sonidos_.pedidosDe(Sonido::Risita), sonidos_.pedidosDe(Sonido::Nono)};
         hacer(a, jugador);
         ultimas.push_back(QStringLiteral("%1: %2").arg(i).arg(a.texto()));
+        corrida.anotar(i, a, e.foto);
         if (ultimas.size() > 40)
             ultimas.pop_front();
 

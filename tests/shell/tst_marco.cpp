@@ -6,7 +6,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
@@ -49,7 +49,7 @@ QMenu *submenu(QWidget *padre, const QString &nombre) { return padre->findChild<
 
 } // namespace
 
-class TstMarco : public QObject
+class TstMarco : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -75,15 +75,9 @@ private Q_SLOTS:
     void ajustesDeQtSoloParaLaSesion();
 
 private:
-    prueba::MensajeroGrabador mensajero_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
-void TstMarco::init()
-{
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
-    marco_->showMaximized();
-}
+void TstMarco::init() { QVERIFY(abrirMarco()); }
 
 void TstMarco::cleanup() { marco_.reset(); }
 

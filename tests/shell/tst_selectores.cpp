@@ -7,7 +7,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Aspecto.h"
 #include "ui/base/BotonGrafico.h"
 #include "ui/base/Nombres.h"
@@ -51,7 +51,7 @@ QList<int> columna(int left, int width, const QList<int> &nums) { return QList<i
 
 } // namespace
 
-class TstSelectores : public QObject
+class TstSelectores : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -76,7 +76,6 @@ private Q_SLOTS:
     void botonesPlanosDeSuColor();
 
 private:
-    Escritorio &esc() { return marco_->escritorio(); }
     Selectores &sel() { return marco_->selectores(); }
     VentanaMenu *abrirMenu()
     {
@@ -105,20 +104,11 @@ private:
     {
         return s->findChild<EtiquetaSensible *>(nombre);
     }
-
-    prueba::MensajeroGrabador mensajero_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstSelectores::initTestCase() { instalarSustitutosDeFuentes(); }
 
-void TstSelectores::init()
-{
-    mensajero_.textos.clear();
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
-    marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
-}
+void TstSelectores::init() { QVERIFY(abrirMarco()); }
 
 void TstSelectores::cleanup() { marco_.reset(); }
 

@@ -11,7 +11,7 @@
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
 #include "support/Cuestionarios.h"
-#include "support/MensajeroGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -32,7 +32,7 @@
 using namespace tavirindo;
 using namespace tavirindo::prueba;
 
-class TstTeclado : public QObject
+class TstTeclado : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -60,7 +60,6 @@ private Q_SLOTS:
     void tabNuncaSaleDeLaVentana();
 
 private:
-    Escritorio &esc() { return marco_->escritorio(); }
     VentanaCuestionario *abrir(int k)
     {
         marco_->itemCuestionario(k)->trigger();
@@ -100,21 +99,11 @@ private:
     {
         return marco_->area()->subWindowList(QMdiArea::StackingOrder).constFirst() == marco_->frmFondo();
     }
-
-    prueba::MensajeroGrabador mensajero_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstTeclado::initTestCase() { instalarSustitutosDeFuentes(); }
 
-void TstTeclado::init()
-{
-    mensajero_.textos.clear();
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));
-    marco_->showMaximized();
-    marco_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
-}
+void TstTeclado::init() { QVERIFY(abrirMarco()); }
 
 void TstTeclado::cleanup()
 {

@@ -9,8 +9,7 @@
 #include "core/content/Registro.h"
 #include "core/content/Unidades.h"
 #include "support/Cuestionarios.h"
-#include "support/MensajeroGrabador.h"
-#include "support/ReproductorGrabador.h"
+#include "support/MarcoDePrueba.h"
 #include "ui/base/Aspecto.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -33,7 +32,7 @@ namespace {
 constexpr int kMiscelania28 = 81;
 } // namespace
 
-class TstVentanas : public QObject
+class TstVentanas : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -65,7 +64,6 @@ private Q_SLOTS:
     void sonidosEnSuFormato();
 
 private:
-    Escritorio &esc() { return marco_->escritorio(); }
     VentanaCuestionario *abrir(int k)
     {
         marco_->itemCuestionario(k)->trigger();
@@ -75,24 +73,11 @@ private:
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? QPoint(4, w->height() / 2) : donde);
     }
-
-    prueba::MensajeroGrabador mensajero_;
-    prueba::ReproductorGrabador sonidos_;
-    std::unique_ptr<MarcoPrincipal> marco_;
 };
 
 void TstVentanas::initTestCase() { instalarSustitutosDeFuentes(); }
 
-void TstVentanas::init()
-{
-    mensajero_.textos.clear();
-    mensajero_.alMostrar = nullptr;
-    sonidos_ = {};
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, nullptr,
-                                              &sonidos_);
-    marco_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(marco_.get()));
-}
+void TstVentanas::init() { QVERIFY(abrirMarco()); }
 
 void TstVentanas::cleanup() { marco_.reset(); }
 
@@ -431,8 +416,7 @@ void TstVentanas::ventanaActivaCerradaVuelve()
 void TstVentanas::iconosQueFaltan()
 {
     QTemporaryDir vacia;
-    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(vacia.filePath(QStringLiteral("no-existe"))));
-    marco_->show();
+    QVERIFY(abrirMarco(QDir(vacia.filePath(QStringLiteral("no-existe")))));
     VentanaCuestionario *v = abrir(kHistoria1);
     clic(v->terminos()[5]);
     clic(v->definiciones()[0]);

@@ -58,9 +58,12 @@ private:
     {
         if (cola.empty())
             return std::nullopt;
-        std::optional<T> r = cola.front();
+        const bool cancelado = !cola.front();
+        T valor = cancelado ? T {} : std::move(*cola.front());
         cola.pop_front();
-        return r;
+        if (cancelado)
+            return std::nullopt;
+        return valor;
     }
 };
 

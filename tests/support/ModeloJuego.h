@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -632,8 +634,19 @@ struct Corrida
         c.acciones = n.isEmpty() ? porOmision : n.toLongLong(&ok);
         if (!n.isEmpty() && !ok)
             c.acciones = porOmision;
+        if (const QByteArray t = qgetenv("TAVIRINDO_TRAZA"); !t.isEmpty())
+            c.traza.reset(std::fopen(t.constData(), "w"), [](FILE *f) { std::fclose(f); });
         return c;
     }
+    // With TAVIRINDO_TRAZA=<file>, each action and the score after it, one line each: two
+    // builds given the same seed can be compared with diff.
+    void anotar(qint64 i, const Accion &a, const Foto &despues) const
+    {
+        if (traza)
+            std::fprintf(traza.get(), "%lld %s %d/%d\n", static_cast<long long>(i), qPrintable(a.texto()),
+                         despues.correctas, despues.respondidas);
+    }
+    std::shared_ptr<FILE> traza;
     // What a failing run prints: the action, what went wrong, how to replay it, and the
     // actions that led there.
     QString informe(qint64 accion, const QString &que, const QString &fallo, const QStringList &ultimas) const
