@@ -64,6 +64,8 @@ private Q_SLOTS:
     void listaDeVentanasMuestraFondo();
     void fondoEnSuLugar();
     void ventanaInicio();
+    void imagenDeInicioComoSuPng_data();
+    void imagenDeInicioComoSuPng();
     void inicioDaPasoAlMarcoUnaSolaVez();
     void salirTerminaConVentanasAbiertas_data();
     void salirTerminaConVentanasAbiertas();
@@ -215,6 +217,27 @@ void TstMarco::ventanaInicio()
     QVERIFY(v->temporizador()->isActive());
     QVERIFY(v->temporizador()->isSingleShot());
     delete v;
+}
+
+// The splash pictures, kept raw for a fast start, show the very pixels of their PNGs.
+void TstMarco::imagenDeInicioComoSuPng_data()
+{
+    QTest::addColumn<bool>("doble");
+    QTest::addColumn<QString>("png");
+    QTest::newRow("normal") << false << "splash.png";
+    QTest::newRow("twice the pixels") << true << "splash@2x.png";
+}
+
+void TstMarco::imagenDeInicioComoSuPng()
+{
+    QFETCH(bool, doble);
+    QFETCH(QString, png);
+    QImage esperada(QStringLiteral(TAVIRINDO_RECURSOS "/") + png);
+    QVERIFY(!esperada.isNull());
+    esperada.setDevicePixelRatio(1.0); // read from "@2x", it says 2: the window sets that itself
+    const QImage mostrada = VentanaInicio::imagen(doble).toImage();
+    QCOMPARE(mostrada.size(), esperada.size());
+    QCOMPARE(mostrada.convertToFormat(QImage::Format_RGB32), esperada.convertToFormat(QImage::Format_RGB32));
 }
 
 // The splash hands over once: the frame comes after two seconds, and never again.

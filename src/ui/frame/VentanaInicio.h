@@ -19,6 +19,8 @@ public:
     explicit VentanaInicio(std::function<void()> alVencer);
 
     QTimer *temporizador() const { return tmr_; }
+    // The splash picture, of twice the pixels or not; null if it cannot be read.
+    static QPixmap imagen(bool doble);
     QLabel *lblVersion() const { return lblVersion_; }
 
 protected:
