@@ -22,6 +22,7 @@
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
 #include "support/MensajeroGrabador.h"
+#include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
@@ -165,7 +166,7 @@ private:
 
 void BenchVentanas::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    instalarEstilo();
     instalarSustitutosDeFuentes();
     qApp->installEventFilter(&pinturas_);
     marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)));

@@ -4,6 +4,7 @@
 // Tavirindo: a splash for two seconds, then the frame where every quiz is played, and
 // the word lists named on the command line opened there.
 
+#include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Archivos.h"
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
             return *salida;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    tavirindo::instalarEstilo();
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
     // No display name: Qt would append it to every window's title, the choosers' too.
     // Qt's own settings last for this run only.

@@ -13,6 +13,7 @@
 #include "core/content/Catalogo.h"
 #include "core/game/Juego.h"
 #include "ui/base/BotonGrafico.h"
+#include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
@@ -54,7 +55,7 @@ void guardar(QWidget *w, const QDir &salida, const QString &nombre)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    instalarEstilo();
     instalarSustitutosDeFuentes();
     const QStringList args = QApplication::arguments();
     if (args.size() != 2) {

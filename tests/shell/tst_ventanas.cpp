@@ -46,6 +46,7 @@ private Q_SLOTS:
     void ningunTextoCortado();
     void fuentesDeLosEmoticones();
     void ordenDeTabulacion();
+    void elMarcoSeRepintaSoloSiCambia();
     void clicEnLaSegundaLineaMarca();
     void jugarUnaPreguntaConElRaton();
     void jugarHistoria1Entera();
@@ -188,6 +189,55 @@ void TstVentanas::ordenDeTabulacion()
 }
 
 // The caption wraps; a click on its second line still ticks the box.
+// Counts the paints of one widget itself (not of its children).
+class ContadorDePinturas : public QObject
+{
+public:
+    explicit ContadorDePinturas(QWidget *w) { w->installEventFilter(this); }
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        pinturas += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The title bar and border of the active quiz window are not painted again while the
+// keyboard moves among its boxes (they look the same); they are when it becomes the
+// active window again.
+void TstVentanas::elMarcoSeRepintaSoloSiCambia()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    v->terminos()[0]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ContadorDePinturas contador(v);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget() != v->terminos()[0]);
+    QCOMPARE(contador.pinturas, 0);
+
+    // Another quiz window comes in front (at the same place) and steps aside.
+    VentanaCuestionario *otra = abrir(kMatematica1);
+    QCOMPARE(marco_->area()->activeSubWindow(), otra);
+    QVERIFY(!(v->windowState() & Qt::WindowActive));
+    otra->move(v->geometry().right() + 10, 0);
+    QTRY_VERIFY(contador.pinturas > 0);
+    QTest::qWait(50);
+
+    const int antes = contador.pinturas;
+    clic(v->terminos()[2]);
+    QCoreApplication::processEvents();
+    QCOMPARE(marco_->area()->activeSubWindow(), v);
+    QVERIFY(v->windowState() & Qt::WindowActive);
+    QTRY_VERIFY(contador.pinturas > antes);
+}
+
 void TstVentanas::clicEnLaSegundaLineaMarca()
 {
     VentanaCuestionario *v = abrir(kHistoria1);

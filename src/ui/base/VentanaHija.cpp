@@ -42,6 +42,27 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
         if (ahora && !pasandoFoco_ && isAncestorOf(ahora))
             ultimoFoco_ = ahora;
     });
+    filtrarCambiosDeFoco();
+}
+
+// QMdiSubWindow repaints its title bar and border at every move of the keyboard focus
+// inside it, though nothing in them changes when the window is active already: two of the
+// five title-bar paints of an answer (a third of its round trip). Its handler runs
+// wherever it can change something: focus coming into an inactive window, or onto the
+// window itself. Where Qt has no such handler, it stays as Qt made it.
+void VentanaHija::filtrarCambiosDeFoco()
+{
+    static const QByteArray manejador = QMetaObject::normalizedSignature("_q_processFocusChanged(QWidget*,QWidget*)");
+    if (metaObject()->indexOfSlot(manejador.constData()) < 0
+        || !disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this,
+                       SLOT(_q_processFocusChanged(QWidget *, QWidget *))))
+        return;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
+        if (ahora && ahora != this && isAncestorOf(ahora) && (windowState() & Qt::WindowActive))
+            return;
+        QMetaObject::invokeMethod(this, "_q_processFocusChanged", Qt::DirectConnection, Q_ARG(QWidget *, antes),
+                                  Q_ARG(QWidget *, ahora));
+    });
 }
 
 void VentanaHija::agregarA(QMdiArea *area)

@@ -49,6 +49,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void filtrarCambiosDeFoco();
     bool puedeTenerFoco(const QWidget *w) const;
     void enfocar();
 
