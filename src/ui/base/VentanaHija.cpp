@@ -130,9 +130,16 @@ void VentanaHija::enfocar()
 
 void VentanaHija::closeEvent(QCloseEvent *e)
 {
+    // On its way out (the closing, its layout, its deletion) Qt elides a window's title
+    // again a dozen times: with 94 windows closed by the counter reset, most of the reset.
+    // A closed window is hidden at once and deleted later: its title goes first.
+    const QString titulo = windowTitle();
+    setWindowTitle(QString());
     QMdiSubWindow::closeEvent(e);
     if (e->isAccepted())
         Q_EMIT cerrada();
+    else
+        setWindowTitle(titulo);
 }
 
 } // namespace tavirindo
