@@ -28,10 +28,6 @@
 using namespace tavirindo;
 using namespace tavirindo::prueba;
 
-namespace {
-constexpr int kMiscelania28 = 81;
-} // namespace
-
 class TstVentanas : public QObject, protected prueba::MarcoDePrueba
 {
     Q_OBJECT
@@ -47,6 +43,7 @@ private Q_SLOTS:
     void fuentesDeLosEmoticones();
     void ordenDeTabulacion();
     void elMarcoSeRepintaSoloSiCambia();
+    void ventanaQueVuelveSeVeIgual();
     void clicEnLaSegundaLineaMarca();
     void jugarUnaPreguntaConElRaton();
     void jugarHistoria1Entera();
@@ -236,6 +233,20 @@ void TstVentanas::elMarcoSeRepintaSoloSiCambia()
     QCOMPARE(marco_->area()->activeSubWindow(), v);
     QVERIFY(v->windowState() & Qt::WindowActive);
     QTRY_VERIFY(contador.pinturas > antes);
+}
+
+// A quiz window that stops being the active one lets go of its boxes' shaped lines; when
+// it comes back, it looks exactly as it did.
+void TstVentanas::ventanaQueVuelveSeVeIgual()
+{
+    VentanaCuestionario *v = abrir(kMiscelania28);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    const QImage antes = v->grab().toImage();
+    abrir(kHistoria1);
+    QVERIFY(!(v->windowState() & Qt::WindowActive));
+    marco_->area()->setActiveSubWindow(v);
+    QVERIFY(v->windowState() & Qt::WindowActive);
+    QCOMPARE(v->grab().toImage(), antes);
 }
 
 void TstVentanas::clicEnLaSegundaLineaMarca()

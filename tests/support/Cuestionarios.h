@@ -9,5 +9,6 @@ namespace tavirindo::prueba {
 inline constexpr int kHistoria1 = 27; // every definition takes one term
 inline constexpr int kHistoria2 = 28;
 inline constexpr int kMatematica1 = 41; // its definition "0" (row 8) takes every term, "1" (row 1) none
+inline constexpr int kMiscelania28 = 81; // Emoticones I: its boxes in the emoticon fonts
 
 } // namespace tavirindo::prueba

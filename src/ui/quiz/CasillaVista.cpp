@@ -58,6 +58,8 @@ QRect CasillaVista::rectTexto() const
     return QRect(QPoint(indicador.right() + 1 + kSeparacion, 0), QPoint(width() - 1, height() - 1));
 }
 
+void CasillaVista::soltarLineas() { std::vector<Linea>().swap(estaticos_); }
+
 QSize CasillaVista::sizeHint() const { return size(); }
 QSize CasillaVista::minimumSizeHint() const { return {}; }
 

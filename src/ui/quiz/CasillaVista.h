@@ -40,6 +40,9 @@ public:
         int ancho = 0;
     };
     Renglones renglones() const;
+    // Lets go of the shaped lines kept for painting; the next paint shapes them again.
+    // A window nobody works in need not hold them (about 15 KB a window).
+    void soltarLineas();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
