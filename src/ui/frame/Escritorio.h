@@ -61,6 +61,7 @@ private:
     QDir raiz_;
     Juego juego_;
     QMap<int, QPointer<VentanaCuestionario>> cuestionarios_;
+    QPointer<VentanaCuestionario> enUso_; // the last quiz window made active
     QPointer<VentanaMarcador> puntaje_;
     QPointer<VentanaMarcador> resultado_;
 };

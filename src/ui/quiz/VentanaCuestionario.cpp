@@ -56,15 +56,13 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero, int altoMaximo)
         setWidget(construirDeArchivo(tablero, cliente, altoMaximo));
     }
     setFixedSize(px(lugar_.width), px(lugar_.height));
-    // The active window's boxes keep their shaped lines between paints; the others, under
-    // it or beside it, are painted seldom and let them go.
-    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-        if ((antes & Qt::WindowActive) && !(ahora & Qt::WindowActive))
-            for (const auto *columna : {&terminos_, &definiciones_})
-                for (CasillaVista *c : *columna)
-                    if (c)
-                        c->soltarLineas();
-    });
+}
+
+void VentanaCuestionario::soltarLineas()
+{
+    for (const auto *columna : {&terminos_, &definiciones_})
+        for (CasillaVista *c : *columna)
+            c->soltarLineas();
 }
 
 void VentanaCuestionario::agregarFila(CasillaVista *t, CasillaVista *def)

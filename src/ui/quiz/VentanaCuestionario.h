@@ -17,6 +17,7 @@ class CasillaVista;
 
 class VentanaCuestionario : public VentanaHija
 {
+    Q_OBJECT
 public:
     // altoMaximo: the tallest the window may be, in twips (0: no limit); a file's board
     // that needs more scrolls inside it.
@@ -27,6 +28,8 @@ public:
     RectTwips lugar() const { return lugar_; }
     const std::vector<CasillaVista *> &terminos() const { return terminos_; }
     const std::vector<CasillaVista *> &definiciones() const { return definiciones_; }
+    // Lets go of the boxes' shaped lines, kept for painting (CasillaVista::soltarLineas).
+    void soltarLineas();
 
 private:
     void construirDeRegistro(Tablero &tablero, QWidget *cliente);
