@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's style: Fusion's own standard icons, made once and shared, one set per
-// layout direction.
+// layout direction; and the icons of the program's own pictures, shared the same way.
 
 #include "ui/base/EstiloDeVentanas.h"
+#include "ui/base/Plataforma.h"
 
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -12,6 +13,7 @@
 #include <memory>
 
 using namespace tavirindo;
+using namespace Qt::StringLiterals;
 
 class TstEstilo : public QObject
 {
@@ -19,6 +21,8 @@ class TstEstilo : public QObject
 private Q_SLOTS:
     void iconosDeFusionCompartidos_data();
     void iconosDeFusionCompartidos();
+    void iconosDeRecursos_data();
+    void iconosDeRecursos();
 };
 
 void TstEstilo::iconosDeFusionCompartidos_data()
@@ -55,6 +59,35 @@ void TstEstilo::iconosDeFusionCompartidos()
     const QIcon esperado = fusion->standardIcon(sp, &opcion);
     for (int lado : {16, 32})
         QCOMPARE(primero.pixmap(lado).toImage(), esperado.pixmap(lado).toImage());
+}
+
+void TstEstilo::iconosDeRecursos_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QList<qreal>>("densidades");
+    QTest::newRow("with its twin of twice the pixels") << ":/menu" << QList<qreal> {1.0, 2.0};
+    QTest::newRow("a category's") << ":/categorias/historia" << QList<qreal> {1.0, 2.0};
+    QTest::newRow("one picture only") << ":/tavirindo" << QList<qreal> {1.0};
+}
+
+// Each picture at its own density, as the file names say; the same icon each time.
+void TstEstilo::iconosDeRecursos()
+{
+    QFETCH(QString, base);
+    QFETCH(QList<qreal>, densidades);
+    const QIcon icono = iconoDeRecurso(base);
+    QVERIFY(!icono.isNull());
+    QCOMPARE(iconoDeRecurso(base).cacheKey(), icono.cacheKey());
+    const QImage uno(base + u".png");
+    const QSize lado = uno.size();
+    for (qreal d : densidades) {
+        const QPixmap p = icono.pixmap(lado, d);
+        QCOMPARE(p.devicePixelRatio(), d);
+        QImage esperada(base + (d == 1.0 ? u".png"_s : u"@2x.png"_s));
+        esperada.setDevicePixelRatio(d);
+        QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 esperada.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 QTEST_MAIN(TstEstilo)

@@ -4,9 +4,12 @@
 #include "ui/base/Plataforma.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
+#include <QIcon>
 #include <QImageReader>
 #include <QSettings>
 
@@ -93,6 +96,19 @@ QPixmap cargarImagen(const QString &ruta, QString *error)
         return {};
     }
     return QPixmap::fromImage(std::move(imagen));
+}
+
+QIcon iconoDeRecurso(const QString &base)
+{
+    static QHash<QString, QIcon> iconos;
+    auto it = iconos.constFind(base);
+    if (it != iconos.constEnd())
+        return *it;
+    QIcon icono;
+    for (const QString &archivo : {QString(base + u".png"), QString(base + u"@2x.png")}) // "@2x": twice the density
+        if (QFile::exists(archivo))
+            icono.addPixmap(QPixmap(archivo));
+    return *iconos.insert(base, icono);
 }
 
 } // namespace tavirindo

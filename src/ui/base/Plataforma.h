@@ -35,4 +35,10 @@ QFont fuente(const char *familia, double puntos, bool negrita = false);
 // file gives a null pixmap and, in *error, why.
 QPixmap cargarImagen(const QString &ruta, QString *error = nullptr);
 
+// A picture of the resources as an icon, with its twin of twice the pixels where there is
+// one: base ":/menu" stands for ":/menu.png" and ":/menu@2x.png". Read once and shared.
+// Made from pixmaps: QIcon's own file loader asks every image-format plugin whether it
+// knows the file, which loads them all with their libraries (1.4 MB), for PNGs.
+QIcon iconoDeRecurso(const QString &base);
+
 } // namespace tavirindo

@@ -9,6 +9,7 @@
 #include "core/content/Version.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Nombres.h"
+#include "ui/base/Plataforma.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
@@ -39,7 +40,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     escritorio_ = std::make_unique<Escritorio>(area_, mensajero, *reproductor, raiz);
     setObjectName(QStringLiteral("mdiTavirindo"));
     setWindowTitle(kTituloAplicacion);
-    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+    setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
     area_->setObjectName(QStringLiteral("areaCliente"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -236,11 +237,7 @@ void MarcoPrincipal::crearBarra()
     toolbar_->setIconSize(QSize(20, 20));
     toolbar_->setFixedHeight(px(390));
     // A picture of the image list, with its twin of twice the pixels for dense screens.
-    auto icono = [](const char *n) {
-        QIcon i(u":/iconos/" + QString::fromLatin1(n) + u".png");
-        i.addFile(u":/iconos/" + QString::fromLatin1(n) + u"@2x.png");
-        return i;
-    };
+    auto icono = [](const char *n) { return iconoDeRecurso(u":/iconos/" + QString::fromLatin1(n)); };
     // The hint text is also the button's name for a screen reader; the bar shows icons only.
     QAction *menu = toolbar_->addAction(icono("01"), QStringLiteral("Menú"));
     menu->setToolTip(QStringLiteral("Menú"));

@@ -36,7 +36,7 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int l
 VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Tavirindo"))
 {
     setWindowTitle(QStringLiteral("Acerca de Tavirindo"));
-    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+    setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
 
     auto *superficie = new QWidget;
     superficie->setAutoFillBackground(true);

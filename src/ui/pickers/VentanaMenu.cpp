@@ -35,9 +35,7 @@ constexpr int kHistoria = 2;
 VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie_(new SuperficieSensible)
 {
     setWindowTitle(QStringLiteral("Menú"));
-    QIcon icono(QStringLiteral(":/menu.png"));
-    icono.addFile(QStringLiteral(":/menu@2x.png"));
-    setWindowIcon(icono);
+    setWindowIcon(iconoDeRecurso(QStringLiteral(":/menu")));
 
     QPalette pal = superficie_->palette();
     pal.setColor(QPalette::Window, kCian);

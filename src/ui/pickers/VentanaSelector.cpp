@@ -117,10 +117,7 @@ VentanaSelector::VentanaSelector(int categoria)
 {
     const Categoria &cat = catalogo::categorias()[categoria];
     setWindowTitle(nombres::tituloSelector(cat));
-    const QString icono = iconoDe(cat);
-    QIcon ic(icono + u".png");
-    ic.addFile(icono + u"@2x.png");
-    setWindowIcon(ic);
+    setWindowIcon(iconoDeRecurso(iconoDe(cat)));
 
     QPalette pal = superficie_->palette();
     pal.setColor(QPalette::Window, colorDe(cat));

@@ -86,7 +86,7 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
 {
     const Cuestionario &q = catalogo::cuestionario(k_);
     const ContenidoCuestionario &c = contenido(k_);
-    setWindowIcon(QIcon(iconoDe(q.cat()) + u".png"));
+    setWindowIcon(iconoDeRecurso(iconoDe(q.cat())));
     QPalette pal = cliente->palette();
     pal.setColor(QPalette::Window, colorDe(q.cat()));
     pal.setColor(QPalette::Button, colorDe(q.cat()));
@@ -111,7 +111,7 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
 // beyond that its boxes scroll inside it.
 QWidget *VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente, int altoMaximo)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/tavirindo.png")));
+    setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
     QPalette pal = cliente->palette();
     pal.setColor(QPalette::Window, kLavanda);
     pal.setColor(QPalette::Button, kLavanda);

@@ -27,11 +27,8 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
 {
     const bool puntaje = tipo == Tipo::Puntaje;
     setWindowTitle(puntaje ? QStringLiteral("Puntaje") : QStringLiteral("Resultado"));
-    if (!puntaje) {
-        QIcon icono(QStringLiteral(":/resultado.png"));
-        icono.addFile(QStringLiteral(":/resultado@2x.png"));
-        setWindowIcon(icono);
-    }
+    if (!puntaje)
+        setWindowIcon(iconoDeRecurso(QStringLiteral(":/resultado")));
 
     auto *superficie = new SuperficieSensible;
     QPalette pal = superficie->palette();
