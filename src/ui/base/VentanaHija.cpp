@@ -47,7 +47,7 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
 
 // QMdiSubWindow repaints its title bar and border at every move of the keyboard focus
 // inside it, though nothing in them changes when the window is active already: two of the
-// five title-bar paints of an answer (a third of its round trip). Its handler runs
+// five title-bar paints of an answer (a fifth of its round trip). Its handler runs
 // wherever it can change something: focus coming into an inactive window, or onto the
 // window itself. Where Qt has no such handler, it stays as Qt made it.
 void VentanaHija::filtrarCambiosDeFoco()
