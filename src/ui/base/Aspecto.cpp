@@ -16,7 +16,7 @@ struct Aspecto
     const char *icono;
 };
 
-// In the categories' order (Categoria::posicion).
+// One row per category, first to last as the catalogue lists them.
 constexpr std::array<Aspecto, catalogo::kCategorias> kAspectos {{
         {QColor(0xEF, 0xB1, 0x21), ":/categorias/astronomia"},
         {QColor(0x00, 0xFF, 0x00), ":/categorias/geografia"},

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// How a category looks: the colour of its quiz windows, its picker and its button in
-// frmMenú, and the icon in their title bars.
+// How each category is drawn: the colour behind its quiz windows, behind its quiz picker
+// and on its button in the category picker, and the icon in those windows' title bars.
 
 #include <QColor>
 #include <QString>
