@@ -38,12 +38,25 @@ std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, co
     if (QFileInfo(ruta).isDir())
         return mensajes::noSePudoGuardar(nombre, QStringLiteral("ya existe una carpeta con ese nombre"));
 
+    return escribirASalvo(ruta, [&](QSaveFile &archivo) {
+        const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(archivo, lista.titulo, lista.pares)
+                                                                : escribirCsv(archivo, lista.pares);
+        return escrito ? Escritura::Hecha : Escritura::Fallida;
+    });
+}
+
+std::optional<QString> escribirASalvo(const QString &ruta, const std::function<Escritura(QSaveFile &)> &escribir)
+{
+    const QString nombre = QFileInfo(ruta).fileName();
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
-    const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(archivo, lista.titulo, lista.pares)
-                                                            : escribirCsv(archivo, lista.pares);
-    if (!escrito) {
+    const Escritura escritura = escribir(archivo);
+    if (escritura == Escritura::Cancelada) {
+        archivo.cancelWriting();
+        return std::nullopt;
+    }
+    if (escritura == Escritura::Fallida || archivo.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = archivo.error();
         archivo.cancelWriting();
         return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(error));

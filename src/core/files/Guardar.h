@@ -9,7 +9,10 @@
 
 #include <QFileDevice>
 
+#include <functional>
 #include <optional>
+
+class QSaveFile;
 
 namespace tavirindo {
 
@@ -23,5 +26,13 @@ std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, co
 
 // Why a file could not be written, in Spanish, for a message that names it.
 QString motivoDeEscritura(QFileDevice::FileError error);
+
+// How a writer ended: a cancelled one leaves no file and no message.
+enum class Escritura { Hecha, Cancelada, Fallida };
+
+// Writes ruta through escribir into a temporary file beside it, renamed over it only when
+// the writing is done: the Spanish message when it failed, nothing when it worked or was
+// cancelled.
+std::optional<QString> escribirASalvo(const QString &ruta, const std::function<Escritura(QSaveFile &)> &escribir);
 
 } // namespace tavirindo

@@ -43,30 +43,27 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
     if (const std::optional<QString> malo = lugarInvalido(info))
         return mensajes::noSePudoGuardar(nombre, *malo);
 
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
-    Pintura pintura;
-    {
-        QPdfWriter escritor(&archivo);
-        escritor.setCreator(QStringLiteral("Tavirindo"));
-        escritor.setTitle(hojas.size() == 1 ? hojas.first().titulo : QStringLiteral("Hojas de trabajo"));
-        escritor.setPageLayout(pagina);
-        escritor.setPageRanges(rango);
-        pintura = pintarHojas(escritor, hojas, conRespuestas, avance);
-    }
-    if (pintura == Pintura::Cancelada) {
-        archivo.cancelWriting();
-        return std::nullopt;
-    }
-    if (pintura == Pintura::Fallida || archivo.error() != QFileDevice::NoError) {
-        const QFileDevice::FileError error = archivo.error();
-        archivo.cancelWriting();
-        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(error));
-    }
-    if (!archivo.commit())
-        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo.error()));
-    return std::nullopt;
+    return escribirASalvo(ruta, [&](QSaveFile &archivo) {
+        Pintura pintura;
+        {
+            // The writer ends the PDF when it goes, before the file is renamed.
+            QPdfWriter escritor(&archivo);
+            escritor.setCreator(QStringLiteral("Tavirindo"));
+            escritor.setTitle(hojas.size() == 1 ? hojas.first().titulo : QStringLiteral("Hojas de trabajo"));
+            escritor.setPageLayout(pagina);
+            escritor.setPageRanges(rango);
+            pintura = pintarHojas(escritor, hojas, conRespuestas, avance);
+        }
+        switch (pintura) {
+        case Pintura::Hecha:
+            return Escritura::Hecha;
+        case Pintura::Cancelada:
+            return Escritura::Cancelada;
+        case Pintura::Fallida:
+            break;
+        }
+        return Escritura::Fallida;
+    });
 }
 
 std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas,
