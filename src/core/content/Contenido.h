@@ -6,6 +6,8 @@
 // the layout values in twips and the answer key. The records themselves live in
 // one file per category (astronomia.cpp, geografia.cpp, ...), written as tables.
 
+#include <QList>
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -55,6 +57,15 @@ struct Clave
             filas |= std::uint16_t(1u << (r - 1));
     }
     constexpr bool acepta(int fila) const { return fila >= 1 && (filas >> (fila - 1)) & 1u; }
+    // The rows it accepts among the first n, in order.
+    QList<int> filasAceptadas(int n) const
+    {
+        QList<int> r;
+        for (int fila = 1; fila <= n; ++fila)
+            if (acepta(fila))
+                r.append(fila);
+        return r;
+    }
 };
 
 struct Fila

@@ -29,11 +29,7 @@ Hoja hojaDe(int k)
         const Fila &f = c.filas[fila - 1];
         h.terminos.append(QString::fromUtf8(f.termino));
         h.definiciones.append(QString::fromUtf8(f.definicion));
-        QList<int> numeros;
-        for (int t = 1; t <= n; ++t)
-            if (f.acepta.acepta(t))
-                numeros.append(t);
-        h.acepta.append(numeros);
+        h.acepta.append(f.acepta.filasAceptadas(n));
         h.fuentesTerminos.append(deRegistro(fuenteTermino(c, fila)));
         h.fuentesDefiniciones.append(deRegistro(fuenteDefinicion(c, fila)));
     }

@@ -190,10 +190,9 @@ void Archivos::exportarActivo()
 
     QList<QList<int>> acepta;
     for (const Clave &c : d.claves) {
-        QList<int> filas;
-        for (int fila = 1; fila <= int(d.terminos.size()); ++fila)
-            if (c.acepta(fila))
-                filas << fila - 1;
+        QList<int> filas = c.filasAceptadas(int(d.terminos.size()));
+        for (int &fila : filas)
+            --fila; // the pairs count rows from 0
         acepta << filas;
     }
     const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);

@@ -34,13 +34,8 @@ Hoja Hojas::hojaDe(int k) const
     h.titulo = d.titulo;
     h.terminos = d.terminos;
     h.definiciones = d.definiciones;
-    for (const Clave &c : d.claves) {
-        QList<int> numeros;
-        for (int fila = 1; fila <= int(d.terminos.size()); ++fila)
-            if (c.acepta(fila))
-                numeros << fila;
-        h.acepta << numeros;
-    }
+    for (const Clave &c : d.claves)
+        h.acepta << c.filasAceptadas(int(d.terminos.size()));
     return h;
 }
 
