@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMetaMethod>
 
 namespace tavirindo {
 
@@ -47,21 +48,24 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
 
 // QMdiSubWindow repaints its title bar and border at every move of the keyboard focus
 // inside it, though nothing in them changes when the window is active already: two of the
-// five title-bar paints of an answer (a fifth of its round trip). Its handler runs
-// wherever it can change something: focus coming into an inactive window, or onto the
-// window itself. Where Qt has no such handler, it stays as Qt made it.
+// five title-bar paints of an answer (a fifth of its round trip). Its handler acts only on
+// focus coming into its own window; here it runs where that can change something: focus
+// coming into an inactive window, or onto the window itself. Where Qt has no such
+// handler, it stays as Qt made it.
 void VentanaHija::filtrarCambiosDeFoco()
 {
-    static const QByteArray manejador = QMetaObject::normalizedSignature("_q_processFocusChanged(QWidget*,QWidget*)");
-    if (metaObject()->indexOfSlot(manejador.constData()) < 0
+    const int indice = metaObject()->indexOfSlot("_q_processFocusChanged(QWidget*,QWidget*)");
+    if (indice < 0
         || !disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this,
                        SLOT(_q_processFocusChanged(QWidget *, QWidget *))))
         return;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
-        if (ahora && ahora != this && isAncestorOf(ahora) && (windowState() & Qt::WindowActive))
+    const QMetaMethod manejador = metaObject()->method(indice);
+    connect(qApp, &QApplication::focusChanged, this, [this, manejador](QWidget *antes, QWidget *ahora) {
+        if (!ahora || !(ahora == this || isAncestorOf(ahora)))
             return;
-        QMetaObject::invokeMethod(this, "_q_processFocusChanged", Qt::DirectConnection, Q_ARG(QWidget *, antes),
-                                  Q_ARG(QWidget *, ahora));
+        if (ahora != this && (windowState() & Qt::WindowActive))
+            return;
+        manejador.invoke(this, Qt::DirectConnection, Q_ARG(QWidget *, antes), Q_ARG(QWidget *, ahora));
     });
 }
 
