@@ -33,6 +33,14 @@ void TstEstilo::iconosDeFusionCompartidos_data()
     QTest::newRow("restore") << int(QStyle::SP_TitleBarNormalButton) << false;
     QTest::newRow("minimise") << int(QStyle::SP_TitleBarMinButton) << false;
     QTest::newRow("menu") << int(QStyle::SP_TitleBarMenuButton) << false;
+    // Made here from Qt's own PNGs: they must be Qt's icons all the same.
+    QTest::newRow("maximise") << int(QStyle::SP_TitleBarMaxButton) << false;
+    QTest::newRow("shade") << int(QStyle::SP_TitleBarShadeButton) << false;
+    QTest::newRow("unshade") << int(QStyle::SP_TitleBarUnshadeButton) << false;
+    QTest::newRow("context help") << int(QStyle::SP_TitleBarContextHelpButton) << false;
+    QTest::newRow("toolbar extension, left to right") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false;
+    QTest::newRow("toolbar extension, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+    QTest::newRow("vertical toolbar extension") << int(QStyle::SP_ToolBarVerticalExtensionButton) << false;
     // An icon that turns with the direction: each direction keeps its own.
     QTest::newRow("back, left to right") << int(QStyle::SP_ArrowBack) << false;
     QTest::newRow("back, right to left") << int(QStyle::SP_ArrowBack) << true;
@@ -57,8 +65,10 @@ void TstEstilo::iconosDeFusionCompartidos()
     QVERIFY(!primero.isNull());
     QCOMPARE(segundo.cacheKey(), primero.cacheKey());
     const QIcon esperado = fusion->standardIcon(sp, &opcion);
-    for (int lado : {16, 32})
-        QCOMPARE(primero.pixmap(lado).toImage(), esperado.pixmap(lado).toImage());
+    QCOMPARE(primero.availableSizes(), esperado.availableSizes());
+    for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+        for (int lado : {8, 13, 16, 24, 32, 48, 64})
+            QCOMPARE(primero.pixmap(lado, modo).toImage(), esperado.pixmap(lado, modo).toImage());
 }
 
 void TstEstilo::iconosDeRecursos_data()

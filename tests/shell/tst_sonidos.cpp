@@ -7,12 +7,15 @@
 #include "ui/score/Sonidos.h"
 
 #include <QProcess>
+#include <QResource>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/prctl.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace tavirindo;
 
@@ -147,10 +150,21 @@ void TstSonidos::ventanaOcultaDeSonidos()
     QCOMPARE(v.objectName(), QStringLiteral("frmSonidos"));
     QVERIFY(!v.risita() && !v.nono()); // nothing read before the first request
     v.sonar(Sonido::Nono);
-    QCOMPARE(v.risita()->objectName(), QStringLiteral("risita"));
+    QVERIFY(!v.risita()); // each sound read at its own first request
     QCOMPARE(v.nono()->objectName(), QStringLiteral("nono"));
+    v.sonar(Sonido::Risita);
+    QCOMPARE(v.risita()->objectName(), QStringLiteral("risita"));
     QCOMPARE(v.risita()->onda().cuadros, 28604);
     QCOMPARE(v.nono()->onda().cuadros, 56418);
+    // The samples are read where they lie in the program's resources, not copied.
+    for (const SonidoOle *s : {v.risita(), v.nono()}) {
+        const QResource r(u":/sonidos/"_s + s->objectName() + u".wav"_s);
+        QCOMPARE(r.compressionAlgorithm(), QResource::NoCompression);
+        const auto *inicio = reinterpret_cast<const char *>(r.data());
+        const QByteArray &muestras = s->onda().muestras;
+        QVERIFY(muestras.constData() > inicio);
+        QVERIFY(muestras.constData() + muestras.size() <= inicio + r.size());
+    }
 }
 
 QTEST_MAIN(TstSonidos)

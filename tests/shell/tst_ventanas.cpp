@@ -11,6 +11,7 @@
 #include "support/Cuestionarios.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/Aspecto.h"
+#include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    // First: it looks at what the whole process has loaded.
+    void soloElLectorDeIconos();
     void ventanaDeCuestionario();
     void casillasSegunSuRegistro_data();
     void casillasSegunSuRegistro();
@@ -73,11 +76,43 @@ private:
     }
 };
 
-void TstVentanas::initTestCase() { instalarSustitutosDeFuentes(); }
+void TstVentanas::initTestCase()
+{
+    instalarEstilo(); // the program's own, as main() installs it
+    instalarSustitutosDeFuentes();
+}
 
 void TstVentanas::init() { QVERIFY(abrirMarco()); }
 
 void TstVentanas::cleanup() { marco_.reset(); }
+
+// A game's pictures are PNGs of the program and of Qt, which Qt reads itself, and the
+// faces and lamps, icon files: no image-format plugin but the icon one is loaded for
+// them (a plugin asked whether it knows a PNG is loaded with all its libraries).
+void TstVentanas::soloElLectorDeIconos()
+{
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    if (!mapas.open(QIODevice::ReadOnly))
+        QSKIP("no /proc/self/maps on this system");
+    mapas.close();
+    VentanaCuestionario *v = abrir(41); // Matemática 1: "0" (row 8) takes every term
+    clic(v->terminos()[0]);
+    clic(v->definiciones()[7]); // right: the smiling face and the lamp lit
+    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    clic(v->terminos()[1]);
+    clic(v->definiciones()[0]); // wrong: the sad face and the lamp off
+    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+    QVERIFY(esc().frmResultado());
+    QTest::qWait(50); // everything painted
+
+    QVERIFY(mapas.open(QIODevice::ReadOnly));
+    QSet<QString> cargados;
+    for (const QByteArray &linea : mapas.readAll().split('\n'))
+        if (const qsizetype i = linea.indexOf("/imageformats/"); i >= 0)
+            cargados << QFileInfo(QString::fromLocal8Bit(linea.mid(i))).fileName();
+    QCOMPARE(cargados, QSet<QString> {QStringLiteral("libqico.so")});
+}
 
 void TstVentanas::ventanaDeCuestionario()
 {

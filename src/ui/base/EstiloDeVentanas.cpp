@@ -3,13 +3,68 @@
 
 #include "ui/base/EstiloDeVentanas.h"
 
+#include "ui/base/Plataforma.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 namespace tavirindo {
 
 EstiloDeVentanas::EstiloDeVentanas() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+
+namespace {
+
+// The icons Fusion takes from PNGs of Qt's own (besides a picture it draws, for the
+// system menu's), as Fusion puts them together. Read here as PNG (imagenPng), so that no
+// image-format plugin is loaded for them: every child window asks for the system menu's
+// and the maximise icons, the frame's toolbar for its extension arrow. Null for the
+// others, or where Qt lacks one of the files: Qt's own icon then stands.
+QIcon iconoDePng(const QStyle &estilo, QStyle::StandardPixmap icono, const QStyleOption *opcion, bool rtl)
+{
+    static const QString carpeta = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    QStringList archivos;
+    QIcon resultado;
+    auto serie = [&](const QString &nombre, std::initializer_list<int> lados) {
+        for (int lado : lados)
+            archivos << carpeta + nombre + QString::number(lado) + u".png";
+    };
+    switch (icono) {
+    case QStyle::SP_TitleBarMenuButton:
+        resultado.addPixmap(estilo.standardPixmap(icono, opcion));
+        archivos << QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
+        break;
+    case QStyle::SP_TitleBarMaxButton:
+        serie(QStringLiteral("titlebar-max-"), {16, 32, 48});
+        break;
+    case QStyle::SP_TitleBarShadeButton:
+        serie(QStringLiteral("titlebar-shade-"), {16, 32, 48});
+        break;
+    case QStyle::SP_TitleBarUnshadeButton:
+        serie(QStringLiteral("titlebar-unshade-"), {16, 32, 48});
+        break;
+    case QStyle::SP_TitleBarContextHelpButton:
+        serie(QStringLiteral("titlebar-contexthelp-"), {16, 32, 48});
+        break;
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+        serie(rtl ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"), {8, 16, 32});
+        break;
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+        serie(QStringLiteral("toolbar-ext-v-"), {5, 10, 20});
+        break;
+    default:
+        return {};
+    }
+    for (const QString &archivo : std::as_const(archivos)) {
+        if (!QFile::exists(archivo))
+            return {};
+        resultado.addPixmap(imagenPng(archivo));
+    }
+    return resultado;
+}
+
+} // namespace
 
 QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *opcion, const QWidget *widget) const
 {
@@ -18,8 +73,12 @@ QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *o
     const bool rtl = opcion ? opcion->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
     const int clave = int(icono) * 2 + int(rtl);
     auto it = iconos_.constFind(clave);
-    if (it == iconos_.constEnd())
-        it = iconos_.insert(clave, QProxyStyle::standardIcon(icono, opcion, widget));
+    if (it == iconos_.constEnd()) {
+        QIcon nuevo = iconoDePng(*baseStyle(), icono, opcion, rtl);
+        if (nuevo.isNull())
+            nuevo = QProxyStyle::standardIcon(icono, opcion, widget);
+        it = iconos_.insert(clave, nuevo);
+    }
     return *it;
 }
 

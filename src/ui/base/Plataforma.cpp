@@ -98,6 +98,13 @@ QPixmap cargarImagen(const QString &ruta, QString *error)
     return QPixmap::fromImage(std::move(imagen));
 }
 
+QPixmap imagenPng(const QString &ruta)
+{
+    QImageReader lector(ruta, "png");
+    lector.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lector.read());
+}
+
 QIcon iconoDeRecurso(const QString &base)
 {
     static QHash<QString, QIcon> iconos;
@@ -107,7 +114,7 @@ QIcon iconoDeRecurso(const QString &base)
     QIcon icono;
     for (const QString &archivo : {QString(base + u".png"), QString(base + u"@2x.png")}) // "@2x": twice the density
         if (QFile::exists(archivo))
-            icono.addPixmap(QPixmap(archivo));
+            icono.addPixmap(imagenPng(archivo));
     return *iconos.insert(base, icono);
 }
 

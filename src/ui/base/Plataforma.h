@@ -35,10 +35,14 @@ QFont fuente(const char *familia, double puntos, bool negrita = false);
 // file gives a null pixmap and, in *error, why.
 QPixmap cargarImagen(const QString &ruta, QString *error = nullptr);
 
+// A PNG picture compiled into the program (ours or Qt's own). Read as PNG and nothing
+// else: a reader left to guess, as QPixmap's and QIcon's loaders are, first asks every
+// image-format plugin whether it knows the format, which loads all of them and their
+// libraries (JPEG, TIFF, WebP, MNG...: about 1.3 MB) for a format Qt reads itself.
+QPixmap imagenPng(const QString &ruta);
+
 // A picture of the resources as an icon, with its twin of twice the pixels where there is
 // one: base ":/menu" stands for ":/menu.png" and ":/menu@2x.png". Read once and shared.
-// Made from pixmaps: QIcon's own file loader asks every image-format plugin whether it
-// knows the file, which loads them all with their libraries (1.4 MB), for PNGs.
 QIcon iconoDeRecurso(const QString &base);
 
 } // namespace tavirindo

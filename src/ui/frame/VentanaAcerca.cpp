@@ -53,7 +53,7 @@ VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Taviri
     imgBandera_->setObjectName(QStringLiteral("imgBandera_Argentina"));
     imgBandera_->setGeometry(px(4560), px(480), px(2415), px(1215));
     imgBandera_->setScaledContents(true);
-    imgBandera_->setPixmap(QPixmap(QStringLiteral(":/bandera_argentina.png")));
+    imgBandera_->setPixmap(imagenPng(QStringLiteral(":/bandera_argentina.png")));
 
     setWidget(superficie);
 }

@@ -21,7 +21,10 @@ constexpr int kApretarHasta = 2; // at most this much closer lines, to fit a lon
 CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
 {
     setObjectName(nombrePara(casilla.titulo()));
-    setAutoFillBackground(true);
+    // Every pixel of the box is its own to paint, its background first (paintEvent): Qt
+    // then paints nothing under it. Qt's own background filling would do the same, at
+    // the cost of a block of data more for each of the 2,162 boxes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     seguirCasilla();
     connect(&casilla, &Casilla::cambiada, this, &CasillaVista::seguirCasilla);
     connect(this, &QAbstractButton::toggled, this, [this](bool) {
@@ -95,6 +98,7 @@ CasillaVista::Renglones CasillaVista::renglones() const
 void CasillaVista::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
+    p.fillRect(rect(), palette().brush(backgroundRole()));
     QStyleOptionButton opt;
     initStyleOption(&opt);
 
@@ -153,7 +157,7 @@ void CasillaVista::paintEvent(QPaintEvent *)
 void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const
 {
     const QBrush fondo = palette().brush(backgroundRole());
-    if (!autoFillBackground() || fondo.style() != Qt::SolidPattern || !fondo.isOpaque()) {
+    if (fondo.style() != Qt::SolidPattern || !fondo.isOpaque()) {
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &ind, &p, this);
         return;
     }

@@ -94,14 +94,21 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
     const QFont estandar = c.fuenteVentana.definida() ? fuenteDe(c.fuenteVentana, {}) : fuente("MS Sans Serif", 8.25);
     cliente->setFont(estandar);
 
+    // A box whose font is the window's takes it from the window: a font of its own costs
+    // every one of the 2,162 boxes a copy (a quarter of a megabyte with all quizzes open).
+    auto conFuente = [&estandar](CasillaVista *caja, const Fuente &f) {
+        const QFont propia = fuenteDe(f, estandar);
+        if (propia != estandar)
+            caja->setFont(propia);
+    };
     const Disposicion d = disponer(c);
     for (int i = 0; i < c.filas.size(); ++i) {
         auto *t = new CasillaVista(tablero.terminos()[size_t(i)], cliente);
         t->setGeometry(pixeles(d.terminos[size_t(i)]));
-        t->setFont(fuenteDe(fuenteTermino(c, i + 1), estandar));
+        conFuente(t, fuenteTermino(c, i + 1));
         auto *def = new CasillaVista(tablero.definiciones()[size_t(i)], cliente);
         def->setGeometry(pixeles(d.definiciones[size_t(i)]));
-        def->setFont(fuenteDe(fuenteDefinicion(c, i + 1), estandar));
+        conFuente(def, fuenteDefinicion(c, i + 1));
         agregarFila(t, def);
     }
 }

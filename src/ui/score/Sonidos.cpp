@@ -10,6 +10,7 @@
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
+#include <QResource>
 #include <QtEndian>
 
 namespace tavirindo {
@@ -23,6 +24,7 @@ quint16 u16(const char *p) { return qFromLittleEndian<quint16>(p); }
 Onda Onda::leer(const QByteArray &a)
 {
     Onda o;
+    o.archivo = a;
     if (a.size() < 12 || !a.startsWith("RIFF") || a.mid(8, 4) != "WAVE")
         return o;
     bool formatoValido = false;
@@ -41,7 +43,7 @@ Onda Onda::leer(const QByteArray &a)
         } else if (id == "fact" && tam >= 4) {
             o.cuadros = u32(p);
         } else if (id == "data") {
-            o.muestras = a.mid(cuerpo, tam);
+            o.muestras = QByteArray::fromRawData(o.archivo.constData() + cuerpo, qsizetype(tam));
         }
         i = cuerpo + tam + (tam & 1);
     }
@@ -55,9 +57,13 @@ Onda Onda::leer(const QByteArray &a)
 SonidoOle::SonidoOle(const QString &nombre, const QString &recurso, QObject *padre) : QObject(padre)
 {
     setObjectName(nombre);
-    QFile f(recurso);
-    if (f.open(QIODevice::ReadOnly))
-        onda_ = Onda::leer(f.readAll());
+    // The program's own sounds are stored uncompressed: their samples are read where they
+    // lie, without a copy, and only those the output takes are ever brought into memory.
+    const QResource r(recurso);
+    if (r.isValid())
+        onda_ = Onda::leer(r.compressionAlgorithm() == QResource::NoCompression
+                                   ? QByteArray::fromRawData(reinterpret_cast<const char *>(r.data()), r.size())
+                                   : r.uncompressedData());
     buffer_.setBuffer(&onda_.muestras);
 }
 
@@ -89,10 +95,10 @@ ReproductorDeSonidos::ReproductorDeSonidos() { setObjectName(QStringLiteral("frm
 
 void ReproductorDeSonidos::sonar(Sonido s)
 {
-    if (!risita_) {
+    if (s == Sonido::Risita && !risita_)
         risita_ = new SonidoOle(QStringLiteral("risita"), QStringLiteral(":/sonidos/risita.wav"), this);
+    if (s == Sonido::Nono && !nono_)
         nono_ = new SonidoOle(QStringLiteral("nono"), QStringLiteral(":/sonidos/nono.wav"), this);
-    }
     (s == Sonido::Risita ? risita_ : nono_)->reproducir();
 }
 

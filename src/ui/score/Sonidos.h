@@ -27,8 +27,9 @@ namespace tavirindo {
 struct Onda
 {
     QAudioFormat formato;
-    QByteArray muestras;
+    QByteArray muestras; // inside archivo: no copy
     qint64 cuadros = 0; // sample frames, as the fact chunk gives them
+    QByteArray archivo; // the whole file, which muestras points into
     static Onda leer(const QByteArray &archivo);
 };
 
@@ -62,7 +63,7 @@ class ReproductorDeSonidos final : public QObject, public Reproductor
 public:
     ReproductorDeSonidos();
     void sonar(Sonido s) override;
-    // Null until the first request.
+    // Each is null until the first request for it.
     SonidoOle *risita() const { return risita_; }
     SonidoOle *nono() const { return nono_; }
 
