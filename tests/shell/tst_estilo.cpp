@@ -6,6 +6,7 @@
 
 #include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Plataforma.h"
+#include "ui/score/ImagenEstirada.h"
 
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void iconosDeFusionCompartidos();
     void iconosDeRecursos_data();
     void iconosDeRecursos();
+    void imagenEstiradaComoQLabel_data();
+    void imagenEstiradaComoQLabel();
 };
 
 void TstEstilo::iconosDeFusionCompartidos_data()
@@ -98,6 +101,49 @@ void TstEstilo::iconosDeRecursos()
         QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  esperada.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+}
+
+void TstEstilo::imagenEstiradaComoQLabel_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("label");
+    QTest::newRow("a face, stretched") << QSize(32, 32) << QSize(113, 113);
+    QTest::newRow("a lamp, unevenly") << QSize(48, 48) << QSize(33, 31);
+    QTest::newRow("its own size") << QSize(20, 20) << QSize(20, 20);
+}
+
+// A stretched picture looks exactly as in a QLabel with scaled contents, the second label
+// of a size (served from the shared stretched copy) as much as the first.
+void TstEstilo::imagenEstiradaComoQLabel()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, label);
+    QImage imagen(picture, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            imagen.setPixelColor(x, y, QColor::fromHsv((x * 37 + y * 11) % 360, 200, 255, (x + y) % 2 ? 255 : 128));
+    const QPixmap dibujo = QPixmap::fromImage(imagen);
+    QWidget fondo;
+    QPalette pal = fondo.palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    fondo.setPalette(pal);
+    fondo.setAutoFillBackground(true);
+    fondo.resize(label.width() * 3, label.height());
+    QLabel qt(&fondo);
+    qt.setScaledContents(true);
+    ImagenEstirada primera(&fondo), segunda(&fondo);
+    int x = 0;
+    for (QLabel *l : {static_cast<QLabel *>(&qt), static_cast<QLabel *>(&primera), static_cast<QLabel *>(&segunda)}) {
+        l->setGeometry(x, 0, label.width(), label.height());
+        l->setPixmap(dibujo);
+        x += label.width();
+    }
+    const QImage todo = fondo.grab().toImage();
+    const qreal dpr = todo.devicePixelRatio(); // the grab is in device pixels
+    const QSize enPixeles = (QSizeF(label) * dpr).toSize();
+    auto parte = [&](int i) { return todo.copy(QRect(QPoint(int(i * label.width() * dpr), 0), enPixeles)); };
+    QCOMPARE(parte(1), parte(0));
+    QCOMPARE(parte(2), parte(0));
 }
 
 QTEST_MAIN(TstEstilo)

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void reseteoDeContadorCierraCuestionarios();
     void ventanaActivaCerradaVuelve();
     void iconosQueFaltan();
+    void iconosLeidosEnCadaUso();
     void sonidosEnSuFormato_data();
     void sonidosEnSuFormato();
 
@@ -519,6 +520,39 @@ void TstVentanas::iconosQueFaltan()
     QVERIFY(esc().frmPuntaje()->imgImagen()->pixmap().isNull());
     QVERIFY(esc().frmPuntaje()->imgLamparita()->pixmap().isNull());
     QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+}
+
+// The face and the lamp come from their files at every answer: a file replaced, removed
+// or put back between two answers shows at the next one.
+void TstVentanas::iconosLeidosEnCadaUso()
+{
+    QTemporaryDir raiz;
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("Iconos"))));
+    const QString origen = QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/");
+    const QString sonriente = raiz.filePath(QStringLiteral("Iconos/Cara sonriente.ico"));
+    QVERIFY(QFile::copy(origen + u"Cara sonriente.ico", sonriente));
+    QVERIFY(abrirMarco(QDir(raiz.path())));
+    const QImage caraSonriente = cargarImagen(origen + u"Cara sonriente.ico").toImage();
+    const QImage caraTriste = cargarImagen(origen + u"Cara triste.ico").toImage();
+    QVERIFY(caraSonriente != caraTriste);
+
+    VentanaCuestionario *v = abrir(41); // Matemática 1: "0" (row 8) takes every term
+    auto responderBien = [&](int termino) {
+        clic(v->terminos()[size_t(termino)]);
+        clic(v->definiciones()[7]);
+        const QImage cara = esc().frmPuntaje()->imgImagen()->pixmap().toImage();
+        clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+        return cara;
+    };
+    QCOMPARE(responderBien(0), caraSonriente);
+    QCOMPARE(responderBien(1), caraSonriente); // the same file again
+    QVERIFY(QFile::remove(sonriente));
+    QVERIFY(QFile::copy(origen + u"Cara triste.ico", sonriente));
+    QCOMPARE(responderBien(2), caraTriste); // replaced: the new picture
+    QVERIFY(QFile::remove(sonriente));
+    QVERIFY(responderBien(3).isNull()); // gone: no picture
+    QVERIFY(QFile::copy(origen + u"Cara sonriente.ico", sonriente));
+    QCOMPARE(responderBien(4), caraSonriente); // back
 }
 
 void TstVentanas::sonidosEnSuFormato_data()

@@ -10,6 +10,7 @@
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
 
+#include <QFile>
 #include <QMdiArea>
 
 namespace tavirindo {
@@ -36,7 +37,24 @@ VentanaMarcador *Escritorio::frmResultado() const { return resultado_; }
 
 // The face and lamp icons are read anew on every use; a missing or broken file
 // leaves the picture empty.
-QPixmap Escritorio::icono(const QString &nombre) const { return cargarImagen(raiz_.filePath(u"Iconos/" + nombre)); }
+QPixmap Escritorio::icono(const QString &nombre)
+{
+    const QString ruta = raiz_.filePath(u"Iconos/" + nombre);
+    QFile archivo(ruta);
+    const QByteArray bytes = archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+    if (bytes.isEmpty()) {
+        iconos_.remove(ruta);
+        return cargarImagen(ruta); // null: missing, unreadable or empty
+    }
+    IconoLeido &leido = iconos_[ruta];
+    if (leido.bytes != bytes) {
+        // Decoding an icon file (its every size, to keep the largest) costs twenty times
+        // the reading: two icons at every answer.
+        leido.imagen = cargarImagen(ruta);
+        leido.bytes = leido.imagen.isNull() ? QByteArray() : bytes;
+    }
+    return leido.imagen;
+}
 
 void Escritorio::mostrarCuestionario(Tablero &tablero, bool colocar)
 {

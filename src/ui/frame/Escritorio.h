@@ -9,8 +9,10 @@
 #include "core/game/Pantalla.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 
 class QMdiArea;
@@ -51,7 +53,9 @@ Q_SIGNALS:
     void itemActualizado(int k);
 
 private:
-    QPixmap icono(const QString &nombre) const;
+    // A face or lamp, its file read anew at every use (a changed or missing file shows
+    // at once); decoded again only when its bytes differ from the last reading.
+    QPixmap icono(const QString &nombre);
     VentanaCuestionario *crearVentana(Tablero &tablero);
     VentanaMarcador *tomarMarcador(QPointer<VentanaMarcador> &ventana, bool puntaje);
 
@@ -64,6 +68,12 @@ private:
     QPointer<VentanaCuestionario> enUso_; // the last quiz window made active
     QPointer<VentanaMarcador> puntaje_;
     QPointer<VentanaMarcador> resultado_;
+    struct IconoLeido
+    {
+        QByteArray bytes;
+        QPixmap imagen;
+    };
+    QHash<QString, IconoLeido> iconos_;
 };
 
 } // namespace tavirindo

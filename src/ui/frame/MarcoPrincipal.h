@@ -13,6 +13,7 @@
 
 class QMdiArea;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 
 namespace tavirindo {
@@ -42,6 +43,9 @@ public:
     Escritorio &escritorio() const { return *escritorio_; }
     VentanaFondo *frmFondo() const { return fondo_; }
     QToolBar *tlbStandar() const { return toolbar_; }
+    // The frame's menu bar. (QMainWindow::menuBar() would make a second one: the bar
+    // stands in a holder of its own, see the constructor.)
+    QMenuBar *barraDeMenus() const { return barra_; }
     QAction *itemCuestionario(int k) const { return items_.value(k); }
     QMenu *mnuVentana() const { return ventana_; }
     void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<Escritorio> escritorio_;
     VentanaFondo *fondo_;
     QToolBar *toolbar_ = nullptr;
+    QMenuBar *barra_ = nullptr;
     QMenu *ventana_ = nullptr;
     QMap<int, QAction *> items_;
     std::unique_ptr<Dialogos> dialogosPropios_;

@@ -6,15 +6,15 @@
 #include "core/content/Unidades.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
+#include "ui/score/ImagenEstirada.h"
 
 namespace tavirindo {
 namespace {
 
 QLabel *imagen(QWidget *padre, const char *nombre)
 {
-    auto *l = new QLabel(padre);
+    auto *l = new ImagenEstirada(padre); // stretched to fill its frame
     l->setObjectName(QString::fromUtf8(nombre));
-    l->setScaledContents(true); // stretched to fill its frame
     SuperficieSensible::bloquearMovimientos(l);
     return l;
 }
