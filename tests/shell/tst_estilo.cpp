@@ -83,7 +83,9 @@ void TstEstilo::iconosDeRecursos_data()
     QTest::newRow("one picture only") << ":/tavirindo" << QList<qreal> {1.0};
 }
 
-// Each picture at its own density, as the file names say; the same icon each time.
+// Each picture at its own density, as the file names say; the same icon each time. The
+// picture of twice the pixels is read only where a screen shows them (this test runs at
+// scale 1 and at scale 2).
 void TstEstilo::iconosDeRecursos()
 {
     QFETCH(QString, base);
@@ -93,6 +95,10 @@ void TstEstilo::iconosDeRecursos()
     QCOMPARE(iconoDeRecurso(base).cacheKey(), icono.cacheKey());
     const QImage uno(base + u".png");
     const QSize lado = uno.size();
+    if (qApp->devicePixelRatio() == 1.0) {
+        QCOMPARE(icono.availableSizes(), QList<QSize> {lado});
+        densidades = {1.0};
+    }
     for (qreal d : densidades) {
         const QPixmap p = icono.pixmap(lado, d);
         QCOMPARE(p.devicePixelRatio(), d);

@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
+#include <QScreen>
 #include <QSettings>
+#include <algorithm>
 
 namespace tavirindo {
 
@@ -105,6 +108,19 @@ QPixmap imagenPng(const QString &ruta)
     return QPixmap::fromImage(lector.read());
 }
 
+namespace {
+
+// Whether a screen of this session shows twice the pixels or more. On X11 the scale is
+// the session's, the same for every screen.
+bool pantallaDensa()
+{
+    const QList<QScreen *> pantallas = QGuiApplication::screens();
+    return std::any_of(pantallas.begin(), pantallas.end(),
+                       [](const QScreen *s) { return s->devicePixelRatio() > 1.0; });
+}
+
+} // namespace
+
 QIcon iconoDeRecurso(const QString &base)
 {
     static QHash<QString, QIcon> iconos;
@@ -112,9 +128,13 @@ QIcon iconoDeRecurso(const QString &base)
     if (it != iconos.constEnd())
         return *it;
     QIcon icono;
-    for (const QString &archivo : {QString(base + u".png"), QString(base + u"@2x.png")}) // "@2x": twice the density
-        if (QFile::exists(archivo))
-            icono.addPixmap(imagenPng(archivo));
+    const QPixmap uno = imagenPng(base + u".png");
+    if (!uno.isNull())
+        icono.addPixmap(uno);
+    // Its twin of twice the pixels, only where a screen shows them.
+    const QString doble = base + u"@2x.png";
+    if (pantallaDensa() && QFile::exists(doble))
+        icono.addPixmap(imagenPng(doble));
     return *iconos.insert(base, icono);
 }
 

@@ -42,7 +42,8 @@ QPixmap cargarImagen(const QString &ruta, QString *error = nullptr);
 QPixmap imagenPng(const QString &ruta);
 
 // A picture of the resources as an icon, with its twin of twice the pixels where there is
-// one: base ":/menu" stands for ":/menu.png" and ":/menu@2x.png". Read once and shared.
+// one and a screen shows them: base ":/menu" stands for ":/menu.png" and ":/menu@2x.png".
+// Read once and shared.
 QIcon iconoDeRecurso(const QString &base);
 
 } // namespace tavirindo

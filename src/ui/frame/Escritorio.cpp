@@ -90,6 +90,11 @@ void Escritorio::cerrarCuestionario(int k)
     disconnect(v, &VentanaHija::cerrada, this, nullptr); // the game closes it, and knows
     cuestionarios_.remove(k);
     v->close();
+    // Only the counter reset closes quiz windows, from the frame's menu: nothing of the
+    // window is running, and it goes at once rather than at the next turn of the event
+    // loop. The reset's message box, modal, would otherwise come up over every quiz
+    // window still waiting to be deleted (a megabyte more, with all 94 open).
+    delete v;
 }
 
 VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, bool puntaje)
