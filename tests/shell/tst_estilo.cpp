@@ -8,6 +8,7 @@
 #include "ui/base/Plataforma.h"
 #include "ui/score/ImagenEstirada.h"
 
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtTest>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void iconosDeFusionCompartidos();
     void iconosDeRecursos_data();
     void iconosDeRecursos();
+    void marcoDeVentanaComoFusion_data();
+    void marcoDeVentanaComoFusion();
     void imagenEstiradaComoQLabel_data();
     void imagenEstiradaComoQLabel();
 };
@@ -107,6 +110,54 @@ void TstEstilo::iconosDeRecursos()
         QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  esperada.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+}
+
+void TstEstilo::marcoDeVentanaComoFusion_data()
+{
+    QTest::addColumn<QSize>("lado");
+    QTest::addColumn<bool>("activa");
+    QTest::addColumn<QColor>("fondo"); // the window colour of the palette; invalid: the style's
+    QTest::addColumn<bool>("recortado");
+    QTest::addColumn<qreal>("densidad");
+    QTest::newRow("a quiz window, active") << QSize(318, 237) << true << QColor() << false << 1.0;
+    QTest::newRow("a quiz window, inactive") << QSize(318, 237) << false << QColor() << false << 1.0;
+    QTest::newRow("repainted through a region") << QSize(318, 237) << true << QColor() << true << 1.0;
+    QTest::newRow("pale yellow palette") << QSize(318, 237) << true << QColor(0xFF, 0xFF, 0xC0) << true << 1.0;
+    QTest::newRow("the smallest") << QSize(4, 4) << true << QColor() << false << 1.0;
+    QTest::newRow("uneven") << QSize(9, 31) << false << QColor(0x20, 0x40, 0x80) << false << 1.0;
+    QTest::newRow("twice the pixels") << QSize(318, 237) << true << QColor() << true << 2.0;
+}
+
+// A child window's frame comes out exactly as Fusion paints it, through a clip region too.
+void TstEstilo::marcoDeVentanaComoFusion()
+{
+    QFETCH(QSize, lado);
+    QFETCH(bool, activa);
+    QFETCH(QColor, fondo);
+    QFETCH(bool, recortado);
+    QFETCH(qreal, densidad);
+    EstiloDeVentanas estilo;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionFrame opcion;
+    opcion.rect = QRect(QPoint(3, 2), lado);
+    opcion.palette = fusion->standardPalette();
+    if (fondo.isValid())
+        opcion.palette.setColor(QPalette::Window, fondo);
+    opcion.state = QStyle::State_Enabled | (activa ? QStyle::State_Active : QStyle::State_None);
+    auto pintar = [&](const QStyle &s) {
+        QImage imagen((lado + QSize(6, 5)) * densidad, QImage::Format_RGB32);
+        imagen.setDevicePixelRatio(densidad);
+        imagen.fill(QColor(0x33, 0x66, 0x99));
+        QPainter p(&imagen);
+        if (recortado) // the title bar and the border strips, as a window repaints them
+            p.setClipRegion(QRegion(0, 0, lado.width() + 6, 20) + QRegion(0, 0, 6, lado.height() + 5)
+                            + QRegion(lado.width() - 2, 0, 8, lado.height() + 5)
+                            + QRegion(0, lado.height() - 3, lado.width() + 6, 8));
+        s.drawPrimitive(QStyle::PE_FrameWindow, &opcion, &p);
+        return imagen;
+    };
+    QCOMPARE(pintar(estilo), pintar(*fusion));
+    QCOMPARE(pintar(estilo), pintar(*fusion)); // and once its colours are known
 }
 
 void TstEstilo::imagenEstiradaComoQLabel_data()

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -80,6 +82,81 @@ QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *o
         it = iconos_.insert(clave, nuevo);
     }
     return *it;
+}
+
+// A child window's frame: an outline along its edges, a light line inside it on the left,
+// shadow lines inside it at the bottom and on the right. Fusion draws them as lines with
+// a pen, pixel by pixel, which made the frame cost as much as its whole title bar, three
+// times an answer. Here they are filled as rectangles of one pixel's width, in Fusion's own
+// colours, read from a small frame Fusion paints once per palette and state: the same
+// pixels at a tenth of the cost. Should Fusion's frame not be made that way, or the painter
+// not draw in the device's own pixels, Fusion draws.
+namespace {
+
+// Whether the painter draws one pixel of the device per unit, untransformed: where Fusion's
+// one-pixel pens and one-pixel rectangles cover the same pixels. (Where a screen shows
+// twice the pixels, Fusion draws its own frame.)
+bool enPixelesDelDispositivo(const QPainter &p)
+{
+    return p.device() && p.device()->devicePixelRatio() == 1.0 && p.deviceTransform().isIdentity();
+}
+
+} // namespace
+
+void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c.borde);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c.borde);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), c.borde);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), c.borde);
+    p.fillRect(QRect(r.left() + 1, r.top() + 1, 1, r.height() - 3), c.luz);
+    p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 3, 1), c.sombraAbajo);
+    p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), c.sombraDerecha);
+}
+
+void EstiloDeVentanas::drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *p,
+                                     const QWidget *widget) const
+{
+    const std::optional<ColoresDeMarco> colores = elemento == PE_FrameWindow && opcion && opcion->rect.width() >= 4
+                    && opcion->rect.height() >= 4 && enPixelesDelDispositivo(*p)
+            ? coloresDeMarco(*opcion, widget)
+            : std::nullopt;
+    if (!colores) {
+        QProxyStyle::drawPrimitive(elemento, opcion, p, widget);
+        return;
+    }
+    pintarMarco(*p, opcion->rect, *colores);
+}
+
+std::optional<EstiloDeVentanas::ColoresDeMarco> EstiloDeVentanas::coloresDeMarco(const QStyleOption &opcion,
+                                                                                 const QWidget *widget) const
+{
+    const quint64 clave = opcion.palette.cacheKey() * 2 + ((opcion.state & State_Active) ? 1 : 0);
+    auto it = marcos_.constFind(clave);
+    if (it != marcos_.constEnd())
+        return *it;
+    // Fusion's frame of 8 by 8 pixels, on nothing: each colour where only it falls.
+    constexpr int n = 8;
+    QImage muestra(n, n, QImage::Format_ARGB32_Premultiplied);
+    muestra.fill(Qt::transparent);
+    QStyleOption chica = opcion;
+    chica.rect = QRect(0, 0, n, n);
+    {
+        QPainter q(&muestra);
+        QProxyStyle::drawPrimitive(PE_FrameWindow, &chica, &q, widget);
+    }
+    ColoresDeMarco c {muestra.pixelColor(0, 0), muestra.pixelColor(1, 3), muestra.pixelColor(3, n - 2),
+                      muestra.pixelColor(n - 2, 3)};
+    // Painted as above, the sample must come out pixel for pixel: else Fusion draws.
+    QImage propia(n, n, QImage::Format_ARGB32_Premultiplied);
+    propia.fill(Qt::transparent);
+    {
+        QPainter q(&propia);
+        pintarMarco(q, chica.rect, c);
+    }
+    const std::optional<ColoresDeMarco> resultado = propia == muestra ? std::optional(c) : std::nullopt;
+    marcos_.insert(clave, resultado);
+    return resultado;
 }
 
 void instalarEstilo() { QApplication::setStyle(new EstiloDeVentanas); }

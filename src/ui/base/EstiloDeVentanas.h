@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
+#include <optional>
 
 namespace tavirindo {
 
@@ -20,9 +21,21 @@ public:
 
     QIcon standardIcon(StandardPixmap icono, const QStyleOption *opcion = nullptr,
                        const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *p,
+                       const QWidget *widget = nullptr) const override;
 
 private:
+    // The colours of a child window's frame, as Fusion paints them: its outline, the light
+    // line inside it on the left, the shadow lines inside it at the bottom and the right.
+    struct ColoresDeMarco
+    {
+        QColor borde, luz, sombraAbajo, sombraDerecha;
+    };
+    std::optional<ColoresDeMarco> coloresDeMarco(const QStyleOption &opcion, const QWidget *widget) const;
+    static void pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c);
+
     mutable QHash<int, QIcon> iconos_; // by icon and direction
+    mutable QHash<quint64, std::optional<ColoresDeMarco>> marcos_; // by palette and state
 };
 
 // Makes EstiloDeVentanas the application's style.
