@@ -119,13 +119,17 @@ void TstEstilo::marcoDeVentanaComoFusion_data()
     QTest::addColumn<QColor>("fondo"); // the window colour of the palette; invalid: the style's
     QTest::addColumn<bool>("recortado");
     QTest::addColumn<qreal>("densidad");
-    QTest::newRow("a quiz window, active") << QSize(318, 237) << true << QColor() << false << 1.0;
-    QTest::newRow("a quiz window, inactive") << QSize(318, 237) << false << QColor() << false << 1.0;
-    QTest::newRow("repainted through a region") << QSize(318, 237) << true << QColor() << true << 1.0;
-    QTest::newRow("pale yellow palette") << QSize(318, 237) << true << QColor(0xFF, 0xFF, 0xC0) << true << 1.0;
-    QTest::newRow("the smallest") << QSize(4, 4) << true << QColor() << false << 1.0;
-    QTest::newRow("uneven") << QSize(9, 31) << false << QColor(0x20, 0x40, 0x80) << false << 1.0;
-    QTest::newRow("twice the pixels") << QSize(318, 237) << true << QColor() << true << 2.0;
+    QTest::addColumn<QPointF>("desplazado"); // as a child widget's painter is
+    const QPointF nada;
+    QTest::newRow("a quiz window, active") << QSize(318, 237) << true << QColor() << false << 1.0 << nada;
+    QTest::newRow("a quiz window, inactive") << QSize(318, 237) << false << QColor() << false << 1.0 << nada;
+    QTest::newRow("repainted through a region") << QSize(318, 237) << true << QColor() << true << 1.0 << nada;
+    QTest::newRow("pale yellow palette") << QSize(318, 237) << true << QColor(0xFF, 0xFF, 0xC0) << true << 1.0 << nada;
+    QTest::newRow("the smallest") << QSize(4, 4) << true << QColor() << false << 1.0 << nada;
+    QTest::newRow("uneven") << QSize(9, 31) << false << QColor(0x20, 0x40, 0x80) << false << 1.0 << nada;
+    QTest::newRow("moved by whole pixels") << QSize(40, 30) << true << QColor() << true << 1.0 << QPointF(5, 7);
+    QTest::newRow("moved by half a pixel") << QSize(40, 30) << true << QColor() << false << 1.0 << QPointF(2.5, 1.5);
+    QTest::newRow("twice the pixels") << QSize(318, 237) << true << QColor() << true << 2.0 << nada;
 }
 
 // A child window's frame comes out exactly as Fusion paints it, through a clip region too.
@@ -136,6 +140,7 @@ void TstEstilo::marcoDeVentanaComoFusion()
     QFETCH(QColor, fondo);
     QFETCH(bool, recortado);
     QFETCH(qreal, densidad);
+    QFETCH(QPointF, desplazado);
     EstiloDeVentanas estilo;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyleOptionFrame opcion;
@@ -145,7 +150,7 @@ void TstEstilo::marcoDeVentanaComoFusion()
         opcion.palette.setColor(QPalette::Window, fondo);
     opcion.state = QStyle::State_Enabled | (activa ? QStyle::State_Active : QStyle::State_None);
     auto pintar = [&](const QStyle &s) {
-        QImage imagen((lado + QSize(6, 5)) * densidad, QImage::Format_RGB32);
+        QImage imagen((lado + QSize(16, 15)) * densidad, QImage::Format_RGB32);
         imagen.setDevicePixelRatio(densidad);
         imagen.fill(QColor(0x33, 0x66, 0x99));
         QPainter p(&imagen);
@@ -153,6 +158,7 @@ void TstEstilo::marcoDeVentanaComoFusion()
             p.setClipRegion(QRegion(0, 0, lado.width() + 6, 20) + QRegion(0, 0, 6, lado.height() + 5)
                             + QRegion(lado.width() - 2, 0, 8, lado.height() + 5)
                             + QRegion(0, lado.height() - 3, lado.width() + 6, 8));
+        p.translate(desplazado);
         s.drawPrimitive(QStyle::PE_FrameWindow, &opcion, &p);
         return imagen;
     };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
 
 namespace tavirindo {
 
@@ -93,12 +94,15 @@ QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *o
 // not draw in the device's own pixels, Fusion draws.
 namespace {
 
-// Whether the painter draws one pixel of the device per unit, untransformed: where Fusion's
+// Whether the painter draws one pixel of the device per unit, moved by whole pixels at most
+// (as a child widget's painter is): where Fusion's
 // one-pixel pens and one-pixel rectangles cover the same pixels. (Where a screen shows
 // twice the pixels, Fusion draws its own frame.)
 bool enPixelesDelDispositivo(const QPainter &p)
 {
-    return p.device() && p.device()->devicePixelRatio() == 1.0 && p.deviceTransform().isIdentity();
+    const QTransform t = p.deviceTransform();
+    return p.device() && p.device()->devicePixelRatio() == 1.0 && t.type() <= QTransform::TxTranslate
+            && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
 } // namespace
