@@ -61,7 +61,12 @@ QRect CasillaVista::rectTexto() const
     return QRect(QPoint(indicador.right() + 1 + kSeparacion, 0), QPoint(width() - 1, height() - 1));
 }
 
-void CasillaVista::soltarLineas() { std::vector<Linea>().swap(estaticos_); }
+void CasillaVista::soltarLineas()
+{
+    std::vector<Linea>().swap(estaticos_);
+    renglones_ = {};
+    renglonesValidos_ = false;
+}
 
 QSize CasillaVista::sizeHint() const { return size(); }
 QSize CasillaVista::minimumSizeHint() const { return {}; }

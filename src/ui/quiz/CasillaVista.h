@@ -40,8 +40,8 @@ public:
         int ancho = 0;
     };
     Renglones renglones() const;
-    // Lets go of the shaped lines kept for painting; the next paint shapes them again.
-    // A window nobody works in need not hold them (about 15 KB a window).
+    // Lets go of the lines kept for painting, wrapped and shaped; the next paint makes them
+    // again. A window nobody works in need not hold them (about 20 KB a window).
     void soltarLineas();
 
     QSize sizeHint() const override;
