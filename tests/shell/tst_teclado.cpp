@@ -58,6 +58,8 @@ private Q_SLOTS:
     void cuestionarioEnteroConTecladoSobreUnFondo();
     void definicionSinTerminoDevuelveElFoco();
     void tabNuncaSaleDeLaVentana();
+    void flechasPorElOrdenDeTabulacion_data();
+    void flechasPorElOrdenDeTabulacion();
 
 private:
     VentanaCuestionario *abrir(int k)
@@ -535,6 +537,30 @@ void TstTeclado::tabNuncaSaleDeLaVentana()
     QCOMPARE(QApplication::focusWidget(), v->definiciones().back());
     QCOMPARE(marco_->area()->activeSubWindow(), v);
     QVERIFY(fondoAbajo());
+}
+
+void TstTeclado::flechasPorElOrdenDeTabulacion_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("adelante");
+    QTest::newRow("down") << int(Qt::Key_Down) << true;
+    QTest::newRow("right") << int(Qt::Key_Right) << true;
+    QTest::newRow("up") << int(Qt::Key_Up) << false;
+    QTest::newRow("left") << int(Qt::Key_Left) << false;
+}
+
+// The arrow keys go along a quiz window's tab order, as on a lone check box: from a term,
+// on to the definition beside it (down, right) or back to the definition above (up, left).
+void TstTeclado::flechasPorElOrdenDeTabulacion()
+{
+    QFETCH(int, tecla);
+    QFETCH(bool, adelante);
+    VentanaCuestionario *v = abrir(kHistoria1);
+    QTRY_COMPARE(QApplication::focusWidget(), v->terminos()[0]);
+    darFoco(v->terminos()[3]);
+    this->tecla(Qt::Key(tecla));
+    QCOMPARE(QApplication::focusWidget(), adelante ? v->definiciones()[3] : v->definiciones()[2]);
+    QVERIFY(!v->terminos()[3]->isChecked() && !v->definiciones()[3]->isChecked());
 }
 
 QTEST_MAIN(TstTeclado)
