@@ -35,14 +35,15 @@ public:
     // that last had it from the player, or else to the first enabled one in tab order.
     void devolverFoco();
 
+    // The control the player acted on (pressed with a key or the mouse) is the one the
+    // keyboard comes back to, wherever its focus has been handed on since.
+    void recordarFoco(QWidget *w) { ultimoFoco_ = w; }
+
 Q_SIGNALS:
     // The window has closed, by its close box or by a command; it is deleted later.
     void cerrada();
 
 protected:
-    // The control the player acted on (pressed with a key or the mouse) is the one the
-    // keyboard comes back to, wherever its focus has been handed on since.
-    void recordarFoco(QWidget *w) { ultimoFoco_ = w; }
     void closeEvent(QCloseEvent *e) override;
     // Tab and Shift+Tab go round the window's own controls, never into another window;
     // a focused control that is disabled hands its focus on inside the window too.

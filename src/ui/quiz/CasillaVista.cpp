@@ -3,6 +3,10 @@
 
 #include "ui/quiz/CasillaVista.h"
 
+#include "ui/base/VentanaHija.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionButton>
@@ -34,6 +38,33 @@ CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla
         casilla_->clic();
         seguirCasilla();
     });
+}
+
+// A press (the mouse, or the space bar) is told to the box's window, which gives the
+// keyboard back to the box the player last pressed: by a call rather than a connection
+// to pressed() for each of the 2,162 boxes.
+void CasillaVista::mousePressEvent(QMouseEvent *e)
+{
+    QCheckBox::mousePressEvent(e);
+    if (isDown())
+        avisarPresion();
+}
+
+void CasillaVista::keyPressEvent(QKeyEvent *e)
+{
+    const bool antes = isDown();
+    QCheckBox::keyPressEvent(e);
+    if (!antes && isDown())
+        avisarPresion();
+}
+
+void CasillaVista::avisarPresion()
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *ventana = qobject_cast<VentanaHija *>(w)) {
+            ventana->recordarFoco(this);
+            return;
+        }
 }
 
 QString CasillaVista::nombrePara(const QString &titulo)

@@ -49,10 +49,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
     void seguirCasilla();
+    void avisarPresion();
     void pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const;
 
     QPointer<Casilla> casilla_;

@@ -74,7 +74,6 @@ void VentanaCuestionario::agregarFila(CasillaVista *t, CasillaVista *def)
         if (anterior_)
             setTabOrder(anterior_, c);
         anterior_ = c;
-        connect(c, &QAbstractButton::pressed, this, [this, c] { recordarFoco(c); });
     }
     if (t)
         terminos_.push_back(t);
