@@ -287,7 +287,8 @@ void TstMarco::salirTerminaConVentanasAbiertas()
 void TstMarco::sinMenuContextualEnLasBarras()
 {
     QVERIFY(!marco_->createPopupMenu());
-    for (QWidget *barra : {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->barraDeMenus())}) {
+    for (QWidget *barra :
+         {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->barraDeMenus())}) {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), barra->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(barra, &e);
         QVERIFY(!QApplication::activePopupWidget());
