@@ -85,19 +85,11 @@ QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *o
     return *it;
 }
 
-// A child window's frame: an outline along its edges, a light line inside it on the left,
-// shadow lines inside it at the bottom and on the right. Fusion draws them as lines with
-// a pen, pixel by pixel, which made the frame cost as much as its whole title bar, three
-// times an answer. Here they are filled as rectangles of one pixel's width, in Fusion's own
-// colours, read from a small frame Fusion paints once per palette and state: the same
-// pixels at a tenth of the cost. Should Fusion's frame not be made that way, or the painter
-// not draw in the device's own pixels, Fusion draws.
 namespace {
 
 // Whether the painter draws one pixel of the device per unit, moved by whole pixels at most
-// (as a child widget's painter is): where Fusion's
-// one-pixel pens and one-pixel rectangles cover the same pixels. (Where a screen shows
-// twice the pixels, Fusion draws its own frame.)
+// (as a child widget's painter is): where Fusion's one-pixel pens and one-pixel rectangles
+// cover the same pixels. (Where a screen shows twice the pixels, Fusion draws its frame.)
 bool enPixelesDelDispositivo(const QPainter &p)
 {
     const QTransform t = p.deviceTransform();
@@ -118,6 +110,13 @@ void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeM
     p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), c.sombraDerecha);
 }
 
+// A child window's frame: an outline along its edges, a light line inside it on the left,
+// shadow lines inside it at the bottom and on the right. Fusion draws them as lines with
+// a pen, pixel by pixel, which made the frame cost as much as its whole title bar, three
+// times an answer. Here they are filled as rectangles of one pixel's width, in Fusion's own
+// colours, read from a small frame Fusion paints once per palette and state: the same
+// pixels at a tenth of the cost. Should Fusion's frame not be made that way, or the painter
+// not draw in the device's own pixels, Fusion draws.
 void EstiloDeVentanas::drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *p,
                                      const QWidget *widget) const
 {

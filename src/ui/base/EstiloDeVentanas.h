@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's style: Fusion, with its standard icons made once and shared. Every child
-// window builds a system menu and paints title-bar buttons from those icons; made anew
-// each time, they cost a tenth of an answer's round trip (the feedback window is new at
-// every answer) and their own copy in each of the 94 quiz windows.
+// The program's style: Fusion, looking exactly as Fusion does, with three savings.
+// - Its standard icons are made once and shared. Every child window builds a system menu
+//   and paints title-bar buttons from those icons; made anew each time, they cost a tenth
+//   of an answer's round trip (the feedback window is new at every answer) and their own
+//   copy in each of the 94 quiz windows.
+// - The ones Fusion reads from Qt's PNGs are read as PNG only, loading no image plugin.
+// - A child window's frame is filled, not stroked (drawPrimitive).
 
 #include <QHash>
 #include <QIcon>
