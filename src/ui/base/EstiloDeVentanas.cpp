@@ -39,17 +39,16 @@ QIcon iconoDePng(const QStyle &estilo, QStyle::StandardPixmap icono, const QStyl
         archivos << QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
         break;
     case QStyle::SP_TitleBarMaxButton:
-        serie(QStringLiteral("titlebar-max-"), {16, 32, 48});
-        break;
     case QStyle::SP_TitleBarShadeButton:
-        serie(QStringLiteral("titlebar-shade-"), {16, 32, 48});
-        break;
     case QStyle::SP_TitleBarUnshadeButton:
-        serie(QStringLiteral("titlebar-unshade-"), {16, 32, 48});
+    case QStyle::SP_TitleBarContextHelpButton: {
+        const char *boton = icono == QStyle::SP_TitleBarMaxButton ? "max"
+                : icono == QStyle::SP_TitleBarShadeButton         ? "shade"
+                : icono == QStyle::SP_TitleBarUnshadeButton       ? "unshade"
+                                                                  : "contexthelp";
+        serie(u"titlebar-" + QLatin1String(boton) + u'-', {16, 32, 48});
         break;
-    case QStyle::SP_TitleBarContextHelpButton:
-        serie(QStringLiteral("titlebar-contexthelp-"), {16, 32, 48});
-        break;
+    }
     case QStyle::SP_ToolBarHorizontalExtensionButton:
         serie(rtl ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"), {8, 16, 32});
         break;

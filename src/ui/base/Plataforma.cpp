@@ -3,6 +3,7 @@
 
 #include "ui/base/Plataforma.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -78,27 +79,45 @@ QString motivo(const QFileInfo &info, QImageReader::ImageReaderError error)
 
 } // namespace
 
+namespace {
+
+// The largest of the pictures the reader holds (an icon file holds several sizes: the
+// largest stretches best), under an allocation limit.
+QImage imagenMayor(QImageReader &lector)
+{
+    lector.setAllocationLimit(256); // MiB: a backdrop never needs more
+    QImage imagen = lector.read();
+    for (int i = 1; i < lector.imageCount() && lector.jumpToImage(i); ++i) {
+        QImage otra = lector.read();
+        if (otra.width() * otra.height() > imagen.width() * imagen.height())
+            imagen = std::move(otra);
+    }
+    return imagen;
+}
+
+} // namespace
+
 QPixmap cargarImagen(const QString &ruta, QString *error)
 {
     QImageReader lector(ruta);
-    lector.setAllocationLimit(256); // MiB: a backdrop never needs more
     const QFileInfo info(ruta);
-    QImage imagen;
-    if (info.isFile()) {
-        imagen = lector.read();
-        // An icon file holds several sizes: the largest stretches best.
-        for (int i = 1; i < lector.imageCount() && lector.jumpToImage(i); ++i) {
-            QImage otra = lector.read();
-            if (otra.width() * otra.height() > imagen.width() * imagen.height())
-                imagen = std::move(otra);
-        }
-    }
+    QImage imagen = info.isFile() ? imagenMayor(lector) : QImage();
     if (imagen.isNull()) {
         if (error)
             *error = motivo(info, lector.error());
         return {};
     }
     return QPixmap::fromImage(std::move(imagen));
+}
+
+QPixmap imagenDeDatos(const QByteArray &datos, const QByteArray &formato)
+{
+    QBuffer buffer;
+    buffer.setData(datos);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer, formato);
+    lector.setAutoDetectImageFormat(false); // its kind is known: no plugin asked to guess it
+    return QPixmap::fromImage(imagenMayor(lector));
 }
 
 QPixmap imagenPng(const QString &ruta)

@@ -35,6 +35,10 @@ QFont fuente(const char *familia, double puntos, bool negrita = false);
 // file gives a null pixmap and, in *error, why.
 QPixmap cargarImagen(const QString &ruta, QString *error = nullptr);
 
+// The same from a file's bytes already read; formato is its kind, as its suffix names it
+// ("ico"). A null pixmap where they are not a picture.
+QPixmap imagenDeDatos(const QByteArray &datos, const QByteArray &formato);
+
 // A PNG picture compiled into the program (ours or Qt's own). Read as PNG and nothing
 // else: a reader left to guess, as QPixmap's and QIcon's loaders are, first asks every
 // image-format plugin whether it knows the format, which loads all of them and their

@@ -11,6 +11,7 @@
 #include "ui/score/VentanaMarcador.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace tavirindo {
@@ -42,16 +43,12 @@ QPixmap Escritorio::icono(const QString &nombre)
     const QString ruta = raiz_.filePath(u"Iconos/" + nombre);
     QFile archivo(ruta);
     const QByteArray bytes = archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-    if (bytes.isEmpty()) {
-        iconos_.remove(ruta);
-        return cargarImagen(ruta); // null: missing, unreadable or empty
-    }
     IconoLeido &leido = iconos_[ruta];
     if (leido.bytes != bytes) {
         // Decoding an icon file (its every size, to keep the largest) costs twenty times
-        // the reading: two icons at every answer.
-        leido.imagen = cargarImagen(ruta);
-        leido.bytes = leido.imagen.isNull() ? QByteArray() : bytes;
+        // the reading: two icons at every answer. Missing or empty, no picture.
+        leido.bytes = bytes;
+        leido.imagen = imagenDeDatos(bytes, QFileInfo(ruta).suffix().toLatin1());
     }
     return leido.imagen;
 }

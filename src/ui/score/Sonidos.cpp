@@ -8,7 +8,6 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <QResource>
 #include <QtEndian>
