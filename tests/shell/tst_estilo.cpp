@@ -8,6 +8,7 @@
 #include "ui/base/Plataforma.h"
 #include "ui/score/ImagenEstirada.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -30,6 +31,11 @@ private Q_SLOTS:
     void imagenEstiradaComoQLabel_data();
     void imagenEstiradaComoQLabel();
 };
+
+namespace {
+constexpr int kDelPintor = 1;
+constexpr int kDelSistema = 2;
+} // namespace
 
 void TstEstilo::iconosDeFusionCompartidos_data()
 {
@@ -117,28 +123,36 @@ void TstEstilo::marcoDeVentanaComoFusion_data()
     QTest::addColumn<QSize>("lado");
     QTest::addColumn<bool>("activa");
     QTest::addColumn<QColor>("fondo"); // the window colour of the palette; invalid: the style's
-    QTest::addColumn<bool>("recortado");
+    QTest::addColumn<int>("recorte"); // where the painter's region comes from, if anywhere
     QTest::addColumn<qreal>("densidad");
     QTest::addColumn<QPointF>("desplazado"); // as a child widget's painter is
     const QPointF nada;
-    QTest::newRow("a quiz window, active") << QSize(318, 237) << true << QColor() << false << 1.0 << nada;
-    QTest::newRow("a quiz window, inactive") << QSize(318, 237) << false << QColor() << false << 1.0 << nada;
-    QTest::newRow("repainted through a region") << QSize(318, 237) << true << QColor() << true << 1.0 << nada;
-    QTest::newRow("pale yellow palette") << QSize(318, 237) << true << QColor(0xFF, 0xFF, 0xC0) << true << 1.0 << nada;
-    QTest::newRow("the smallest") << QSize(4, 4) << true << QColor() << false << 1.0 << nada;
-    QTest::newRow("uneven") << QSize(9, 31) << false << QColor(0x20, 0x40, 0x80) << false << 1.0 << nada;
-    QTest::newRow("moved by whole pixels") << QSize(40, 30) << true << QColor() << true << 1.0 << QPointF(5, 7);
-    QTest::newRow("moved by half a pixel") << QSize(40, 30) << true << QColor() << false << 1.0 << QPointF(2.5, 1.5);
-    QTest::newRow("twice the pixels") << QSize(318, 237) << true << QColor() << true << 2.0 << nada;
+    QTest::newRow("a quiz window, active") << QSize(318, 237) << true << QColor() << 0 << 1.0 << nada;
+    QTest::newRow("a quiz window, inactive") << QSize(318, 237) << false << QColor() << 0 << 1.0 << nada;
+    QTest::newRow("repainted through a region") << QSize(318, 237) << true << QColor() << kDelPintor << 1.0 << nada;
+    QTest::newRow("through the region of a window's repaint")
+            << QSize(318, 237) << true << QColor() << kDelSistema << 1.0 << nada;
+    QTest::newRow("through both") << QSize(318, 237) << false << QColor() << kDelPintor + kDelSistema << 1.0 << nada;
+    QTest::newRow("pale yellow palette") << QSize(318, 237) << true << QColor(0xFF, 0xFF, 0xC0) << kDelPintor << 1.0
+                                         << nada;
+    QTest::newRow("the smallest") << QSize(4, 4) << true << QColor() << 0 << 1.0 << nada;
+    QTest::newRow("uneven") << QSize(9, 31) << false << QColor(0x20, 0x40, 0x80) << 0 << 1.0 << nada;
+    QTest::newRow("moved by whole pixels") << QSize(40, 30) << true << QColor() << kDelPintor << 1.0 << QPointF(5, 7);
+    QTest::newRow("moved by whole pixels, window's region")
+            << QSize(40, 30) << true << QColor() << kDelSistema << 1.0 << QPointF(5, 7);
+    QTest::newRow("moved by half a pixel") << QSize(40, 30) << true << QColor() << 0 << 1.0 << QPointF(2.5, 1.5);
+    QTest::newRow("twice the pixels") << QSize(318, 237) << true << QColor() << kDelPintor << 2.0 << nada;
 }
 
-// A child window's frame comes out exactly as Fusion paints it, through a clip region too.
+// A child window's frame comes out exactly as Fusion paints it, through a clip region
+// too: the painter's own, or the one a window's repaint gives its painter (in the
+// device's pixels), where the frame is filled one rectangle of the region at a time.
 void TstEstilo::marcoDeVentanaComoFusion()
 {
     QFETCH(QSize, lado);
     QFETCH(bool, activa);
     QFETCH(QColor, fondo);
-    QFETCH(bool, recortado);
+    QFETCH(int, recorte);
     QFETCH(qreal, densidad);
     QFETCH(QPointF, desplazado);
     EstiloDeVentanas estilo;
@@ -149,21 +163,37 @@ void TstEstilo::marcoDeVentanaComoFusion()
     if (fondo.isValid())
         opcion.palette.setColor(QPalette::Window, fondo);
     opcion.state = QStyle::State_Enabled | (activa ? QStyle::State_Active : QStyle::State_None);
+    // The title bar with its rounded corners and the border strips, as a window repaints
+    // them; both kinds of clip leave out a band across the middle as well.
+    const int medio = lado.height() / 2;
+    const QRegion banda(0, medio, lado.width() + 16, 3);
+    const QRegion bordes = QRegion(4, 0, lado.width() - 2, 1) + QRegion(2, 1, lado.width() + 2, 2)
+            + QRegion(0, 3, lado.width() + 6, 17) + QRegion(0, 0, 6, lado.height() + 5)
+            + QRegion(lado.width() - 2, 0, 8, lado.height() + 5) + QRegion(0, lado.height() - 3, lado.width() + 6, 8);
+    const QColor azul(0x33, 0x66, 0x99);
     auto pintar = [&](const QStyle &s) {
         QImage imagen((lado + QSize(16, 15)) * densidad, QImage::Format_RGB32);
         imagen.setDevicePixelRatio(densidad);
-        imagen.fill(QColor(0x33, 0x66, 0x99));
+        imagen.fill(azul);
+        // In the device's pixels, set before painting begins, as a window's repaint sets it.
+        if (recorte & kDelSistema)
+            imagen.paintEngine()->setSystemClip((bordes - banda).translated(desplazado.toPoint()));
         QPainter p(&imagen);
-        if (recortado) // the title bar and the border strips, as a window repaints them
-            p.setClipRegion(QRegion(0, 0, lado.width() + 6, 20) + QRegion(0, 0, 6, lado.height() + 5)
-                            + QRegion(lado.width() - 2, 0, 8, lado.height() + 5)
-                            + QRegion(0, lado.height() - 3, lado.width() + 6, 8));
+        if (recorte & kDelPintor)
+            p.setClipRegion((QRegion(QRect(QPoint(), lado + QSize(16, 15))) - banda).translated(desplazado.toPoint()));
         p.translate(desplazado);
         s.drawPrimitive(QStyle::PE_FrameWindow, &opcion, &p);
+        p.end();
+        imagen.paintEngine()->setSystemClip(QRegion());
         return imagen;
     };
-    QCOMPARE(pintar(estilo), pintar(*fusion));
-    QCOMPARE(pintar(estilo), pintar(*fusion)); // and once its colours are known
+    const QImage esperada = pintar(*fusion);
+    QCOMPARE(pintar(estilo), esperada);
+    QCOMPARE(pintar(estilo), esperada); // and once its colours are known
+    if (recorte) { // the band was left out
+        const QPoint izquierda = (QPointF(3, medio + 1) + desplazado).toPoint() * densidad;
+        QCOMPARE(pintar(estilo).pixelColor(izquierda), azul);
+    }
 }
 
 void TstEstilo::imagenEstiradaComoQLabel_data()

@@ -17,11 +17,14 @@
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/quiz/CasillaVista.h"
+#include "ui/quiz/TintaDeLinea.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
 
 #include <QMdiArea>
+#include <QPainter>
+#include <QStaticText>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void casillasSegunSuRegistro();
     void ningunTextoCortado_data();
     void ningunTextoCortado();
+    void tintaEnSuRectangulo_data();
+    void tintaEnSuRectangulo();
     void fuentesDeLosEmoticones();
     void ordenDeTabulacion();
     void elMarcoSeRepintaSoloSiCambia();
@@ -195,6 +200,58 @@ void TstVentanas::ningunTextoCortado()
                                         .arg(r.width())
                                         .arg(r.height())));
         }
+}
+
+void TstVentanas::tintaEnSuRectangulo_data()
+{
+    QTest::addColumn<QFont>("fuente");
+    QTest::addColumn<QString>("linea");
+    const QFont caja = fuente("MS Sans Serif", 8.25);
+    QFont cursiva = fuente("Tahoma", 14);
+    cursiva.setItalic(true);
+    QFont negrita = fuente("Courier New", 10);
+    negrita.setBold(true);
+    QTest::newRow("digits") << caja << QStringLiteral("0 X 0");
+    QTest::newRow("a descender first") << caja << QStringLiteral("jaguar");
+    QTest::newRow("capitals with accents") << caja << QStringLiteral("ÁÉÍÓÚ Ñandú ¿Qué?");
+    QTest::newRow("italic overhangs") << cursiva << QStringLiteral("fjord ff");
+    QTest::newRow("bold, fixed width") << negrita << QStringLiteral("Çäÿ_|");
+}
+
+// Every pixel a caption line puts down lies inside the ink rectangle worked out for it,
+// which a box relies on to leave out the clip at its row's edges.
+void TstVentanas::tintaEnSuRectangulo()
+{
+    QFETCH(QFont, fuente);
+    QFETCH(QString, linea);
+    QImage imagen(400, 80, QImage::Format_RGB32);
+    const QFontMetrics fm(fuente, &imagen);
+    QStaticText texto(linea);
+    texto.setTextFormat(Qt::PlainText);
+    texto.prepare(QTransform(), fuente);
+    const int ancho = int(std::ceil(texto.size().width()));
+    const std::optional<QRect> tinta = tavirindo::tintaDeLinea(fuente, fm, linea, ancho);
+    QVERIFY(tinta);
+    imagen.fill(Qt::white);
+    const QPoint pluma(40, 20);
+    {
+        QPainter p(&imagen);
+        p.setFont(fuente);
+        p.drawStaticText(pluma, texto); // its top left: the baseline one ascent below
+    }
+    const QRect permitido = tinta->translated(pluma + QPoint(0, fm.ascent()));
+    int pintados = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (imagen.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++pintados;
+                QVERIFY2(permitido.contains(x, y), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+    QVERIFY(pintados > 0);
+    // Tight above and below: no more than the font's own ascent and descent, and a line
+    // without descenders does not reach below its baseline.
+    QVERIFY(tinta->top() >= -fm.ascent() - 1);
+    QVERIFY(tinta->bottom() <= fm.descent());
 }
 
 void TstVentanas::fuentesDeLosEmoticones()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -100,13 +101,40 @@ bool enPixelesDelDispositivo(const QPainter &p)
 
 void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c)
 {
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c.borde);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c.borde);
-    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), c.borde);
-    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), c.borde);
-    p.fillRect(QRect(r.left() + 1, r.top() + 1, 1, r.height() - 3), c.luz);
-    p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 3, 1), c.sombraAbajo);
-    p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), c.sombraDerecha);
+    const std::pair<QRect, QColor> partes[] = {
+            {QRect(r.left(), r.top(), r.width(), 1), c.borde},
+            {QRect(r.left(), r.bottom(), r.width(), 1), c.borde},
+            {QRect(r.left(), r.top() + 1, 1, r.height() - 2), c.borde},
+            {QRect(r.right(), r.top() + 1, 1, r.height() - 2), c.borde},
+            {QRect(r.left() + 1, r.top() + 1, 1, r.height() - 3), c.luz},
+            {QRect(r.left() + 1, r.bottom() - 1, r.width() - 3, 1), c.sombraAbajo},
+            {QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), c.sombraDerecha},
+    };
+    // A window's paint region comes in several rectangles (the title bar's rounded corners
+    // among them), and a fill that crosses from one to another takes the painter's slow
+    // clipped path, row by row. With each rectangle in turn as the clip, every fill inside
+    // it takes the fast one. (The caller has checked that the painter moves by whole
+    // device pixels only.)
+    QRegion region;
+    if (const QPaintEngine *motor = p.paintEngine(); motor && !motor->systemClip().isEmpty())
+        region = motor->systemClip().translated(-p.deviceTransform().map(QPoint(0, 0)));
+    if (p.hasClipping())
+        region = region.isEmpty() ? p.clipRegion() : region & p.clipRegion();
+    if (region.rectCount() < 2) {
+        for (const auto &[rect, color] : partes)
+            p.fillRect(rect, color);
+        return;
+    }
+    p.save();
+    for (const QRect &trozo : region) {
+        if (!trozo.intersects(r))
+            continue;
+        p.setClipRect(trozo);
+        for (const auto &[rect, color] : partes)
+            if (rect.intersects(trozo))
+                p.fillRect(rect, color);
+    }
+    p.restore();
 }
 
 // A child window's frame: an outline along its edges, a light line inside it on the left,

@@ -4,6 +4,7 @@
 #include "ui/quiz/CasillaVista.h"
 
 #include "ui/base/VentanaHija.h"
+#include "ui/quiz/TintaDeLinea.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -155,8 +156,15 @@ void CasillaVista::paintEvent(QPaintEvent *)
             Linea linea {QStaticText(l)};
             linea.texto.setTextFormat(Qt::PlainText);
             linea.texto.prepare(QTransform(), font());
+            // Cut where the line is wider than its row, or where its ink may reach the
+            // row's left edge or come within a pixel of its top or bottom. A clip that
+            // takes no pixel away changes nothing, yet sends every glyph touching its
+            // edge down the painter's slow path. (The row ends at the box's right edge,
+            // where the box's own clip cuts as the row's would.)
             const QSizeF necesita = linea.texto.size();
-            linea.cortar = necesita.width() > area.width() || necesita.height() > fm.height();
+            const std::optional<QRect> tinta = tintaDeLinea(font(), fm, l, int(std::ceil(necesita.width())));
+            linea.cortar = necesita.width() > area.width() || !tinta || tinta->left() < 0
+                    || tinta->top() + fm.ascent() < 1 || tinta->bottom() + fm.ascent() > fm.height() - 2;
             estaticos_.push_back(std::move(linea));
         }
     }

@@ -76,7 +76,7 @@ private:
     mutable Renglones renglones_;
     mutable bool renglonesValidos_ = false;
     // The lines shaped once, for the paints that follow (shaping costs more than drawing),
-    // each with whether it must be cut at the edge of its row, as drawText would cut it.
+    // each with whether its ink may reach past the edge of its row, where it is cut.
     struct Linea
     {
         QStaticText texto;
