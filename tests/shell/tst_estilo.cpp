@@ -6,6 +6,7 @@
 
 #include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Plataforma.h"
+#include "ui/base/TextoCentrado.h"
 #include "ui/score/ImagenEstirada.h"
 
 #include <QPaintEngine>
@@ -28,6 +29,10 @@ private Q_SLOTS:
     void iconosDeRecursos();
     void marcoDeVentanaComoFusion_data();
     void marcoDeVentanaComoFusion();
+    void textoCentradoComoDrawText_data();
+    void textoCentradoComoDrawText();
+    void barraDeTituloComoFusion_data();
+    void barraDeTituloComoFusion();
     void imagenEstiradaComoQLabel_data();
     void imagenEstiradaComoQLabel();
 };
@@ -194,6 +199,99 @@ void TstEstilo::marcoDeVentanaComoFusion()
         const QPoint izquierda = (QPointF(3, medio + 1) + desplazado).toPoint() * densidad;
         QCOMPARE(pintar(estilo).pixelColor(izquierda), azul);
     }
+}
+
+void TstEstilo::textoCentradoComoDrawText_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QFont>("fuente");
+    QTest::addColumn<QRectF>("caja");
+    const QFont titulo = fuente("MS Sans Serif", 9, true);
+    QTest::newRow("a title") << QStringLiteral("Satélites de los planetas") << titulo << QRectF(24, 4, 440, 20);
+    QTest::newRow("moved a pixel, as the shadow")
+            << QStringLiteral("Satélites de los planetas") << titulo << QRectF(25, 5, 440, 20);
+    QTest::newRow("half pixels") << QStringLiteral("Puntaje") << titulo << QRectF(10.5, 3.5, 121.5, 17.5);
+    QTest::newRow("wider than its box: wrapped and cut")
+            << QStringLiteral("Personajes de la historia de América del Sur") << titulo << QRectF(4, 4, 120, 20);
+    QTest::newRow("a line break and a tab")
+            << QStringLiteral("uno\ndos\ttres") << fuente("Tahoma", 11) << QRectF(0, 0, 200, 60);
+    QTest::newRow("one letter") << QStringLiteral("¿") << fuente("Courier New", 14) << QRectF(3, 3, 30, 30);
+}
+
+// A caption drawn from a kept layout comes out exactly as drawText draws it.
+void TstEstilo::textoCentradoComoDrawText()
+{
+    QFETCH(QString, texto);
+    QFETCH(QFont, fuente);
+    QFETCH(QRectF, caja);
+    TextoCentrado centrado;
+    QImage vacia(260, 80, QImage::Format_RGB32);
+    vacia.fill(QColor(0x30, 0x8C, 0xC6));
+    auto pintar = [&](bool propio) {
+        QImage imagen = vacia.copy();
+        QPainter p(&imagen);
+        p.setFont(fuente);
+        p.setPen(Qt::white);
+        if (propio)
+            centrado.dibujar(p, caja, texto);
+        else
+            p.drawText(caja, texto, QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
+        return imagen;
+    };
+    const QImage esperada = pintar(false);
+    QCOMPARE(pintar(true), esperada);
+    QCOMPARE(pintar(true), esperada); // from the kept layout
+    QVERIFY(esperada != vacia); // something was drawn
+}
+
+void TstEstilo::barraDeTituloComoFusion_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<bool>("activa");
+    QTest::addColumn<bool>("conCierre");
+    QTest::addColumn<int>("ancho");
+    QTest::newRow("a quiz window, active")
+            << QStringLiteral("Satélites de los planetas de nuestro sistema solar") << true << true << 495;
+    QTest::newRow("a quiz window, inactive")
+            << QStringLiteral("Satélites de los planetas de nuestro sistema solar") << false << true << 495;
+    QTest::newRow("the feedback window") << QStringLiteral("Puntaje") << true << false << 318;
+    QTest::newRow("elided") << QStringLiteral("Personajes de la historia de América del Sur y del mundo entero") << true
+                            << true << 200;
+    QTest::newRow("too narrow for its caption") << QStringLiteral("Resultado") << false << true << 60;
+    QTest::newRow("no title") << QString() << true << true << 318;
+}
+
+// A title bar comes out exactly as Fusion paints it, caption and all, again and again.
+void TstEstilo::barraDeTituloComoFusion()
+{
+    QFETCH(QString, titulo);
+    QFETCH(bool, activa);
+    QFETCH(bool, conCierre);
+    QFETCH(int, ancho);
+    EstiloDeVentanas estilo;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionTitleBar opcion;
+    opcion.rect = QRect(4, 4, ancho - 8, 20);
+    opcion.palette = fusion->standardPalette();
+    opcion.text = titulo;
+    opcion.subControls = QStyle::SC_All;
+    opcion.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint
+            | (conCierre ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint : Qt::WindowFlags());
+    opcion.icon = fusion->standardIcon(QStyle::SP_TitleBarMenuButton);
+    opcion.state = QStyle::State_Enabled | (activa ? QStyle::State_Active : QStyle::State_None);
+    opcion.titleBarState = activa ? int(QStyle::State_Active) : 0;
+    opcion.palette.setCurrentColorGroup(activa ? QPalette::Active : QPalette::Inactive);
+    auto pintar = [&](const QStyle &s) {
+        QImage imagen(ancho, 28, QImage::Format_RGB32);
+        imagen.fill(QColor(0x80, 0x80, 0x80));
+        QPainter p(&imagen);
+        p.setFont(fuente("MS Sans Serif", 8.25, true));
+        s.drawComplexControl(QStyle::CC_TitleBar, &opcion, &p);
+        return imagen;
+    };
+    const QImage esperada = pintar(*fusion);
+    QCOMPARE(pintar(estilo), esperada);
+    QCOMPARE(pintar(estilo), esperada); // from the kept elision and layout
 }
 
 void TstEstilo::imagenEstiradaComoQLabel_data()

@@ -189,6 +189,70 @@ std::optional<EstiloDeVentanas::ColoresDeMarco> EstiloDeVentanas::coloresDeMarco
     return resultado;
 }
 
+// Fusion lays a title bar's caption out three times a paint (once to elide it, once for
+// each of its two strokes), and a window's title bar is painted at every change of
+// the active window. Here Fusion paints the bar without its caption, and the caption
+// is drawn after it in Fusion's own colours and places, from an elision and a layout
+// kept from the paints before: the same pixels, where the caption lies clear of the
+// buttons and icon Fusion paints after it (else Fusion paints it all).
+void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOptionComplex *opcion, QPainter *p,
+                                          const QWidget *widget) const
+{
+    const auto *barra = control == CC_TitleBar ? qstyleoption_cast<const QStyleOptionTitleBar *>(opcion) : nullptr;
+    if (!barra || barra->text.isEmpty() || !p->device()) {
+        QProxyStyle::drawComplexControl(control, opcion, p, widget);
+        return;
+    }
+    const QRect caja = proxy()->subControlRect(CC_TitleBar, barra, SC_TitleBarLabel, widget);
+    const QString titulo = elidido(*p, barra->text, caja.width() - 14);
+    const std::optional<QRectF> limites
+            = rotulos_.limites(p->font(), p->device()->logicalDpiY(), titulo, QSizeF(caja.size()));
+    bool aparte = limites.has_value();
+    if (aparte) {
+        // The caption's two strokes, a pixel apart, and two pixels more all round for
+        // the glyphs, clear of every button and icon Fusion may paint after them.
+        const QRectF trazos = limites->translated(caja.topLeft()).adjusted(-2, -2, 3, 3);
+        for (const SubControl otro :
+             {SC_TitleBarSysMenu, SC_TitleBarMinButton, SC_TitleBarMaxButton, SC_TitleBarCloseButton,
+              SC_TitleBarNormalButton, SC_TitleBarShadeButton, SC_TitleBarUnshadeButton, SC_TitleBarContextHelpButton})
+            if ((barra->subControls & otro)
+                && trazos.intersects(proxy()->subControlRect(CC_TitleBar, barra, otro, widget)))
+                aparte = false;
+    }
+    if (!aparte) {
+        QProxyStyle::drawComplexControl(control, opcion, p, widget);
+        return;
+    }
+    QStyleOptionTitleBar sinRotulo = *barra;
+    sinRotulo.text.clear();
+    QProxyStyle::drawComplexControl(control, &sinRotulo, p, widget);
+    const bool activa = barra->titleBarState & State_Active;
+    p->save();
+    p->setPen(activa ? barra->palette.text().color().lighter(120) : barra->palette.text().color());
+    rotulos_.dibujar(*p, QRectF(caja.adjusted(1, 1, 1, 1)), titulo);
+    if (activa) {
+        p->setPen(Qt::white);
+        rotulos_.dibujar(*p, QRectF(caja), titulo);
+    }
+    p->restore();
+}
+
+// The caption as Fusion elides it, with the painter's font, for the last few captions.
+QString EstiloDeVentanas::elidido(const QPainter &p, const QString &texto, int ancho) const
+{
+    const int dpi = p.device()->logicalDpiY();
+    for (auto it = elisiones_.begin(); it != elisiones_.end(); ++it)
+        if (it->ancho == ancho && it->dpi == dpi && it->texto == texto && it->fuente == p.font()) {
+            std::rotate(elisiones_.begin(), it, it + 1);
+            return elisiones_.front().elidido;
+        }
+    elisiones_.insert(elisiones_.begin(),
+                      {p.font(), dpi, texto, ancho, p.fontMetrics().elidedText(texto, Qt::ElideRight, ancho)});
+    if (elisiones_.size() > 8)
+        elisiones_.pop_back();
+    return elisiones_.front().elidido;
+}
+
 void instalarEstilo() { QApplication::setStyle(new EstiloDeVentanas); }
 
 } // namespace tavirindo

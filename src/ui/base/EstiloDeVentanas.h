@@ -9,11 +9,15 @@
 //   copy in each of the 94 quiz windows.
 // - The ones Fusion reads from Qt's PNGs are read as PNG only, loading no image plugin.
 // - A child window's frame is filled, not stroked (drawPrimitive).
+// - A title bar's caption is elided and laid out once and kept (drawComplexControl).
+
+#include "ui/base/TextoCentrado.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 #include <optional>
+#include <vector>
 
 namespace tavirindo {
 
@@ -26,6 +30,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcion, QPainter *p,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *opcion, QPainter *p,
+                            const QWidget *widget = nullptr) const override;
 
 private:
     // The colours of a child window's frame, as Fusion paints them: its outline, the light
@@ -37,7 +43,19 @@ private:
     std::optional<ColoresDeMarco> coloresDeMarco(const QStyleOption &opcion, const QWidget *widget) const;
     static void pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c);
 
+    QString elidido(const QPainter &p, const QString &texto, int ancho) const;
+
     mutable QHash<int, QIcon> iconos_; // by icon and direction
+    mutable TextoCentrado rotulos_; // title-bar captions
+    struct Elision
+    {
+        QFont fuente;
+        int dpi;
+        QString texto;
+        int ancho;
+        QString elidido;
+    };
+    mutable std::vector<Elision> elisiones_; // the last few, latest first
     mutable QHash<quint64, std::optional<ColoresDeMarco>> marcos_; // by palette and state
 };
 

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A line of text centred in a box, drawn exactly as QPainter::drawText(box, text,
+// QTextOption(Qt::AlignHCenter | Qt::AlignVCenter)) draws it, from a layout made once
+// per text, font and size of box and kept: drawText lays the text out (shapes it) anew
+// at every call. Title bars are drawn this way, three times an answer.
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace tavirindo {
+
+class TextoCentrado
+{
+public:
+    // Where drawText would place the text's lines in a box of `tamano` at (0, 0); nothing
+    // for a text this does not follow drawText for (one with length variants).
+    std::optional<QRectF> limites(const QFont &fuente, int dpi, const QString &texto, QSizeF tamano);
+    // Draws the text in `caja` with the painter's font and pen, as drawText does.
+    void dibujar(QPainter &p, const QRectF &caja, const QString &texto);
+
+private:
+    struct Disposicion
+    {
+        QFont fuente;
+        int dpi = 0;
+        QString texto;
+        QSizeF tamano;
+        QTextLayout layout;
+        QRectF limites;
+    };
+    Disposicion *disposicion(const QFont &fuente, int dpi, const QString &texto, QSizeF tamano);
+
+    // The few last used: a title bar's active and inactive looks, and a window or two more.
+    std::vector<std::unique_ptr<Disposicion>> recientes_;
+};
+
+} // namespace tavirindo
