@@ -6,6 +6,7 @@
 
 #include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Plataforma.h"
+#include "ui/base/SuperficieLisa.h"
 #include "ui/base/TextoCentrado.h"
 #include "ui/score/ImagenEstirada.h"
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void textoCentradoComoDrawText();
     void barraDeTituloComoFusion_data();
     void barraDeTituloComoFusion();
+    void superficieLisaPorRegion_data();
+    void superficieLisaPorRegion();
     void imagenEstiradaComoQLabel_data();
     void imagenEstiradaComoQLabel();
 };
@@ -292,6 +295,33 @@ void TstEstilo::barraDeTituloComoFusion()
     const QImage esperada = pintar(*fusion);
     QCOMPARE(pintar(estilo), esperada);
     QCOMPARE(pintar(estilo), esperada); // from the kept elision and layout
+}
+
+void TstEstilo::superficieLisaPorRegion_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::newRow("whole") << QRegion(0, 0, 120, 90);
+    QTest::newRow("one rectangle") << QRegion(10, 20, 30, 40);
+    // What a window closing over it leaves to repaint: an L with a rounded corner.
+    QTest::newRow("several rectangles") << QRegion(0, 0, 120, 90) - QRegion(40, 30, 80, 60) + QRegion(41, 30, 78, 1);
+}
+
+// A surface repainted through a region fills exactly that region with its colour.
+void TstEstilo::superficieLisaPorRegion()
+{
+    QFETCH(QRegion, region);
+    SuperficieLisa superficie;
+    QPalette pal = superficie.palette();
+    pal.setColor(QPalette::Window, QColor(0xEE, 0xAA, 0x22));
+    superficie.setPalette(pal);
+    superficie.resize(120, 90);
+    QImage imagen(120, 90, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    superficie.render(&imagen, region.boundingRect().topLeft(), region, QWidget::DrawWindowBackground);
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            QCOMPARE(imagen.pixelColor(x, y),
+                     region.contains(QPoint(x, y)) ? QColor(0xEE, 0xAA, 0x22) : QColor(Qt::black));
 }
 
 void TstEstilo::imagenEstiradaComoQLabel_data()

@@ -84,11 +84,7 @@ void BotonGrafico::paintEvent(QPaintEvent *)
     }
 }
 
-SuperficieSensible::SuperficieSensible(QWidget *padre) : QWidget(padre)
-{
-    setMouseTracking(true);
-    setAutoFillBackground(true);
-}
+SuperficieSensible::SuperficieSensible(QWidget *padre) : SuperficieLisa(padre) { setMouseTracking(true); }
 
 void SuperficieSensible::bloquearMovimientos(QWidget *hijo) { hijo->setAttribute(Qt::WA_NoMousePropagation); }
 

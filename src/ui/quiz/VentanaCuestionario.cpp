@@ -11,6 +11,7 @@
 #include "ui/base/Medidas.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
+#include "ui/base/SuperficieLisa.h"
 #include "ui/quiz/CasillaVista.h"
 
 #include <QScrollArea>
@@ -47,8 +48,7 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero, int altoMaximo)
     : VentanaHija(nombreDeVentana(tablero.k())), k_(tablero.k()), lugar_(kLugarCuestionario)
 {
     setWindowTitle(tablero.datos().titulo);
-    auto *cliente = new QWidget;
-    cliente->setAutoFillBackground(true);
+    auto *cliente = new SuperficieLisa;
     if (k_ <= catalogo::total) {
         construirDeRegistro(tablero, cliente);
         setWidget(cliente);
