@@ -122,7 +122,22 @@ void TstVentanas::soloElLectorDeIconos()
 
 void TstVentanas::ventanaDeCuestionario()
 {
+    // The title each child window has whenever it paints (it is shown untitled, for speed).
+    struct : QObject
+    {
+        QStringList titulos;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && qobject_cast<QMdiSubWindow *>(o) && o->objectName() == u"frmHistoria1")
+                titulos << static_cast<QWidget *>(o)->windowTitle();
+            return false;
+        }
+    } pinturas;
+    qApp->installEventFilter(&pinturas);
     VentanaCuestionario *v = abrir(kHistoria1);
+    QTRY_VERIFY(!pinturas.titulos.isEmpty());
+    qApp->removeEventFilter(&pinturas);
+    QCOMPARE(pinturas.titulos.first(), QStringLiteral("Personajes de la historia I"));
     QVERIFY(v);
     QCOMPARE(v->objectName(), QStringLiteral("frmHistoria1"));
     QCOMPARE(v->windowTitle(), QStringLiteral("Personajes de la historia I"));

@@ -85,6 +85,14 @@ void VentanaHija::colocar(const RectTwips &r)
 
 void VentanaHija::mostrarAlFrente()
 {
+    if (!isVisible() && !windowTitle().isEmpty()) {
+        // Shown, the window works out its frame's regions again and again (a dozen times,
+        // each eliding the title): untitled for the showing, titled before its first paint.
+        const QString titulo = windowTitle();
+        setWindowTitle(QString());
+        show();
+        setWindowTitle(titulo);
+    }
     show();
     raise();
     if (QMdiArea *area = mdiArea())
