@@ -5,7 +5,7 @@
 // and the colour and icon of each category.
 
 #include "core/content/Catalogo.h"
-#include "ui/base/Aspecto.h"
+#include "ui/base/Apariencia.h"
 #include "ui/base/Nombres.h"
 
 #include <QImage>

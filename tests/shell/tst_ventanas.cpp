@@ -10,7 +10,7 @@
 #include "core/content/Unidades.h"
 #include "support/Cuestionarios.h"
 #include "support/MarcoDePrueba.h"
-#include "ui/base/Aspecto.h"
+#include "ui/base/Apariencia.h"
 #include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Plataforma.h"
 #include "ui/frame/Escritorio.h"

@@ -7,7 +7,7 @@
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
 #include "core/content/Unidades.h"
-#include "ui/base/Aspecto.h"
+#include "ui/base/Apariencia.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"

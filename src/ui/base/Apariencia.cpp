@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tavirindo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/base/Aspecto.h"
+#include "ui/base/Apariencia.h"
 
 #include "core/content/Catalogo.h"
 
@@ -10,14 +10,14 @@
 namespace tavirindo {
 namespace {
 
-struct Aspecto
+struct Apariencia
 {
     QColor color;
     const char *icono;
 };
 
 // One row per category, first to last as the catalogue lists them.
-constexpr std::array<Aspecto, catalogo::kCategorias> kAspectos {{
+constexpr std::array<Apariencia, catalogo::kCategorias> kApariencias {{
         {QColor(0xEF, 0xB1, 0x21), ":/categorias/astronomia"},
         {QColor(0x00, 0xFF, 0x00), ":/categorias/geografia"},
         {QColor(0xE0, 0x41, 0xDC), ":/categorias/historia"},
@@ -28,7 +28,7 @@ constexpr std::array<Aspecto, catalogo::kCategorias> kAspectos {{
 
 } // namespace
 
-QColor colorDe(const Categoria &cat) { return kAspectos[size_t(cat.posicion - 1)].color; }
-QString iconoDe(const Categoria &cat) { return QString::fromLatin1(kAspectos[size_t(cat.posicion - 1)].icono); }
+QColor colorDe(const Categoria &cat) { return kApariencias[size_t(cat.posicion - 1)].color; }
+QString iconoDe(const Categoria &cat) { return QString::fromLatin1(kApariencias[size_t(cat.posicion - 1)].icono); }
 
 } // namespace tavirindo
