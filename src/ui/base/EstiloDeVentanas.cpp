@@ -204,9 +204,8 @@ void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOp
         return;
     }
     const QRect caja = proxy()->subControlRect(CC_TitleBar, barra, SC_TitleBarLabel, widget);
-    const QString titulo = elidido(*p, barra->text, caja.width() - 14);
-    const std::optional<QRectF> limites
-            = rotulos_.limites(p->font(), p->device()->logicalDpiY(), titulo, QSizeF(caja.size()));
+    const int elidirA = caja.width() - 14; // as Fusion elides it
+    const std::optional<QRectF> limites = rotulos_.limites(*p, barra->text, QSizeF(caja.size()), elidirA);
     bool aparte = limites.has_value();
     if (aparte) {
         // The caption's two strokes, a pixel apart, and two pixels more all round for
@@ -229,28 +228,12 @@ void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOp
     const bool activa = barra->titleBarState & State_Active;
     p->save();
     p->setPen(activa ? barra->palette.text().color().lighter(120) : barra->palette.text().color());
-    rotulos_.dibujar(*p, QRectF(caja.adjusted(1, 1, 1, 1)), titulo);
+    rotulos_.dibujar(*p, QRectF(caja.adjusted(1, 1, 1, 1)), barra->text, elidirA);
     if (activa) {
         p->setPen(Qt::white);
-        rotulos_.dibujar(*p, QRectF(caja), titulo);
+        rotulos_.dibujar(*p, QRectF(caja), barra->text, elidirA);
     }
     p->restore();
-}
-
-// The caption as Fusion elides it, with the painter's font, for the last few captions.
-QString EstiloDeVentanas::elidido(const QPainter &p, const QString &texto, int ancho) const
-{
-    const int dpi = p.device()->logicalDpiY();
-    for (auto it = elisiones_.begin(); it != elisiones_.end(); ++it)
-        if (it->ancho == ancho && it->dpi == dpi && it->texto == texto && it->fuente == p.font()) {
-            std::rotate(elisiones_.begin(), it, it + 1);
-            return elisiones_.front().elidido;
-        }
-    elisiones_.insert(elisiones_.begin(),
-                      {p.font(), dpi, texto, ancho, p.fontMetrics().elidedText(texto, Qt::ElideRight, ancho)});
-    if (elisiones_.size() > 8)
-        elisiones_.pop_back();
-    return elisiones_.front().elidido;
 }
 
 void instalarEstilo() { QApplication::setStyle(new EstiloDeVentanas); }

@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <optional>
-#include <vector>
 
 namespace tavirindo {
 
@@ -43,19 +42,8 @@ private:
     std::optional<ColoresDeMarco> coloresDeMarco(const QStyleOption &opcion, const QWidget *widget) const;
     static void pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c);
 
-    QString elidido(const QPainter &p, const QString &texto, int ancho) const;
-
     mutable QHash<int, QIcon> iconos_; // by icon and direction
-    mutable TextoCentrado rotulos_; // title-bar captions
-    struct Elision
-    {
-        QFont fuente;
-        int dpi;
-        QString texto;
-        int ancho;
-        QString elidido;
-    };
-    mutable std::vector<Elision> elisiones_; // the last few, latest first
+    mutable TextoCentrado rotulos_; // title-bar captions, elided and laid out
     mutable QHash<quint64, std::optional<ColoresDeMarco>> marcos_; // by palette and state
 };
 

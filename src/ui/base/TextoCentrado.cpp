@@ -18,19 +18,21 @@ constexpr size_t kRecientes = 8;
 // The steps drawText takes for this option (Qt's qt_format_text): the option wraps at
 // the box's width, aligns each line itself (the layout left-aligned), puts each line on
 // a whole pixel below the one before, and centres the whole in the box.
-TextoCentrado::Disposicion *TextoCentrado::disposicion(const QFont &fuente, int dpi, const QString &texto,
-                                                       QSizeF tamano)
+TextoCentrado::Disposicion *TextoCentrado::disposicion(const QPainter &p, const QString &texto, QSizeF tamano,
+                                                       int elidirA)
 {
+    const QFont fuente = p.font();
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
     for (auto it = recientes_.begin(); it != recientes_.end(); ++it) {
         Disposicion &d = **it;
-        if (d.dpi == dpi && d.tamano == tamano && d.texto == texto && d.fuente == fuente) {
+        if (d.dpi == dpi && d.tamano == tamano && d.elidirA == elidirA && d.texto == texto && d.fuente == fuente) {
             std::rotate(recientes_.begin(), it, it + 1);
             return recientes_.front().get();
         }
     }
-    if (texto.contains(u'\x9c'))
+    QString final = elidirA < 0 ? texto : p.fontMetrics().elidedText(texto, Qt::ElideRight, elidirA);
+    if (final.contains(u'\x9c'))
         return nullptr; // several length variants: drawText tries each in turn
-    QString final = texto;
     for (QChar &c : final) {
         if (c == u'\r' || c == u'\t')
             c = u' ';
@@ -41,7 +43,9 @@ TextoCentrado::Disposicion *TextoCentrado::disposicion(const QFont &fuente, int 
     d->fuente = fuente;
     d->dpi = dpi;
     d->texto = texto;
+    d->elidirA = elidirA;
     d->tamano = tamano;
+    d->mostrado = final;
     d->layout.setText(final);
     d->layout.setFont(fuente);
     QTextOption opcion(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -74,23 +78,25 @@ TextoCentrado::Disposicion *TextoCentrado::disposicion(const QFont &fuente, int 
     return recientes_.front().get();
 }
 
-std::optional<QRectF> TextoCentrado::limites(const QFont &fuente, int dpi, const QString &texto, QSizeF tamano)
+std::optional<QRectF> TextoCentrado::limites(const QPainter &p, const QString &texto, QSizeF tamano, int elidirA)
 {
-    if (const Disposicion *d = disposicion(fuente, dpi, texto, tamano))
+    if (const Disposicion *d = disposicion(p, texto, tamano, elidirA))
         return d->limites;
     return std::nullopt;
 }
 
-void TextoCentrado::dibujar(QPainter &p, const QRectF &caja, const QString &texto)
+void TextoCentrado::dibujar(QPainter &p, const QRectF &caja, const QString &texto, int elidirA)
 {
     if (texto.isEmpty() || p.pen().style() == Qt::NoPen)
         return;
-    const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
-    const Disposicion *d = disposicion(p.font(), dpi, texto, caja.size());
+    const Disposicion *d = disposicion(p, texto, caja.size(), elidirA);
     if (!d) {
-        p.drawText(caja, texto, QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
+        const QString mostrado = elidirA < 0 ? texto : p.fontMetrics().elidedText(texto, Qt::ElideRight, elidirA);
+        p.drawText(caja, mostrado, QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
         return;
     }
+    if (d->mostrado.isEmpty())
+        return;
     const QRectF limites = d->limites.translated(caja.topLeft());
     const bool recortar = !caja.contains(limites);
     if (recortar) {

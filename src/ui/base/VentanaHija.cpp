@@ -92,8 +92,9 @@ void VentanaHija::mostrarAlFrente()
         setWindowTitle(QString());
         show();
         setWindowTitle(titulo);
+    } else {
+        show();
     }
-    show();
     raise();
     if (QMdiArea *area = mdiArea())
         area->setActiveSubWindow(this);
