@@ -253,24 +253,41 @@ void TstEstilo::barraDeTituloComoFusion_data()
     QTest::addColumn<bool>("activa");
     QTest::addColumn<bool>("conCierre");
     QTest::addColumn<int>("ancho");
-    QTest::newRow("a quiz window, active")
-            << QStringLiteral("Satélites de los planetas de nuestro sistema solar") << true << true << 495;
-    QTest::newRow("a quiz window, inactive")
-            << QStringLiteral("Satélites de los planetas de nuestro sistema solar") << false << true << 495;
-    QTest::newRow("the feedback window") << QStringLiteral("Puntaje") << true << false << 318;
+    QTest::addColumn<int>("recorte"); // where the painter's region comes from, if anywhere
+    QTest::addColumn<QPointF>("desplazado"); // as a child widget's painter is
+    QTest::addColumn<qreal>("densidad");
+    const QString satelites = QStringLiteral("Satélites de los planetas de nuestro sistema solar");
+    const QPointF nada;
+    QTest::newRow("a quiz window, active") << satelites << true << true << 495 << 0 << nada << 1.0;
+    QTest::newRow("a quiz window, inactive") << satelites << false << true << 495 << 0 << nada << 1.0;
+    QTest::newRow("the feedback window") << QStringLiteral("Puntaje") << true << false << 318 << 0 << nada << 1.0;
     QTest::newRow("elided") << QStringLiteral("Personajes de la historia de América del Sur y del mundo entero") << true
-                            << true << 200;
-    QTest::newRow("too narrow for its caption") << QStringLiteral("Resultado") << false << true << 60;
-    QTest::newRow("no title") << QString() << true << true << 318;
+                            << true << 200 << 0 << nada << 1.0;
+    QTest::newRow("too narrow for its caption")
+            << QStringLiteral("Resultado") << false << true << 60 << 0 << nada << 1.0;
+    QTest::newRow("no title") << QString() << true << true << 318 << 0 << nada << 1.0;
+    QTest::newRow("through the region of a window's repaint")
+            << satelites << true << true << 495 << kDelSistema << nada << 1.0;
+    QTest::newRow("through the painter's region") << satelites << false << true << 495 << kDelPintor << nada << 1.0;
+    QTest::newRow("through both, moved by whole pixels")
+            << QStringLiteral("Puntaje") << true << false << 318 << kDelPintor + kDelSistema << QPointF(6, 3) << 1.0;
+    QTest::newRow("moved by half a pixel")
+            << satelites << true << true << 495 << kDelSistema << QPointF(2.5, 1.5) << 1.0;
+    QTest::newRow("twice the pixels") << satelites << true << true << 495 << kDelPintor << nada << 2.0;
 }
 
-// A title bar comes out exactly as Fusion paints it, caption and all, again and again.
+// A title bar comes out exactly as Fusion paints it, caption and all, again and again,
+// through a clip region too (the rounded corners of a window's repaint leave out pixels
+// that the bar's lines cross), and whatever bar the same style painted before.
 void TstEstilo::barraDeTituloComoFusion()
 {
     QFETCH(QString, titulo);
     QFETCH(bool, activa);
     QFETCH(bool, conCierre);
     QFETCH(int, ancho);
+    QFETCH(int, recorte);
+    QFETCH(QPointF, desplazado);
+    QFETCH(qreal, densidad);
     EstiloDeVentanas estilo;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyleOptionTitleBar opcion;
@@ -284,17 +301,44 @@ void TstEstilo::barraDeTituloComoFusion()
     opcion.state = QStyle::State_Enabled | (activa ? QStyle::State_Active : QStyle::State_None);
     opcion.titleBarState = activa ? int(QStyle::State_Active) : 0;
     opcion.palette.setCurrentColorGroup(activa ? QPalette::Active : QPalette::Inactive);
-    auto pintar = [&](const QStyle &s) {
-        QImage imagen(ancho, 28, QImage::Format_RGB32);
-        imagen.fill(QColor(0x80, 0x80, 0x80));
+    // The corners a window's region rounds off, and a band down the middle.
+    const QRect r = opcion.rect;
+    const QRegion banda(r.center().x(), 0, 3, 40);
+    const QRegion region = QRegion(0, 0, ancho + 8, 36) - QRegion(r.left(), r.top(), 5, 1)
+            - QRegion(r.right() - 4, r.top(), 5, 1) - QRegion(r.left(), r.top() + 1, 3, 1)
+            - QRegion(r.right() - 2, r.top() + 1, 3, 1) - QRegion(r.left(), r.top() + 2, 2, 3)
+            - QRegion(r.right() - 1, r.top() + 2, 2, 3) - banda;
+    const QColor gris(0x80, 0x80, 0x80);
+    auto pintar = [&](const QStyle &s, const QStyleOptionTitleBar &o) {
+        QImage imagen(QSize(ancho + 8, 36) * densidad, QImage::Format_RGB32);
+        imagen.setDevicePixelRatio(densidad);
+        imagen.fill(gris);
+        // In the device's pixels, set before painting begins, as a window's repaint sets it.
+        if (recorte & kDelSistema)
+            imagen.paintEngine()->setSystemClip(region.translated(desplazado.toPoint()));
         QPainter p(&imagen);
+        if (recorte & kDelPintor)
+            p.setClipRegion(region.translated(desplazado.toPoint()));
+        p.translate(desplazado);
         p.setFont(fuente("MS Sans Serif", 8.25, true));
-        s.drawComplexControl(QStyle::CC_TitleBar, &opcion, &p);
+        s.drawComplexControl(QStyle::CC_TitleBar, &o, &p);
+        p.end();
+        imagen.paintEngine()->setSystemClip(QRegion());
         return imagen;
     };
-    const QImage esperada = pintar(*fusion);
-    QCOMPARE(pintar(estilo), esperada);
-    QCOMPARE(pintar(estilo), esperada); // from the kept elision and layout
+    // A bar of the other activation and another colour first, which must not stand in.
+    QStyleOptionTitleBar otra = opcion;
+    otra.state ^= QStyle::State_Active;
+    otra.titleBarState ^= int(QStyle::State_Active);
+    otra.palette.setColor(QPalette::Highlight, QColor(0x80, 0x20, 0x20));
+    QCOMPARE(pintar(estilo, otra), pintar(*fusion, otra));
+    const QImage esperada = pintar(*fusion, opcion);
+    QCOMPARE(pintar(estilo, opcion), esperada);
+    QCOMPARE(pintar(estilo, opcion), esperada); // from the kept elision, layout and bar
+    if (recorte) // the band was left out
+        QCOMPARE(pintar(estilo, opcion)
+                         .pixelColor((QPointF(r.center().x() + 1, r.top() + 2) + desplazado).toPoint() * densidad),
+                 gris);
 }
 
 void TstEstilo::superficieLisaPorRegion_data()

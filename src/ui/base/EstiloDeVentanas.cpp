@@ -115,11 +115,7 @@ void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeM
     // clipped path, row by row. With each rectangle in turn as the clip, every fill inside
     // it takes the fast one. (The caller has checked that the painter moves by whole
     // device pixels only.)
-    QRegion region;
-    if (const QPaintEngine *motor = p.paintEngine(); motor && !motor->systemClip().isEmpty())
-        region = motor->systemClip().translated(-p.deviceTransform().map(QPoint(0, 0)));
-    if (p.hasClipping())
-        region = region.isEmpty() ? p.clipRegion() : region & p.clipRegion();
+    const QRegion region = regionPintable(p);
     if (region.rectCount() < 2) {
         for (const auto &[rect, color] : partes)
             p.fillRect(rect, color);
@@ -194,7 +190,8 @@ std::optional<EstiloDeVentanas::ColoresDeMarco> EstiloDeVentanas::coloresDeMarco
 // the active window. Here Fusion paints the bar without its caption, and the caption
 // is drawn after it in Fusion's own colours and places, from an elision and a layout
 // kept from the paints before: the same pixels, where the caption lies clear of the
-// buttons and icon Fusion paints after it (else Fusion paints it all).
+// buttons and icon Fusion paints after it (else Fusion paints it all). The bar without
+// its caption comes from a picture of Fusion's, kept (BarrasDeTitulo).
 void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOptionComplex *opcion, QPainter *p,
                                           const QWidget *widget) const
 {
@@ -224,7 +221,10 @@ void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOp
     }
     QStyleOptionTitleBar sinRotulo = *barra;
     sinRotulo.text.clear();
-    QProxyStyle::drawComplexControl(control, &sinRotulo, p, widget);
+    if (enPixelesDelDispositivo(*p))
+        barras_.pintar(*baseStyle(), sinRotulo, *p, widget);
+    else
+        QProxyStyle::drawComplexControl(control, &sinRotulo, p, widget);
     const bool activa = barra->titleBarState & State_Active;
     p->save();
     p->setPen(activa ? barra->palette.text().color().lighter(120) : barra->palette.text().color());

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's style: Fusion, looking exactly as Fusion does, with three savings.
+// The program's style: Fusion, looking exactly as Fusion does, with these savings.
 // - Its standard icons are made once and shared. Every child window builds a system menu
 //   and paints title-bar buttons from those icons; made anew each time, they cost a tenth
 //   of an answer's round trip (the feedback window is new at every answer) and their own
 //   copy in each of the 94 quiz windows.
 // - The ones Fusion reads from Qt's PNGs are read as PNG only, loading no image plugin.
 // - A child window's frame is filled, not stroked (drawPrimitive).
-// - A title bar's caption is elided and laid out once and kept (drawComplexControl).
+// - A title bar's caption is elided and laid out once and kept, and the bar under it is
+//   painted once and kept as a picture (drawComplexControl).
 
+#include "ui/base/BarrasDeTitulo.h"
 #include "ui/base/TextoCentrado.h"
 
 #include <QHash>
@@ -44,6 +46,7 @@ private:
 
     mutable QHash<int, QIcon> iconos_; // by icon and direction
     mutable TextoCentrado rotulos_; // title-bar captions, elided and laid out
+    mutable BarrasDeTitulo barras_; // title bars without their captions, painted
     mutable QHash<quint64, std::optional<ColoresDeMarco>> marcos_; // by palette and state
 };
 
