@@ -3,7 +3,8 @@
 
 #include "ui/base/BarrasDeTitulo.h"
 
-#include <QPaintEngine>
+#include "ui/base/PorRectangulos.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -12,21 +13,11 @@
 namespace tavirindo {
 
 namespace {
-constexpr size_t kRecientes = 6;
+constexpr size_t kRecientes = 3;
 // The colours a title bar is made of, in the option's colour group.
 constexpr std::array<QPalette::ColorRole, 6> kPapeles {QPalette::Window,     QPalette::Highlight, QPalette::Button,
                                                        QPalette::WindowText, QPalette::Text,      QPalette::ButtonText};
 } // namespace
-
-QRegion regionPintable(const QPainter &p)
-{
-    QRegion region;
-    if (const QPaintEngine *motor = p.paintEngine(); motor && !motor->systemClip().isEmpty())
-        region = motor->systemClip().translated(-p.deviceTransform().map(QPoint(0, 0)));
-    if (p.hasClipping())
-        region = region.isEmpty() ? p.clipRegion() : region & p.clipRegion();
-    return region;
-}
 
 BarrasDeTitulo::Clave BarrasDeTitulo::claveDe(const QStyleOptionTitleBar &o)
 {
@@ -44,48 +35,36 @@ BarrasDeTitulo::Clave BarrasDeTitulo::claveDe(const QStyleOptionTitleBar &o)
     return c;
 }
 
-const QImage &BarrasDeTitulo::imagen(const QStyle &estilo, const QStyleOptionTitleBar &opcion, const QWidget *widget)
+const BarrasDeTitulo::Guardada &BarrasDeTitulo::guardada(const QStyle &estilo, const QStyleOptionTitleBar &opcion,
+                                                         const QWidget *widget)
 {
     const Clave clave = claveDe(opcion);
     auto it = std::find_if(recientes_.begin(), recientes_.end(), [&](const Guardada &g) { return g.clave == clave; });
     if (it != recientes_.end()) {
         std::rotate(recientes_.begin(), it, it + 1);
-        return recientes_.front().imagen;
+        return recientes_.front();
     }
-    // Painted on nothing: where the style paints no pixel (outside the rounded corners),
-    // the copy leaves the window's own.
-    QImage nueva(opcion.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    nueva.fill(Qt::transparent);
+    QImage pintada(opcion.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    pintada.fill(Qt::transparent);
     {
-        QPainter q(&nueva);
+        QPainter q(&pintada);
         q.translate(-opcion.rect.topLeft());
         estilo.drawComplexControl(QStyle::CC_TitleBar, &opcion, &q, widget);
     }
+    // A copy to keep: the painted image keeps its paint engine (tens of KB) while it lives.
+    Guardada g {clave, pintada.copy()};
     if (recientes_.size() == kRecientes)
         recientes_.pop_back();
-    recientes_.insert(recientes_.begin(), Guardada {clave, std::move(nueva)});
-    return recientes_.front().imagen;
+    recientes_.insert(recientes_.begin(), std::move(g));
+    return recientes_.front();
 }
 
 void BarrasDeTitulo::pintar(const QStyle &estilo, const QStyleOptionTitleBar &opcion, QPainter &p,
                             const QWidget *widget)
 {
-    const QImage &barra = imagen(estilo, opcion, widget);
-    const QRect r = opcion.rect;
-    const QRegion region = regionPintable(p);
-    if (region.rectCount() < 2) {
-        p.drawImage(r.topLeft(), barra);
-        return;
-    }
-    p.save();
-    for (const QRect &trozo : region) {
-        const QRect parte = trozo & r;
-        if (parte.isEmpty())
-            continue;
-        p.setClipRect(parte);
-        p.drawImage(r.topLeft(), barra);
-    }
-    p.restore();
+    const Guardada &barra = guardada(estilo, opcion, widget);
+    const QPoint origen = opcion.rect.topLeft();
+    porRectangulos(p, opcion.rect, [&](const QRect &) { p.drawImage(origen, barra.imagen); });
 }
 
 } // namespace tavirindo

@@ -10,7 +10,6 @@
 // window's paint region at a time, each copy a plain one.
 
 #include <QImage>
-#include <QRegion>
 #include <QRgb>
 #include <QSize>
 #include <array>
@@ -22,11 +21,6 @@ class QStyleOptionTitleBar;
 class QWidget;
 
 namespace tavirindo {
-
-// The part of the device a painter may paint, in the painter's own coordinates: the
-// window's paint region (the device's system clip) within the painter's clip. Empty where
-// neither limits it.
-QRegion regionPintable(const QPainter &p);
 
 class BarrasDeTitulo
 {
@@ -46,16 +40,17 @@ private:
         std::array<QRgb, 6> colores {};
         bool operator==(const Clave &) const = default;
     };
-    static Clave claveDe(const QStyleOptionTitleBar &opcion);
-    const QImage &imagen(const QStyle &estilo, const QStyleOptionTitleBar &opcion, const QWidget *widget);
-
     struct Guardada
     {
         Clave clave;
-        QImage imagen;
+        QImage imagen; // on nothing: see-through where the style paints no pixel
     };
-    // The last few used, most recent first: a window's bar active and inactive, and the
-    // feedback window's. Kept few: 94 open quiz windows would otherwise keep 94 pictures.
+    static Clave claveDe(const QStyleOptionTitleBar &opcion);
+    const Guardada &guardada(const QStyle &estilo, const QStyleOptionTitleBar &opcion, const QWidget *widget);
+
+    // The last three used, most recent first: what an answer paints (the quiz window's bar
+    // inactive and active again, the feedback window's). Kept few: with 94 quiz windows
+    // open, each picture is 47 KB more memory.
     std::vector<Guardada> recientes_;
 };
 

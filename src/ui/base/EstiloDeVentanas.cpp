@@ -4,6 +4,7 @@
 #include "ui/base/EstiloDeVentanas.h"
 
 #include "ui/base/Plataforma.h"
+#include "ui/base/PorRectangulos.h"
 
 #include <QApplication>
 #include <QFile>
@@ -110,27 +111,14 @@ void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeM
             {QRect(r.left() + 1, r.bottom() - 1, r.width() - 3, 1), c.sombraAbajo},
             {QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), c.sombraDerecha},
     };
-    // A window's paint region comes in several rectangles (the title bar's rounded corners
-    // among them), and a fill that crosses from one to another takes the painter's slow
-    // clipped path, row by row. With each rectangle in turn as the clip, every fill inside
-    // it takes the fast one. (The caller has checked that the painter moves by whole
-    // device pixels only.)
-    const QRegion region = regionPintable(p);
-    if (region.rectCount() < 2) {
+    // One rectangle of the window's paint region at a time: each fill inside one takes the
+    // painter's fast path. (The caller has checked that the painter moves by whole device
+    // pixels only.)
+    porRectangulos(p, r, [&](const QRect &parte) {
         for (const auto &[rect, color] : partes)
-            p.fillRect(rect, color);
-        return;
-    }
-    p.save();
-    for (const QRect &trozo : region) {
-        if (!trozo.intersects(r))
-            continue;
-        p.setClipRect(trozo);
-        for (const auto &[rect, color] : partes)
-            if (rect.intersects(trozo))
+            if (rect.intersects(parte))
                 p.fillRect(rect, color);
-    }
-    p.restore();
+    });
 }
 
 // A child window's frame: an outline along its edges, a light line inside it on the left,

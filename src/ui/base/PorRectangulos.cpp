@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/base/PorRectangulos.h"
+
+#include <QPaintEngine>
+
+namespace tavirindo {
+
+QRegion regionPintable(const QPainter &p)
+{
+    QRegion region;
+    if (const QPaintEngine *motor = p.paintEngine(); motor && !motor->systemClip().isEmpty())
+        region = motor->systemClip().translated(-p.deviceTransform().map(QPoint(0, 0)));
+    if (p.hasClipping())
+        region = region.isEmpty() ? p.clipRegion() : region & p.clipRegion();
+    return region;
+}
+
+} // namespace tavirindo

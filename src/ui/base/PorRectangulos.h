@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Painting through a region one rectangle at a time. A window's paint region comes in
+// several rectangles (its title bar's rounded corners among them), and whatever the
+// painter draws across two of them takes its slow clipped path, row by row or pixel by
+// pixel. With one rectangle of the region as the clip, the same drawing takes the plain
+// path.
+
+#include <QPainter>
+#include <QRect>
+#include <QRegion>
+
+namespace tavirindo {
+
+// The part of the device a painter may paint, in the painter's own coordinates: the
+// window's paint region (the device's system clip) within the painter's clip. Empty where
+// neither limits it.
+QRegion regionPintable(const QPainter &p);
+
+// Calls pintar(parte) for each part of `area` in a rectangle of the painter's paintable
+// region, with that part as the painter's clip; once, with the clip as it is, where the
+// region is one rectangle or none. The painter must move by whole device pixels.
+template<typename F>
+void porRectangulos(QPainter &p, const QRect &area, F pintar)
+{
+    const QRegion region = regionPintable(p);
+    if (region.rectCount() < 2) {
+        pintar(region.isEmpty() ? area : area & region.boundingRect());
+        return;
+    }
+    p.save();
+    for (const QRect &trozo : region) {
+        const QRect parte = trozo & area;
+        if (parte.isEmpty())
+            continue;
+        p.setClipRect(parte);
+        pintar(parte);
+    }
+    p.restore();
+}
+
+} // namespace tavirindo
