@@ -4,6 +4,7 @@
 // The program's style: Fusion's own standard icons, made once and shared, one set per
 // layout direction; and the icons of the program's own pictures, shared the same way.
 
+#include "ui/base/BotonGrafico.h"
 #include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Plataforma.h"
 #include "ui/base/SuperficieLisa.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void superficieLisaPorRegion();
     void imagenEstiradaComoQLabel_data();
     void imagenEstiradaComoQLabel();
+    void botonGuardadoPorAspecto();
 };
 
 namespace {
@@ -413,3 +415,52 @@ void TstEstilo::imagenEstiradaComoQLabel()
 
 QTEST_MAIN(TstEstilo)
 #include "tst_estilo.moc"
+
+// A button's face is painted once per look and kept. Each look comes out as it did the
+// first time, and no look's face stands in for another's (each differs from the others).
+void TstEstilo::botonGuardadoPorAspecto()
+{
+    SuperficieLisa ventana;
+    ventana.resize(140, 70);
+    auto *boton = new BotonGrafico(u"&Siguiente"_s, QColor(0x00, 0xFF, 0xFF), &ventana);
+    boton->setGeometry(20, 16, 81, 33);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    ventana.activateWindow();
+    QTRY_VERIFY(ventana.isActiveWindow());
+    ventana.setAttribute(Qt::WA_KeyboardFocusChange); // the focus frame shows, as after a Tab
+    const QColor cara = boton->colorFondo();
+    struct Aspecto
+    {
+        const char *nombre;
+        bool foco, abajo, encima, habilitado;
+        QString texto;
+    };
+    const QList<Aspecto> aspectos {
+            {"shown", false, false, false, true, u"&Siguiente"_s},
+            {"with the focus", true, false, false, true, u"&Siguiente"_s},
+            {"pressed", true, true, false, true, u"&Siguiente"_s},
+            {"let go, the pointer over it", true, false, true, true, u"&Siguiente"_s},
+            {"disabled", false, false, false, false, u"&Siguiente"_s},
+            {"another caption", false, false, false, true, u"&Cerrar"_s},
+    };
+    auto pintar = [&](const Aspecto &a) {
+        boton->setText(a.texto);
+        boton->setEnabled(a.habilitado);
+        if (a.foco)
+            boton->setFocus(Qt::TabFocusReason);
+        else
+            boton->clearFocus();
+        boton->setDown(a.abajo);
+        boton->setColorFondo(a.encima ? QColor(0x00, 0xFF, 0xFF) : cara);
+        return boton->grab().toImage();
+    };
+    QList<QImage> primeras;
+    for (const Aspecto &a : aspectos) {
+        primeras << pintar(a);
+        for (qsizetype i = 0; i + 1 < primeras.size(); ++i)
+            QVERIFY2(primeras[i] != primeras.last(), a.nombre);
+    }
+    for (qsizetype i = aspectos.size() - 1; i >= 0; --i)
+        QVERIFY2(pintar(aspectos[i]) == primeras[i], aspectos[i].nombre);
+}

@@ -3,12 +3,18 @@
 
 #include "ui/base/BotonGrafico.h"
 
+#include "ui/base/PorRectangulos.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <array>
 #include <qdrawutil.h>
+#include <vector>
 
 namespace tavirindo {
 
@@ -62,13 +68,95 @@ void BotonGrafico::keyPressEvent(QKeyEvent *e)
     QPushButton::keyPressEvent(e);
 }
 
+namespace {
+
+// Everything a button's face shows.
+struct Cara
+{
+    QSize tamano;
+    QImage::Format formato = QImage::Format_Invalid;
+    int estado = 0; // pressed, focused, enabled among them
+    int rasgos = 0;
+    qint64 icono = 0;
+    QSize tamanoIcono;
+    Qt::LayoutDirection direccion = Qt::LeftToRight;
+    QString texto;
+    QFont fuente;
+    const QStyle *estilo = nullptr;
+    std::array<QRgb, QPalette::NColorRoles> colores {};
+    bool operator==(const Cara &) const = default;
+};
+
+struct Pintada
+{
+    Cara cara;
+    QImage imagen;
+};
+
+// The last few faces painted: a button pressed and let go, with focus and without.
+std::vector<Pintada> &carasRecientes()
+{
+    static std::vector<Pintada> caras;
+    return caras;
+}
+constexpr size_t kCaras = 6;
+
+} // namespace
+
 // The style paints a button face as a gradient of its colour; this one shows the colour
-// itself, flat, so a hovered button is exactly its hover colour.
+// itself, flat, so a hovered button is exactly its hover colour. Every pixel of the face is
+// painted (no part of the surface below shows): a face is painted once per look, into a
+// picture of the device's own format, and copied afterwards. Laying its caption out again
+// at each of the three paints of a press (shown, pressed, let go) cost a tenth of an
+// answer's round trip.
 void BotonGrafico::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    const QPaintDevice *destino = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!destino || destino->devType() != QInternal::Image || !enPixelesDelDispositivo(p)) {
+        pintarCara(p, opt);
+        return;
+    }
+    Cara cara {size(),
+               static_cast<const QImage *>(destino)->format(),
+               int(opt.state),
+               int(opt.features),
+               opt.icon.isNull() ? 0 : opt.icon.cacheKey(),
+               opt.iconSize,
+               layoutDirection(),
+               opt.text,
+               font(),
+               style(),
+               {}};
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
+        cara.colores[size_t(rol)] = opt.palette.color(QPalette::ColorRole(rol)).rgba();
+    std::vector<Pintada> &caras = carasRecientes();
+    auto it = std::find_if(caras.begin(), caras.end(), [&](const Pintada &c) { return c.cara == cara; });
+    if (it == caras.end()) {
+        QImage imagen(size(), cara.formato);
+        {
+            QPainter q(&imagen);
+            // What a painter on the widget starts with.
+            q.setPen(QPen(palette().brush(foregroundRole()), 1));
+            q.setBackground(palette().brush(backgroundRole()));
+            q.setFont(font());
+            q.setLayoutDirection(layoutDirection());
+            pintarCara(q, opt);
+        }
+        if (caras.size() == kCaras)
+            caras.pop_back();
+        it = caras.insert(caras.begin(), Pintada {cara, imagen.copy()});
+    } else {
+        std::rotate(caras.begin(), it, it + 1);
+        it = caras.begin();
+    }
+    p.drawImage(0, 0, it->imagen);
+}
+
+void BotonGrafico::pintarCara(QPainter &p, QStyleOptionButton opt) const
+{
     const bool abajo = isDown() || isChecked();
     p.fillRect(rect(), colorFondo());
     qDrawShadePanel(&p, rect(), palette(), abajo, 1);

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace tavirindo {
@@ -33,6 +34,7 @@ protected:
 
 private:
     bool esSuTecla(const QKeyEvent *e) const;
+    void pintarCara(QPainter &p, QStyleOptionButton opt) const;
     QColor colorHover_;
 };
 

@@ -86,19 +86,6 @@ QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *o
     return *it;
 }
 
-namespace {
-
-// Whether the painter draws one pixel of the device per unit, moved by whole pixels at most
-// (as a child widget's painter is): where Fusion's one-pixel pens and one-pixel rectangles
-// cover the same pixels. (Where a screen shows twice the pixels, Fusion draws its frame.)
-bool enPixelesDelDispositivo(const QPainter &p)
-{
-    const QTransform t = p.deviceTransform();
-    return p.device() && p.device()->devicePixelRatio() == 1.0 && t.type() <= QTransform::TxTranslate
-            && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
-}
-
-} // namespace
 
 void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c)
 {

@@ -4,8 +4,16 @@
 #include "ui/base/PorRectangulos.h"
 
 #include <QPaintEngine>
+#include <cmath>
 
 namespace tavirindo {
+
+bool enPixelesDelDispositivo(const QPainter &p)
+{
+    const QTransform t = p.deviceTransform();
+    return p.device() && p.device()->devicePixelRatio() == 1.0 && t.type() <= QTransform::TxTranslate
+            && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
 
 QRegion regionPintable(const QPainter &p)
 {

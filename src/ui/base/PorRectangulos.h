@@ -14,6 +14,11 @@
 
 namespace tavirindo {
 
+// Whether the painter draws one pixel of the device per unit, moved by whole pixels at
+// most (as a child widget's painter is): where a picture painted apart lands on the same
+// pixels, and Fusion's one-pixel pens and rectangles cover the same pixels.
+bool enPixelesDelDispositivo(const QPainter &p);
+
 // The part of the device a painter may paint, in the painter's own coordinates: the
 // window's paint region (the device's system clip) within the painter's clip. Empty where
 // neither limits it.
