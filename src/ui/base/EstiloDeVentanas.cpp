@@ -86,7 +86,6 @@ QIcon EstiloDeVentanas::standardIcon(StandardPixmap icono, const QStyleOption *o
     return *it;
 }
 
-
 void EstiloDeVentanas::pintarMarco(QPainter &p, const QRect &r, const ColoresDeMarco &c)
 {
     const std::pair<QRect, QColor> partes[] = {
