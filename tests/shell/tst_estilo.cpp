@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace tavirindo;
@@ -311,7 +312,8 @@ void TstEstilo::barraDeTituloComoFusion()
             - QRegion(r.right() - 2, r.top() + 1, 3, 1) - QRegion(r.left(), r.top() + 2, 2, 3)
             - QRegion(r.right() - 1, r.top() + 2, 2, 3) - banda;
     const QColor gris(0x80, 0x80, 0x80);
-    auto pintar = [&](const QStyle &s, const QStyleOptionTitleBar &o) {
+    const QFont normal = fuente("MS Sans Serif", 8.25, true);
+    auto pintar = [&](const QStyle &s, const QStyleOptionTitleBar &o, const QFont &letra) {
         QImage imagen(QSize(ancho + 8, 36) * densidad, QImage::Format_RGB32);
         imagen.setDevicePixelRatio(densidad);
         imagen.fill(gris);
@@ -322,7 +324,7 @@ void TstEstilo::barraDeTituloComoFusion()
         if (recorte & kDelPintor)
             p.setClipRegion(region.translated(desplazado.toPoint()));
         p.translate(desplazado);
-        p.setFont(fuente("MS Sans Serif", 8.25, true));
+        p.setFont(letra);
         s.drawComplexControl(QStyle::CC_TitleBar, &o, &p);
         p.end();
         imagen.paintEngine()->setSystemClip(QRegion());
@@ -333,12 +335,20 @@ void TstEstilo::barraDeTituloComoFusion()
     otra.state ^= QStyle::State_Active;
     otra.titleBarState ^= int(QStyle::State_Active);
     otra.palette.setColor(QPalette::Highlight, QColor(0x80, 0x20, 0x20));
-    QCOMPARE(pintar(estilo, otra), pintar(*fusion, otra));
-    const QImage esperada = pintar(*fusion, opcion);
-    QCOMPARE(pintar(estilo, opcion), esperada);
-    QCOMPARE(pintar(estilo, opcion), esperada); // from the kept elision, layout and bar
+    QCOMPARE(pintar(estilo, otra, normal), pintar(*fusion, otra, normal));
+    // And the same bar with another caption of the same letters (as wide).
+    QStyleOptionTitleBar otroRotulo = opcion;
+    std::reverse(otroRotulo.text.begin(), otroRotulo.text.end());
+    QCOMPARE(pintar(estilo, otroRotulo, normal), pintar(*fusion, otroRotulo, normal));
+    const QImage esperada = pintar(*fusion, opcion, normal);
+    QCOMPARE(pintar(estilo, opcion, normal), esperada);
+    QCOMPARE(pintar(estilo, opcion, normal), esperada); // from the kept elision, layout and bar
+    // In another font of the same size, underlined.
+    QFont subrayada = normal;
+    subrayada.setUnderline(true);
+    QCOMPARE(pintar(estilo, opcion, subrayada), pintar(*fusion, opcion, subrayada));
     if (recorte) // the band was left out
-        QCOMPARE(pintar(estilo, opcion)
+        QCOMPARE(pintar(estilo, opcion, normal)
                          .pixelColor((QPointF(r.center().x() + 1, r.top() + 2) + desplazado).toPoint() * densidad),
                  gris);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/base/PorRectangulos.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -35,8 +36,8 @@ BarrasDeTitulo::Clave BarrasDeTitulo::claveDe(const QStyleOptionTitleBar &o)
     return c;
 }
 
-const BarrasDeTitulo::Guardada &BarrasDeTitulo::guardada(const QStyle &estilo, const QStyleOptionTitleBar &opcion,
-                                                         const QWidget *widget)
+BarrasDeTitulo::Guardada &BarrasDeTitulo::guardada(const QStyle &estilo, const QStyleOptionTitleBar &opcion,
+                                                   const QWidget *widget)
 {
     const Clave clave = claveDe(opcion);
     auto it = std::find_if(recientes_.begin(), recientes_.end(), [&](const Guardada &g) { return g.clave == clave; });
@@ -52,19 +53,62 @@ const BarrasDeTitulo::Guardada &BarrasDeTitulo::guardada(const QStyle &estilo, c
         estilo.drawComplexControl(QStyle::CC_TitleBar, &opcion, &q, widget);
     }
     // A copy to keep: the painted image keeps its paint engine (tens of KB) while it lives.
-    Guardada g {clave, pintada.copy()};
+    Guardada g {clave, pintada.copy(), {}, {}, {}, QImage::Format_Invalid, 0, {}};
     if (recientes_.size() == kRecientes)
         recientes_.pop_back();
     recientes_.insert(recientes_.begin(), std::move(g));
     return recientes_.front();
 }
 
-void BarrasDeTitulo::pintar(const QStyle &estilo, const QStyleOptionTitleBar &opcion, QPainter &p,
-                            const QWidget *widget)
+// The caption drawn on a copy of the bar's pixels under it, in the device's format and
+// resolution: the same pixels as drawn on the device over the bar. Only where every pixel
+// under it is the bar's own (opaque).
+bool BarrasDeTitulo::dibujarRotulo(Guardada &g, const QRect &barra, const Rotulo &r, QImage::Format formato, int dpi)
 {
-    const Guardada &barra = guardada(estilo, opcion, widget);
+    if (g.texto == r.texto && g.fuente == r.fuente && g.zona == r.zona && g.formato == formato && g.dpi == dpi)
+        return !g.rotulo.isNull();
+    g.texto = r.texto;
+    g.fuente = r.fuente;
+    g.zona = r.zona;
+    g.formato = formato;
+    g.dpi = dpi;
+    g.rotulo = QImage();
+    const QRect debajo = r.zona.translated(-barra.topLeft());
+    if (!g.imagen.rect().contains(debajo))
+        return false;
+    for (int y = debajo.top(); y <= debajo.bottom(); ++y) {
+        const auto *fila = reinterpret_cast<const QRgb *>(g.imagen.constScanLine(y));
+        for (int x = debajo.left(); x <= debajo.right(); ++x)
+            if (qAlpha(fila[x]) != 255)
+                return false;
+    }
+    QImage rotulo = g.imagen.copy(debajo).convertToFormat(formato);
+    const int puntosPorMetro = qRound(dpi / 0.0254);
+    rotulo.setDotsPerMeterX(puntosPorMetro);
+    rotulo.setDotsPerMeterY(puntosPorMetro);
+    {
+        QPainter q(&rotulo);
+        q.translate(-r.zona.topLeft());
+        q.setFont(r.fuente);
+        r.dibujar(q);
+    }
+    g.rotulo = rotulo.copy(); // without the paint engine the painted image keeps
+    return true;
+}
+
+bool BarrasDeTitulo::pintar(const QStyle &estilo, const QStyleOptionTitleBar &opcion, QPainter &p,
+                            const QWidget *widget, const Rotulo *rotulo)
+{
+    Guardada &barra = guardada(estilo, opcion, widget);
     const QPoint origen = opcion.rect.topLeft();
     porRectangulos(p, opcion.rect, [&](const QRect &) { p.drawImage(origen, barra.imagen); });
+    const QPaintDevice *destino = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!rotulo || !destino || destino->devType() != QInternal::Image
+        || !dibujarRotulo(barra, opcion.rect, *rotulo, static_cast<const QImage *>(destino)->format(),
+                          p.device()->logicalDpiY()))
+        return false;
+    porRectangulos(p, rotulo->zona, [&](const QRect &) { p.drawImage(rotulo->zona.topLeft(), barra.rotulo); });
+    return true;
 }
 
 } // namespace tavirindo

@@ -9,10 +9,14 @@
 // path (a third of the title bar's cost). The picture is copied one rectangle of the
 // window's paint region at a time, each copy a plain one.
 
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -25,10 +29,24 @@ namespace tavirindo {
 class BarrasDeTitulo
 {
 public:
-    // Paints the bar of `opcion` as `estilo` paints it, from a kept picture: the caption
-    // is left to the caller. The painter must draw in the device's own pixels, moved by
-    // whole pixels only (the caller checks).
-    void pintar(const QStyle &estilo, const QStyleOptionTitleBar &opcion, QPainter &p, const QWidget *widget);
+    // A caption on the bar: `dibujar` draws it with the painter in the bar's coordinates,
+    // its font set; all its ink falls in `zona`. Its text and font tell one from another.
+    struct Rotulo
+    {
+        QString texto;
+        QFont fuente;
+        QRect zona;
+        std::function<void(QPainter &)> dibujar;
+    };
+
+    // Paints the bar of `opcion` as `estilo` paints it (its caption left out), from a kept
+    // picture; and `rotulo`, where given, from a picture of its own kept with the bar's, in
+    // the device's format (text drawn on the device's pixels as they are, whatever its
+    // antialiasing). Returns whether it drew the caption: not where its zone reaches past the
+    // bar's own pixels, or the painter's device is not an image. The painter must draw in
+    // the device's own pixels, moved by whole pixels only (the caller checks).
+    bool pintar(const QStyle &estilo, const QStyleOptionTitleBar &opcion, QPainter &p, const QWidget *widget,
+                const Rotulo *rotulo = nullptr);
 
 private:
     // Everything of the option that shows in a captionless bar.
@@ -44,9 +62,17 @@ private:
     {
         Clave clave;
         QImage imagen; // on nothing: see-through where the style paints no pixel
+        // The caption last drawn on it: which, where, and its picture (null: none kept).
+        QString texto;
+        QFont fuente;
+        QRect zona;
+        QImage::Format formato = QImage::Format_Invalid;
+        int dpi = 0;
+        QImage rotulo;
     };
+    static bool dibujarRotulo(Guardada &g, const QRect &barra, const Rotulo &r, QImage::Format formato, int dpi);
     static Clave claveDe(const QStyleOptionTitleBar &opcion);
-    const Guardada &guardada(const QStyle &estilo, const QStyleOptionTitleBar &opcion, const QWidget *widget);
+    Guardada &guardada(const QStyle &estilo, const QStyleOptionTitleBar &opcion, const QWidget *widget);
 
     // The last three used, most recent first: what an answer paints (the quiz window's bar
     // inactive and active again, the feedback window's). Kept few: with 94 quiz windows

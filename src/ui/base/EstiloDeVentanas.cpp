@@ -165,7 +165,8 @@ std::optional<EstiloDeVentanas::ColoresDeMarco> EstiloDeVentanas::coloresDeMarco
 // is drawn after it in Fusion's own colours and places, from an elision and a layout
 // kept from the paints before: the same pixels, where the caption lies clear of the
 // buttons and icon Fusion paints after it (else Fusion paints it all). The bar without
-// its caption comes from a picture of Fusion's, kept (BarrasDeTitulo).
+// its caption comes from a picture of Fusion's, kept, and the caption from a picture of
+// the bar's pixels under it with the caption drawn on them (BarrasDeTitulo).
 void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOptionComplex *opcion, QPainter *p,
                                           const QWidget *widget) const
 {
@@ -178,10 +179,10 @@ void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOp
     const int elidirA = caja.width() - 14; // as Fusion elides it
     const std::optional<QRectF> limites = rotulos_.limites(*p, barra->text, QSizeF(caja.size()), elidirA);
     bool aparte = limites.has_value();
+    // The caption's two strokes, a pixel apart, and two pixels more all round for the
+    // glyphs, clear of every button and icon Fusion may paint after them.
+    const QRectF trazos = aparte ? limites->translated(caja.topLeft()).adjusted(-2, -2, 3, 3) : QRectF();
     if (aparte) {
-        // The caption's two strokes, a pixel apart, and two pixels more all round for
-        // the glyphs, clear of every button and icon Fusion may paint after them.
-        const QRectF trazos = limites->translated(caja.topLeft()).adjusted(-2, -2, 3, 3);
         for (const SubControl otro :
              {SC_TitleBarSysMenu, SC_TitleBarMinButton, SC_TitleBarMaxButton, SC_TitleBarCloseButton,
               SC_TitleBarNormalButton, SC_TitleBarShadeButton, SC_TitleBarUnshadeButton, SC_TitleBarContextHelpButton})
@@ -193,21 +194,29 @@ void EstiloDeVentanas::drawComplexControl(ComplexControl control, const QStyleOp
         QProxyStyle::drawComplexControl(control, opcion, p, widget);
         return;
     }
+    const bool activa = barra->titleBarState & State_Active;
+    auto dibujarRotulo = [&](QPainter &q) {
+        q.save();
+        q.setPen(activa ? barra->palette.text().color().lighter(120) : barra->palette.text().color());
+        rotulos_.dibujar(q, QRectF(caja.adjusted(1, 1, 1, 1)), barra->text, elidirA);
+        if (activa) {
+            q.setPen(Qt::white);
+            rotulos_.dibujar(q, QRectF(caja), barra->text, elidirA);
+        }
+        q.restore();
+    };
     QStyleOptionTitleBar sinRotulo = *barra;
     sinRotulo.text.clear();
-    if (enPixelesDelDispositivo(*p))
-        barras_.pintar(*baseStyle(), sinRotulo, *p, widget);
-    else
+    if (!enPixelesDelDispositivo(*p)) {
         QProxyStyle::drawComplexControl(control, &sinRotulo, p, widget);
-    const bool activa = barra->titleBarState & State_Active;
-    p->save();
-    p->setPen(activa ? barra->palette.text().color().lighter(120) : barra->palette.text().color());
-    rotulos_.dibujar(*p, QRectF(caja.adjusted(1, 1, 1, 1)), barra->text, elidirA);
-    if (activa) {
-        p->setPen(Qt::white);
-        rotulos_.dibujar(*p, QRectF(caja), barra->text, elidirA);
+        dibujarRotulo(*p);
+        return;
     }
-    p->restore();
+    // Three pixels more all round than the strokes, for the ink of any glyph.
+    const BarrasDeTitulo::Rotulo rotulo {barra->text, p->font(),
+                                         trazos.toAlignedRect().adjusted(-3, -3, 3, 3) & barra->rect, dibujarRotulo};
+    if (!barras_.pintar(*baseStyle(), sinRotulo, *p, widget, &rotulo))
+        dibujarRotulo(*p);
 }
 
 void instalarEstilo() { QApplication::setStyle(new EstiloDeVentanas); }

@@ -9,8 +9,8 @@
 //   copy in each of the 94 quiz windows.
 // - The ones Fusion reads from Qt's PNGs are read as PNG only, loading no image plugin.
 // - A child window's frame is filled, not stroked (drawPrimitive).
-// - A title bar's caption is elided and laid out once and kept, and the bar under it is
-//   painted once and kept as a picture (drawComplexControl).
+// - A title bar's caption is elided and laid out once and kept; the bar, and the caption
+//   on it, are painted once and kept as pictures (drawComplexControl).
 
 #include "ui/base/BarrasDeTitulo.h"
 #include "ui/base/TextoCentrado.h"
