@@ -26,10 +26,11 @@ constexpr int kApretarHasta = 2; // at most this much closer lines, to fit a lon
 CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
 {
     setObjectName(nombrePara(casilla.titulo()));
-    // Every pixel of the box is its own to paint, its background first (paintEvent): Qt
-    // then paints nothing under it. Qt's own background filling would do the same, at
-    // the cost of a block of data more for each of the 2,162 boxes.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The box paints its own background first (paintEvent) rather than have Qt fill it,
+    // which costs a block of data more for each of the 2,162 boxes. It is not marked
+    // opaque: the style takes that mark away from every button it polishes, and given
+    // back it made each repaint of the board a region with a hole for every box, whose
+    // arithmetic cost more than painting the board under the boxes.
     seguirCasilla();
     connect(&casilla, &Casilla::cambiada, this, &CasillaVista::seguirCasilla);
     connect(this, &QAbstractButton::toggled, this, [this](bool) {
