@@ -5,7 +5,6 @@
 
 #include "ui/base/PorRectangulos.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -102,10 +101,8 @@ bool BarrasDeTitulo::pintar(const QStyle &estilo, const QStyleOptionTitleBar &op
     Guardada &barra = guardada(estilo, opcion, widget);
     const QPoint origen = opcion.rect.topLeft();
     porRectangulos(p, opcion.rect, [&](const QRect &) { p.drawImage(origen, barra.imagen); });
-    const QPaintDevice *destino = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (!rotulo || !destino || destino->devType() != QInternal::Image
-        || !dibujarRotulo(barra, opcion.rect, *rotulo, static_cast<const QImage *>(destino)->format(),
-                          p.device()->logicalDpiY()))
+    const std::optional<QImage::Format> formato = formatoDelDispositivo(p);
+    if (!rotulo || !formato || !dibujarRotulo(barra, opcion.rect, *rotulo, *formato, p.device()->logicalDpiY()))
         return false;
     porRectangulos(p, rotulo->zona, [&](const QRect &) { p.drawImage(rotulo->zona.topLeft(), barra.rotulo); });
     return true;

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -114,13 +113,13 @@ void BotonGrafico::paintEvent(QPaintEvent *)
     QPainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QPaintDevice *destino = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (!destino || destino->devType() != QInternal::Image || !enPixelesDelDispositivo(p)) {
+    const std::optional<QImage::Format> formato = formatoDelDispositivo(p);
+    if (!formato || !enPixelesDelDispositivo(p)) {
         pintarCara(p, opt);
         return;
     }
     Cara cara {size(),
-               static_cast<const QImage *>(destino)->format(),
+               *formato,
                int(opt.state),
                int(opt.features),
                opt.icon.isNull() ? 0 : opt.icon.cacheKey(),

@@ -15,6 +15,14 @@ bool enPixelesDelDispositivo(const QPainter &p)
             && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+std::optional<QImage::Format> formatoDelDispositivo(const QPainter &p)
+{
+    const QPaintDevice *destino = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!destino || destino->devType() != QInternal::Image)
+        return std::nullopt;
+    return static_cast<const QImage *>(destino)->format();
+}
+
 QRegion regionPintable(const QPainter &p)
 {
     QRegion region;

@@ -8,9 +8,11 @@
 // pixel. With one rectangle of the region as the clip, the same drawing takes the plain
 // path.
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 
 namespace tavirindo {
 
@@ -24,13 +26,17 @@ bool enPixelesDelDispositivo(const QPainter &p);
 // neither limits it.
 QRegion regionPintable(const QPainter &p);
 
-// Calls pintar(parte) for each part of `area` in a rectangle of the painter's paintable
-// region, with that part as the painter's clip; once, with the clip as it is, where the
-// region is one rectangle or none. The painter must move by whole device pixels.
+// The format of the image a painter draws on in the end (a widget's painter draws on its
+// window's backing store), where that is an image: a picture painted apart in it and
+// copied comes out as if painted there.
+std::optional<QImage::Format> formatoDelDispositivo(const QPainter &p);
+
+// Calls pintar(parte) for each part of `area` in a rectangle of `region` (in the
+// painter's coordinates), with that part as the painter's clip; once, with the clip as it
+// is, where the region is one rectangle or none.
 template<typename F>
-void porRectangulos(QPainter &p, const QRect &area, F pintar)
+void porRectangulos(QPainter &p, const QRegion &region, const QRect &area, F pintar)
 {
-    const QRegion region = regionPintable(p);
     if (region.rectCount() < 2) {
         pintar(region.isEmpty() ? area : area & region.boundingRect());
         return;
@@ -44,6 +50,14 @@ void porRectangulos(QPainter &p, const QRect &area, F pintar)
         pintar(parte);
     }
     p.restore();
+}
+
+// The same through the painter's paintable region. The painter must move by whole device
+// pixels.
+template<typename F>
+void porRectangulos(QPainter &p, const QRect &area, F pintar)
+{
+    porRectangulos(p, regionPintable(p), area, pintar);
 }
 
 } // namespace tavirindo

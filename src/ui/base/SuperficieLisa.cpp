@@ -3,6 +3,8 @@
 
 #include "ui/base/SuperficieLisa.h"
 
+#include "ui/base/PorRectangulos.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,15 +22,7 @@ void SuperficieLisa::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     const QBrush fondo = palette().brush(backgroundRole());
-    const QRegion &region = e->region();
-    if (region.rectCount() == 1 || fondo.style() != Qt::SolidPattern) {
-        p.fillRect(region.boundingRect(), fondo);
-        return;
-    }
-    for (const QRect &trozo : region) {
-        p.setClipRect(trozo);
-        p.fillRect(trozo, fondo);
-    }
+    porRectangulos(p, e->region(), rect(), [&](const QRect &parte) { p.fillRect(parte, fondo); });
 }
 
 } // namespace tavirindo
