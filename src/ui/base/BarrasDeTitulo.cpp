@@ -8,12 +8,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <algorithm>
 
 namespace tavirindo {
 
 namespace {
-constexpr size_t kRecientes = 3;
 // The colours a title bar is made of, in the option's colour group.
 constexpr std::array<QPalette::ColorRole, 6> kPapeles {QPalette::Window,     QPalette::Highlight, QPalette::Button,
                                                        QPalette::WindowText, QPalette::Text,      QPalette::ButtonText};
@@ -39,11 +37,8 @@ BarrasDeTitulo::Guardada &BarrasDeTitulo::guardada(const QStyle &estilo, const Q
                                                    const QWidget *widget)
 {
     const Clave clave = claveDe(opcion);
-    auto it = std::find_if(recientes_.begin(), recientes_.end(), [&](const Guardada &g) { return g.clave == clave; });
-    if (it != recientes_.end()) {
-        std::rotate(recientes_.begin(), it, it + 1);
-        return recientes_.front();
-    }
+    if (Guardada *hallada = recientes_.buscar([&](const Guardada &g) { return g.clave == clave; }))
+        return *hallada;
     QImage pintada(opcion.rect.size(), QImage::Format_ARGB32_Premultiplied);
     pintada.fill(Qt::transparent);
     {
@@ -52,11 +47,7 @@ BarrasDeTitulo::Guardada &BarrasDeTitulo::guardada(const QStyle &estilo, const Q
         estilo.drawComplexControl(QStyle::CC_TitleBar, &opcion, &q, widget);
     }
     // A copy to keep: the painted image keeps its paint engine (tens of KB) while it lives.
-    Guardada g {clave, pintada.copy(), {}, {}, {}, QImage::Format_Invalid, 0, {}};
-    if (recientes_.size() == kRecientes)
-        recientes_.pop_back();
-    recientes_.insert(recientes_.begin(), std::move(g));
-    return recientes_.front();
+    return recientes_.guardar(Guardada {clave, pintada.copy(), {}, {}, {}, QImage::Format_Invalid, 0, {}});
 }
 
 // The caption drawn on a copy of the bar's pixels under it, in the device's format and

@@ -9,6 +9,8 @@
 // path (a third of the title bar's cost). The picture is copied one rectangle of the
 // window's paint region at a time, each copy a plain one.
 
+#include "ui/base/Recientes.h"
+
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -17,7 +19,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <vector>
 
 class QPainter;
 class QStyle;
@@ -77,7 +78,7 @@ private:
     // The last three used, most recent first: what an answer paints (the quiz window's bar
     // inactive and active again, the feedback window's). Kept few: with 94 quiz windows
     // open, each picture is 47 KB more memory.
-    std::vector<Guardada> recientes_;
+    Recientes<Guardada> recientes_ {3};
 };
 
 } // namespace tavirindo

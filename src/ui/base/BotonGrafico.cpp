@@ -4,16 +4,15 @@
 #include "ui/base/BotonGrafico.h"
 
 #include "ui/base/PorRectangulos.h"
+#include "ui/base/Recientes.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <algorithm>
 #include <array>
 #include <qdrawutil.h>
-#include <vector>
 
 namespace tavirindo {
 
@@ -93,12 +92,11 @@ struct Pintada
 };
 
 // The last few faces painted: a button pressed and let go, with focus and without.
-std::vector<Pintada> &carasRecientes()
+Recientes<Pintada> &carasRecientes()
 {
-    static std::vector<Pintada> caras;
+    static Recientes<Pintada> caras(6);
     return caras;
 }
-constexpr size_t kCaras = 6;
 
 } // namespace
 
@@ -131,9 +129,9 @@ void BotonGrafico::paintEvent(QPaintEvent *)
                {}};
     for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
         cara.colores[size_t(rol)] = opt.palette.color(QPalette::ColorRole(rol)).rgba();
-    std::vector<Pintada> &caras = carasRecientes();
-    auto it = std::find_if(caras.begin(), caras.end(), [&](const Pintada &c) { return c.cara == cara; });
-    if (it == caras.end()) {
+    Recientes<Pintada> &caras = carasRecientes();
+    const Pintada *pintada = caras.buscar([&](const Pintada &c) { return c.cara == cara; });
+    if (!pintada) {
         QImage imagen(size(), cara.formato);
         {
             QPainter q(&imagen);
@@ -144,14 +142,9 @@ void BotonGrafico::paintEvent(QPaintEvent *)
             q.setLayoutDirection(layoutDirection());
             pintarCara(q, opt);
         }
-        if (caras.size() == kCaras)
-            caras.pop_back();
-        it = caras.insert(caras.begin(), Pintada {cara, imagen.copy()});
-    } else {
-        std::rotate(caras.begin(), it, it + 1);
-        it = caras.begin();
+        pintada = &caras.guardar(Pintada {cara, imagen.copy()});
     }
-    p.drawImage(0, 0, it->imagen);
+    p.drawImage(0, 0, pintada->imagen);
 }
 
 void BotonGrafico::pintarCara(QPainter &p, QStyleOptionButton opt) const

@@ -11,10 +11,6 @@
 
 namespace tavirindo {
 
-namespace {
-constexpr size_t kRecientes = 8;
-}
-
 // The steps drawText takes for this option (Qt's qt_format_text): the option wraps at
 // the box's width, aligns each line itself (the layout left-aligned), puts each line on
 // a whole pixel below the one before, and centres the whole in the box.
@@ -23,13 +19,11 @@ TextoCentrado::Disposicion *TextoCentrado::disposicion(const QPainter &p, const 
 {
     const QFont fuente = p.font();
     const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
-    for (auto it = recientes_.begin(); it != recientes_.end(); ++it) {
-        Disposicion &d = **it;
-        if (d.dpi == dpi && d.tamano == tamano && d.elidirA == elidirA && d.texto == texto && d.fuente == fuente) {
-            std::rotate(recientes_.begin(), it, it + 1);
-            return recientes_.front().get();
-        }
-    }
+    if (auto *hallada = recientes_.buscar([&](const std::unique_ptr<Disposicion> &d) {
+            return d->dpi == dpi && d->tamano == tamano && d->elidirA == elidirA && d->texto == texto
+                    && d->fuente == fuente;
+        }))
+        return hallada->get();
     QString final = elidirA < 0 ? texto : p.fontMetrics().elidedText(texto, Qt::ElideRight, elidirA);
     if (final.contains(u'\x9c'))
         return nullptr; // several length variants: drawText tries each in turn
@@ -72,10 +66,7 @@ TextoCentrado::Disposicion *TextoCentrado::disposicion(const QPainter &p, const 
         d->layout.endLayout();
     }
     d->limites = QRectF((tamano.width() - ancho) / 2, (tamano.height() - alto) / 2, ancho, alto);
-    recientes_.insert(recientes_.begin(), std::move(d));
-    if (recientes_.size() > kRecientes)
-        recientes_.pop_back();
-    return recientes_.front().get();
+    return recientes_.guardar(std::move(d)).get();
 }
 
 std::optional<QRectF> TextoCentrado::limites(const QPainter &p, const QString &texto, QSizeF tamano, int elidirA)

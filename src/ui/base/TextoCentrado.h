@@ -8,13 +8,14 @@
 // font and size of box and kept. Eliding and drawText lay the text out (shape it) anew at
 // every call. Title bars are drawn this way, three times an answer.
 
+#include "ui/base/Recientes.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
@@ -45,7 +46,7 @@ private:
     Disposicion *disposicion(const QPainter &p, const QString &texto, QSizeF tamano, int elidirA);
 
     // The few last used: a title bar's active and inactive looks, and a window or two more.
-    std::vector<std::unique_ptr<Disposicion>> recientes_;
+    Recientes<std::unique_ptr<Disposicion>> recientes_ {8};
 };
 
 } // namespace tavirindo
