@@ -8,6 +8,7 @@
 
 #include "core/files/Lectura.h"
 #include "core/files/Mezcla.h"
+#include "core/files/ParesDeTablero.h"
 #include "core/files/Tableros.h"
 
 #include <QtTest>
@@ -169,6 +170,17 @@ void TstTableros::terminoRepetido()
     QCOMPARE(aceptadas(QStringLiteral("Suecia")), (QList<int> {0, 2}));
     QCOMPARE(aceptadas(QStringLiteral("España")), (QList<int> {1}));
     QCOMPARE(aceptadas(QStringLiteral("Argentina")), (QList<int> {3}));
+
+    // Written back as pairs (the export of a board), each box keeps a definition of its
+    // own: the list's four pairs, not one definition twice.
+    const ParesExportables exportables = paresDeTablero(t.terminos, t.definiciones, t.acepta);
+    QStringList escritos = textos(exportables.pares);
+    QStringList originales = textos(l.pares);
+    escritos.replaceInStrings(QStringLiteral("krone "), QStringLiteral("Krone"));
+    originales.replaceInStrings(QStringLiteral("krone "), QStringLiteral("Krone"));
+    escritos.sort();
+    originales.sort();
+    QCOMPARE(escritos, originales);
 
     // A file that repeats a term opens, its rows as written.
     const auto r = leerArchivo(fixture(QStringLiteral("termino-repetido.csv")));
