@@ -360,6 +360,10 @@ void TstLectura::desdeDatos_data()
     // Windows-1252, and the header is still a header.
     QTest::newRow("un byte suelto en UTF-8") << QByteArray("Término;Definición\ncanción;música\x92s\nniño;persona\n") << csv
         << QStringList{QStringLiteral("canción = música’s"), QStringLiteral("niño = persona")};
+    // U+FFFF is well-formed UTF-8 but no character: dropped, as a control character is,
+    // so that the list can be saved as XML.
+    QTest::newRow("un no carácter") << QByteArray("hoja;par\xEF\xBF\xBFte\nraíz;otra\n") << csv
+        << QStringList{QStringLiteral("hoja = parte"), QStringLiteral("raíz = otra")};
     QTest::newRow("todo Windows-1252") << QByteArray("T\xE9rmino;Definici\xF3n\ncanci\xF3n;m\xFAsica\nni\xF1o;persona\n") << csv
         << QStringList{QStringLiteral("canción = música"), QStringLiteral("niño = persona")};
     QTest::newRow("encabezado de idiomas") << QByteArray("Inglés;Español\ndog;perro\ncat;gato\n") << csv

@@ -149,6 +149,13 @@ QString normalizarTexto(const QString &texto)
             limpio.append(c);
         } else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0xFEFF) {
             continue; // invisible in a box, and not allowed in XML
+        } else if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            continue; // not characters at all, and not allowed in XML either
+        } else if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            limpio.append(c);
+            limpio.append(texto.at(++i));
+        } else if (c.isSurrogate()) {
+            continue; // half of a pair: nothing a file can mean
         } else {
             limpio.append(c);
         }

@@ -17,7 +17,8 @@ QString decodificarTexto(const QByteArray &datos);
 QString desdeUtf8OWindows1252(QByteArrayView datos);
 QString desdeWindows1252(QByteArrayView datos);
 
-// A text as it will be shown: line breaks as LF, control characters dropped, trimmed.
+// A text as it will be shown: line breaks as LF; control characters, non-characters and
+// unpaired surrogates dropped; trimmed.
 QString normalizarTexto(const QString &texto);
 
 // Two texts with the same key are the same for the player (case and spacing aside).
