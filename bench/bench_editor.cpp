@@ -134,6 +134,7 @@ void BenchEditor::escribirEnUnaCelda()
         tecla << reloj.nsecsElapsed();
         reloj.restart();
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view takes the text at its next turn
         t->viewport()->repaint();
         celdaEscrita << reloj.nsecsElapsed();
     }
