@@ -12,6 +12,7 @@
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
+#include "ui/base/Plataforma.h"
 #include "ui/editor/Comandos.h"
 #include "ui/editor/Editores.h"
 #include "ui/editor/Preguntas.h"
@@ -52,6 +53,7 @@ VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, con
 {
     if (!ruta_.isEmpty())
         formato_ = formatoPorExtension(ruta_);
+    setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
     construir();
     modelo_.cargar(lista);
     titulo_->setText(lista.titulo());
@@ -63,7 +65,9 @@ VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, con
     actualizarTitulo();
 }
 
-VentanaEditor::~VentanaEditor() = default;
+// The stack goes last of the members and empties itself as it goes: what it would tell
+// this window by then has nowhere to go.
+VentanaEditor::~VentanaEditor() { disconnect(&pila_, nullptr, this, nullptr); }
 
 void VentanaEditor::construir()
 {
@@ -119,7 +123,8 @@ void VentanaEditor::construir()
     izquierda->addWidget(tabla_, 1);
     estado_ = new QLabel;
     estado_->setObjectName(QStringLiteral("lblEstado"));
-    estado_->setAccessibleName(QStringLiteral("Estado"));
+    // Read out as its own words ("23 pares: 3 tableros de 8, 8 y 7").
+    estado_->setAccessibleDescription(QStringLiteral("Cuántos pares tiene la lista y cómo se reparte en tableros"));
     izquierda->addWidget(estado_);
     centro->addLayout(izquierda, 3);
 
