@@ -116,11 +116,11 @@ QVariant ModeloDePares::data(const QModelIndex &indice, int rol) const
         return indice.column() == 0 ? par.termino : par.definicion;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        const QString &problema = comprobacion_.problemaDeFila.at(indice.row());
+        const QString problema = comprobacion_.problemaDeFila.value(indice.row());
         return problema.isEmpty() ? QVariant() : QVariant(problema);
     }
     case Qt::BackgroundRole:
-        if (!comprobacion_.problemaDeFila.at(indice.row()).isEmpty())
+        if (!comprobacion_.problemaDeFila.value(indice.row()).isEmpty())
             return QColor(0xFF, 0xE4, 0xD6);
         return {};
     default:
@@ -160,7 +160,8 @@ QVariant ModeloDePares::headerData(int seccion, Qt::Orientation orientacion, int
     }
     if (seccion < 0 || seccion >= lista_.cantidad())
         return {};
-    const QString &problema = comprobacion_.problemaDeFila.at(seccion);
+    // A view may ask for a new row before the checks have run over it: no problem yet.
+    const QString problema = comprobacion_.problemaDeFila.value(seccion);
     switch (rol) {
     case Qt::DisplayRole:
         return QString::number(seccion + 1);
