@@ -64,11 +64,11 @@ VentanaEditor *Editores::mostrar(VentanaEditor *v)
     editores_.removeIf([](const QPointer<VentanaEditor> &p) { return p.isNull(); });
     editores_ << v;
     v->agregarA(area_);
-    // Each new editor a step down and to the right of the last, within the client area.
-    const QSize area = area_->viewport()->size();
-    const QSize tamano(std::min(680, std::max(area.width(), 480)), std::min(540, std::max(area.height(), 320)));
+    // Each new editor a step down and to the right of the last; wide enough for its row of
+    // commands whatever the size of the client area (which scrolls), even before the frame
+    // is shown at its full size.
     const int paso = 24 * int((editores_.size() - 1) % 8);
-    v->setGeometry(QRect(QPoint(8 + paso, 8 + paso), tamano));
+    v->setGeometry(QRect(QPoint(8 + paso, 8 + paso), QSize(680, 540).expandedTo(v->minimumSizeHint())));
     v->mostrarAlFrente();
     return v;
 }

@@ -217,7 +217,6 @@ void VentanaEditor::construir()
 
     connect(&modelo_, &ModeloDePares::comprobado, this, &VentanaEditor::mostrarComprobacion);
     connect(&modelo_, &ModeloDePares::filasTocadas, this, &VentanaEditor::elegirFilas);
-    setMinimumSize(480, 320);
 }
 
 QPushButton *VentanaEditor::boton(const char *nombre, const QString &texto, const QString &accesible)
