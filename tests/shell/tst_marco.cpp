@@ -100,22 +100,50 @@ void TstMarco::menuCuestionarios()
     QVERIFY(m);
     // The six categories, the teachers' files as a group of their own, the reset, the end.
     QCOMPARE(titulos(m),
-             (QStringList {"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias", "M&itología", "-",
-                           "Abrir archi&vo...", "Mis cuestio&narios", "Abier&tos", "E&xportar cuestionario...",
-                           "Im&primir hoja...", "Exportar hoja a P&DF...", "Imprimir cat&egoría...", "-",
-                           "&Resetear Contador", "-", "&Salir"}));
+             (QStringList {"&Astronomía",
+                           "&Geografía",
+                           "&Historia",
+                           "&Matemática",
+                           "Mis&celánias",
+                           "M&itología",
+                           "-",
+                           "Abrir archi&vo...",
+                           "Mis cuestio&narios",
+                           "Abier&tos",
+                           "E&xportar cuestionario...",
+                           "Im&primir hoja...",
+                           "Exportar hoja a P&DF...",
+                           "Imprimir cat&egoría...",
+                           "N&uevo cuestionario...",
+                           "Editar cuestionari&o...",
+                           "-",
+                           "&Resetear Contador",
+                           "-",
+                           "&Salir"}));
     QStringList nombres;
     for (const QAction *a : m->actions())
         nombres << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(nombres,
-             (QStringList {"mnuCuestionariosAstronomía", "mnuCuestionariosGeografía", "mnuCuestionariosHistoria",
-                           "mnuCuestionariosMatemática", "mnuCuestionariosMiscelánia", "mnuCuestionariosMitología",
-                           "mnuCuestionariosSeparadorArchivos", "mnuCuestionariosAbrir_archivo",
-                           "mnuCuestionariosMis_cuestionarios", "mnuCuestionariosAbiertos",
-                           "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
-                           "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosImprimir_categoria",
-                           "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
-                           "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
+             (QStringList {"mnuCuestionariosAstronomía",
+                           "mnuCuestionariosGeografía",
+                           "mnuCuestionariosHistoria",
+                           "mnuCuestionariosMatemática",
+                           "mnuCuestionariosMiscelánia",
+                           "mnuCuestionariosMitología",
+                           "mnuCuestionariosSeparadorArchivos",
+                           "mnuCuestionariosAbrir_archivo",
+                           "mnuCuestionariosMis_cuestionarios",
+                           "mnuCuestionariosAbiertos",
+                           "mnuCuestionariosExportar_cuestionario",
+                           "mnuCuestionariosImprimir_hoja",
+                           "mnuCuestionariosExportar_hoja_a_PDF",
+                           "mnuCuestionariosImprimir_categoria",
+                           "mnuCuestionariosNuevo_cuestionario",
+                           "mnuCuestionariosEditar_cuestionario",
+                           "mnuCuestionariosSeparador1",
+                           "mnuCuestionariosResetear_Contador",
+                           "mnuCuestionariosSeparador2",
+                           "mnuCuestionariosSalir"}));
     for (const QAction *a : m->actions())
         QVERIFY(a->isEnabled() && a->isVisible());
 }

@@ -37,6 +37,8 @@ std::optional<Registro> LectorDeRegistros::siguiente()
                     conTexto_ = true;
                     if (trasComillas_)
                         registro.comillaSuelta = true;
+                    if (registro.numeroDeCampos >= kCamposGuardados)
+                        registro.textoTrasLaSegunda = true;
                 }
                 if (registro.numeroDeCampos < kCamposGuardados)
                     campo_.append(c);
@@ -65,6 +67,8 @@ void LectorDeRegistros::leerEntreComillas(Registro &registro)
             if (i_ + 1 < texto_.size() && texto_.at(i_ + 1) == u'"') {
                 if (guardar)
                     campo_.append(u'"');
+                else
+                    registro.textoTrasLaSegunda = true;
                 i_ += 2;
                 continue;
             }
@@ -83,6 +87,8 @@ void LectorDeRegistros::leerEntreComillas(Registro &registro)
         }
         if (guardar)
             campo_.append(c);
+        else if (!c.isSpace())
+            registro.textoTrasLaSegunda = true;
         ++i_;
     }
     if (comillaSinCerrar_ == 0)

@@ -21,6 +21,7 @@ struct Registro
     qsizetype numeroDeCampos = 0; // all of them
     int linea = 0; // 1-based line where the record starts
     bool comillaSuelta = false; // text after a closing quote: likely the wrong separator
+    bool textoTrasLaSegunda = false; // a field after the second holds text
 };
 
 class LectorDeRegistros

@@ -20,6 +20,7 @@ namespace tavirindo {
 
 class Archivos;
 class Dialogos;
+class Editores;
 class Hojas;
 class Escritorio;
 class Fondos;
@@ -53,6 +54,7 @@ public:
     Selectores &selectores() const { return *selectores_; }
     Archivos &archivos() const { return *archivos_; }
     Hojas &hojas() const { return *hojas_; }
+    Editores &editores() const { return *editores_; }
     VentanaAcerca *frmAcerca() const;
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
@@ -65,6 +67,11 @@ private:
     void crearMenus();
     void crearMenuCuestionarios();
     void crearComandosDeArchivos(QMenu *cuestionarios);
+    void crearComandosDelEditor(QMenu *cuestionarios);
+    void editarAlFrente();
+    // Ends the program once every list editor has closed (each asks first when it holds
+    // changes): "&Salir" and the frame's close box. False when the teacher cancelled.
+    bool salir();
     void crearMenuVer();
     void crearMenuFormato();
     void crearMenuVentana();
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<Selectores> selectores_;
     std::unique_ptr<Archivos> archivos_;
     std::unique_ptr<Hojas> hojas_;
+    std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;
 };
 
