@@ -378,6 +378,11 @@ void TstLectura::desdeDatos_data()
         << QStringList{QStringLiteral("Inglés = idioma de Inglaterra"), QStringLiteral("ruso = idioma de Rusia")};
     QTest::newRow("comillas tras espacios") << QByteArray("perro, \"un animal, grande\"\ngato, \"otro, chico\"\n") << csv
         << QStringList{QStringLiteral("perro = un animal, grande"), QStringLiteral("gato = otro, chico")};
+    // Read at its semicolons, a comma-separated file whose quoted field spans lines of
+    // semicolons would look consistent; the commas leave no quote loose.
+    QTest::newRow("punto y coma dentro de un campo de varias líneas")
+        << QByteArray("\"Término\",\"Definición\"\n\"a\",\"x\ny;z\nw;v\nu;t\"\n\"b\",\"c\"\n") << csv
+        << QStringList{QStringLiteral("a = x\ny;z\nw;v\nu;t"), QStringLiteral("b = c")};
     QTest::newRow("una columna") << QByteArray("perro\ngato\nvaca\n") << csv
         << QStringList{QStringLiteral("!"), QStringLiteral("una sola columna"), QStringLiteral("segunda")};
     // Past the limit reading stops: what comes after is never looked at.

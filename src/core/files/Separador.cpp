@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 
 namespace tavirindo {
 
@@ -19,6 +20,7 @@ struct Cuenta
     qsizetype iguales = 0; // lines with the most common number of fields
     qsizetype columnas = 0; // that number
     qsizetype conDosOMas = 0; // lines with two fields or more
+    qsizetype sueltas = 0; // lines with a quoted field that goes on past its closing quote
 };
 
 Cuenta contar(QStringView texto, QChar separador)
@@ -30,8 +32,10 @@ Cuenta contar(QStringView texto, QChar separador)
         ++cuenta.lineas;
         // A quoted field that goes on past its closing quote was split at the wrong
         // character (a comma-separated file read at its semicolons, say).
-        if (r->comillaSuelta)
+        if (r->comillaSuelta) {
+            ++cuenta.sueltas;
             continue;
+        }
         const qsizetype n = r->numeroDeCampos;
         if (n >= 2)
             ++cuenta.conDosOMas;
@@ -53,18 +57,23 @@ bool esConsistente(const Cuenta &c) { return c.columnas >= 2 && c.iguales * 2 >=
 QChar elegirSeparador(QStringView texto)
 {
     constexpr std::array<QChar, 3> kCandidatos = {u'\t', u';', u','};
+    std::optional<QChar> consistente;
     QChar mejor = kCandidatos.front();
     qsizetype mejorConDosOMas = -1;
     for (const QChar candidato : kCandidatos) {
         const Cuenta cuenta = contar(texto, candidato);
-        if (esConsistente(cuenta))
+        // Split at the wrong character, the lines inside a quoted field that spans lines
+        // can still look consistent; the right one leaves no quote loose.
+        if (esConsistente(cuenta) && cuenta.sueltas == 0)
             return candidato;
+        if (esConsistente(cuenta) && !consistente)
+            consistente = candidato;
         if (cuenta.conDosOMas > mejorConDosOMas) {
             mejorConDosOMas = cuenta.conDosOMas;
             mejor = candidato;
         }
     }
-    return mejor;
+    return consistente.value_or(mejor);
 }
 
 } // namespace tavirindo
