@@ -123,7 +123,7 @@ void EtiquetaSensible::keyPressEvent(QKeyEvent *e)
     const bool sinModificador = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
     const bool elige = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
     if (!sinModificador || !elige) {
-        QLabel::keyPressEvent(e);
+        e->ignore();
         return;
     }
     e->accept();
@@ -131,19 +131,23 @@ void EtiquetaSensible::keyPressEvent(QKeyEvent *e)
         Q_EMIT clicHecho();
 }
 
-// The style's focus frame round the caption, where the keyboard is. The style draws it
-// only once the keyboard has moved the focus, so a player with the mouse never sees it.
-void EtiquetaSensible::paintEvent(QPaintEvent *e)
+// The caption as the style draws a plain label's, and the style's focus frame round it
+// where the keyboard is. A label that takes the focus would lay its text out as a
+// document instead, a pixel off at some scales: the caption must look as it always has.
+// The style draws the frame only once the keyboard has moved the focus, so a player with
+// the mouse never sees it.
+void EtiquetaSensible::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(e);
+    QPainter p(this);
+    const int alineacion = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    style()->drawItemText(&p, contentsRect(), alineacion, palette(), isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
     QStyleOptionFocusRect foco;
     foco.initFrom(this);
     foco.backgroundColor = palette().color(backgroundRole());
-    const QRect texto = style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()), isEnabled(), text());
+    const QRect texto = style()->itemTextRect(fontMetrics(), contentsRect(), alineacion, isEnabled(), text());
     foco.rect = QRect(texto.left() - 2, 0, texto.width() + 4, height()).intersected(rect());
-    QPainter p(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
 }
 

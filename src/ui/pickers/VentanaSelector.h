@@ -39,6 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // No menu of its own: the caption is a command, not text to copy.
+    void contextMenuEvent(QContextMenuEvent *e) override { e->ignore(); }
     // A double click is one click: its second press is followed by a double-click event,
     // which cancels it (Qt would otherwise take that event for one more press).
     void mouseDoubleClickEvent(QMouseEvent *e) override
