@@ -79,6 +79,8 @@ private Q_SLOTS:
     void teclaEligeLaLineaUnaVez_data();
     void teclaEligeLaLineaUnaVez();
     void marcoDeFocoSoloConElTeclado();
+    void lineaComoUnaEtiquetaLlana_data();
+    void lineaComoUnaEtiquetaLlana();
     void escCierraLosMenus_data();
     void escCierraLosMenus();
 
@@ -597,6 +599,40 @@ void TstSelectores::marcoDeFocoSoloConElTeclado()
     const int texto = QFontMetrics(primera->font()).horizontalAdvance(primera->text()) * primera->devicePixelRatio();
     QVERIFY2(donde.width() >= texto && donde.width() <= texto + 6,
              qPrintable(QStringLiteral("frame %1 wide, caption %2").arg(donde.width()).arg(texto)));
+}
+
+void TstSelectores::lineaComoUnaEtiquetaLlana_data()
+{
+    QTest::addColumn<qreal>("escala");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("1.5x") << 1.5;
+}
+
+// A line that takes the keyboard looks, without the focus, exactly as the plain label it
+// was before: same caption, same pixels, at every scale.
+void TstSelectores::lineaComoUnaEtiquetaLlana()
+{
+    QFETCH(qreal, escala);
+    VentanaSelector *s = abrirSelector(4); // Miscelánias: some captions narrowed to fit
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    auto pintar = [escala](QWidget *w) {
+        QPixmap p(w->size() * escala);
+        p.setDevicePixelRatio(escala);
+        p.fill(Qt::transparent);
+        w->render(&p);
+        return p.toImage();
+    };
+    for (EtiquetaSensible *l : s->etiquetas()) {
+        if (l->hasFocus())
+            continue;
+        QLabel llana(l->text(), s->widget());
+        llana.setTextFormat(Qt::PlainText);
+        llana.setFont(l->font());
+        llana.setPalette(l->palette());
+        llana.setGeometry(l->geometry());
+        QCOMPARE(pintar(l), pintar(&llana));
+    }
 }
 
 void TstSelectores::escCierraLosMenus_data()
