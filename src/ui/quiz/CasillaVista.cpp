@@ -68,11 +68,9 @@ void CasillaVista::enfocar(Qt::FocusReason motivo)
     }
     // Qt gives the focus to enabled widgets only: enabled for the moment of taking it, and
     // disabled again before anything is painted, the box keeps it (focusNextPrevChild).
-    siguiendo_ = true;
     setEnabled(true);
     setFocus(motivo);
     setEnabled(false);
-    siguiendo_ = false;
 }
 
 // Qt asks a focused widget that is being disabled to hand its focus on. A box disabled by
