@@ -24,6 +24,8 @@ private Q_SLOTS:
     void anchosExcepcionales();
     void fuentes_data();
     void fuentes();
+    void definicionQueSenalaASuPersonaje_data();
+    void definicionQueSenalaASuPersonaje();
 };
 
 namespace {
@@ -213,6 +215,52 @@ void TstContenido::fuentes()
     QTEST(texto(fuenteTermino(c, fila)), "termino");
     QTEST(texto(fuenteDefinicion(c, fila)), "definicion");
     QTEST(texto(c.fuenteVentana), "ventana");
+}
+
+void TstContenido::definicionQueSenalaASuPersonaje_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("termino");
+    QTest::addColumn<QStringList>("dice");
+    QTest::addColumn<QStringList>("noDice");
+    // Each line sets the figure apart from the others its words used to fit too.
+    QTest::newRow("Suárez, not any president of the Transition")
+            << 13 << "Adolfo, duque de Suárez" << QStringList {"condujo la Transición", "el primero elegido"}
+            << QStringList {};
+    QTest::newRow("Mariano Moreno, not Juan José Paso")
+            << 9 << "Mariano Moreno" << QStringList {"Primera Junta", "fundador de la Gazeta de Buenos Ayres"}
+            << QStringList {};
+    // Named revolutions written as the other texts write them.
+    QTest::newRow("Porfirio Díaz: the Mexican Revolution")
+            << 3 << "Porfirio Díaz" << QStringList {"la Revolución mexicana"} << QStringList {"revolución de 1910"};
+    // The title does not say its own name twice, nor trail its place after a comma.
+    QTest::newRow("Guillermo I: first German emperor")
+            << 5 << "Guillermo I de Alemania" << QStringList {"primer emperador alemán en el palacio de Versalles"}
+            << QStringList {"Imperio alemán", ", en el palacio"};
+}
+
+// The definition that accepts a figure says what is that figure's alone.
+void TstContenido::definicionQueSenalaASuPersonaje()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, termino);
+    QFETCH(QStringList, dice);
+    QFETCH(QStringList, noDice);
+    const ContenidoCuestionario &c = contenido(catalogo::cuestionario(2, numero).k);
+    int fila = 0;
+    for (int r = 1; r <= c.filas.size() && !fila; ++r)
+        if (t(c.filas[r - 1].termino) == termino)
+            fila = r;
+    QVERIFY2(fila, qPrintable(termino));
+    QStringList definiciones;
+    for (const Fila &f : c.filas)
+        if (f.acepta.acepta(fila))
+            definiciones << t(f.definicion);
+    QCOMPARE(definiciones.size(), 1);
+    for (const QString &s : dice)
+        QVERIFY2(definiciones[0].contains(s), qPrintable(definiciones[0]));
+    for (const QString &s : noDice)
+        QVERIFY2(!definiciones[0].contains(s), qPrintable(definiciones[0]));
 }
 
 QTEST_APPLESS_MAIN(TstContenido)

@@ -3,7 +3,7 @@
 
 // The category picker frmMenú and the six quiz pickers through their real widgets:
 // where they go, what they hold, their hover colours, one window of each, and a quiz
-// line that opens its quiz through the same guard as the menu.
+// line that opens its quiz through the same guard as the menu, by the mouse or the keys.
 
 #include "core/content/Catalogo.h"
 #include "core/content/Unidades.h"
@@ -74,6 +74,15 @@ private Q_SLOTS:
     void dobleClicEsUnaSolaGuardia();
     void botonesPlanosDeSuColor_data();
     void botonesPlanosDeSuColor();
+    void tabRecorreLasLineasEnOrdenDeLectura_data();
+    void tabRecorreLasLineasEnOrdenDeLectura();
+    void teclaEligeLaLineaUnaVez_data();
+    void teclaEligeLaLineaUnaVez();
+    void marcoDeFocoSoloConElTeclado();
+    void lineaComoUnaEtiquetaLlana_data();
+    void lineaComoUnaEtiquetaLlana();
+    void escCierraLosMenus_data();
+    void escCierraLosMenus();
 
 private:
     Selectores &sel() { return marco_->selectores(); }
@@ -476,6 +485,187 @@ void TstSelectores::botonesPlanosDeSuColor()
     for (const QPoint p : {QPoint(3, 3), QPoint(b->width() - 4, 3), QPoint(3, b->height() - 4),
                            QPoint(b->width() - 4, b->height() - 4), QPoint(3, b->height() / 2)})
         QCOMPARE(cara.pixelColor(p * dpr), color);
+}
+
+void TstSelectores::tabRecorreLasLineasEnOrdenDeLectura_data()
+{
+    QTest::addColumn<int>("categoria");
+    for (const Categoria &c : catalogo::categorias())
+        QTest::addRow("%s", c.plural) << c.posicion - 1;
+}
+
+// Tab walks a picker's lines column by column, top to bottom, and past the last comes
+// the first again; Shift+Tab walks back the same way.
+void TstSelectores::tabRecorreLasLineasEnOrdenDeLectura()
+{
+    QFETCH(int, categoria);
+    VentanaSelector *s = abrirSelector(categoria);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    const std::vector<EtiquetaSensible *> &lineas = s->etiquetas();
+    // The window shown takes the keyboard at its first line.
+    QTRY_COMPARE(QApplication::focusWidget(), lineas[0]);
+    for (size_t i = 1; i <= lineas.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lineas[i % lineas.size()]);
+    }
+    for (size_t i = lineas.size(); i-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), lineas[i]);
+    }
+    QVERIFY(mensajero_.textos.isEmpty());
+    QCOMPARE(esc().juego().activo(), 0); // walking opens nothing
+}
+
+void TstSelectores::teclaEligeLaLineaUnaVez_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<bool>("elige");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("a letter") << int(Qt::Key_H) << int(Qt::NoModifier) << false;
+}
+
+// Enter or Space on a line runs the open guard as a click does: once for a key held
+// down (its repeats do nothing), and a second press is refused as a second click is.
+void TstSelectores::teclaEligeLaLineaUnaVez()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(bool, elige);
+    VentanaSelector *s = abrirSelector(kHistoria);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    EtiquetaSensible *l = etiqueta(s, QStringLiteral("lblHistoria3"));
+    QTRY_COMPARE(QApplication::focusWidget(), s->etiquetas()[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), l);
+
+    const auto k = Qt::Key(tecla);
+    const auto m = Qt::KeyboardModifiers(modificadores);
+    QTest::keyPress(l, k, m);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repetida(QEvent::KeyPress, k, m, QString(), true);
+        QApplication::sendEvent(l, &repetida);
+    }
+    QTest::keyRelease(l, k, m);
+    const int q = catalogo::cuestionario(kHistoria, 3).k;
+    QCOMPARE(bool(esc().ventanaCuestionario(q)), elige);
+    QCOMPARE(esc().juego().activo(), elige ? q : 0);
+    QVERIFY(mensajero_.textos.isEmpty());
+    if (!elige)
+        return;
+    QCOMPARE(marco_->area()->activeSubWindow(), esc().ventanaCuestionario(q));
+    QVERIFY(s->isVisible()); // the picker stays open
+
+    // Back in the picker, the same line again: the guard refuses, as it does a click.
+    s->devolverFoco();
+    QTRY_COMPARE(QApplication::focusWidget(), l);
+    QTest::keyClick(l, k, m);
+    QCOMPARE(mensajero_.textos, QStringList {kRechazo});
+    QCOMPARE(cuantas(QStringLiteral("frmHistoria")), 1);
+}
+
+// The keyboard's line wears the style's focus frame round its caption. A player with the
+// mouse never sees one: the line that holds the focus from the window's showing looks as
+// it does without it, and a click gives no line the focus.
+void TstSelectores::marcoDeFocoSoloConElTeclado()
+{
+    VentanaSelector *s = abrirSelector(1); // Geografía: captions half as wide as their columns
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    EtiquetaSensible *primera = s->etiquetas()[0];
+    QTRY_COMPARE(QApplication::focusWidget(), primera);
+    const QImage conFocoDelRaton = primera->grab().toImage();
+    QTest::mouseClick(etiqueta(s, QStringLiteral("lblGeografía2")), Qt::RightButton, {}, QPoint(10, 5));
+    QCOMPARE(QApplication::focusWidget(), primera);
+    QTest::keyClick(primera, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s->etiquetas()[1]);
+    const QImage sinFoco = primera->grab().toImage();
+    QCOMPARE(conFocoDelRaton, sinFoco);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), primera);
+    const QImage conFoco = primera->grab().toImage();
+    QCOMPARE(conFoco.size(), sinFoco.size());
+    QRect donde;
+    for (int y = 0; y < conFoco.height(); ++y)
+        for (int x = 0; x < conFoco.width(); ++x)
+            if (conFoco.pixel(x, y) != sinFoco.pixel(x, y))
+                donde |= QRect(x, y, 1, 1);
+    QVERIFY2(!donde.isEmpty(), "the focused line looks the same as the others");
+    // Round the caption, not the whole width of its column.
+    const int texto = QFontMetrics(primera->font()).horizontalAdvance(primera->text()) * primera->devicePixelRatio();
+    QVERIFY2(donde.width() >= texto && donde.width() <= texto + 6,
+             qPrintable(QStringLiteral("frame %1 wide, caption %2").arg(donde.width()).arg(texto)));
+}
+
+void TstSelectores::lineaComoUnaEtiquetaLlana_data()
+{
+    QTest::addColumn<qreal>("escala");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("1.5x") << 1.5;
+}
+
+// A line that takes the keyboard looks, without the focus, exactly as the plain label it
+// was before: same caption, same pixels, at every scale.
+void TstSelectores::lineaComoUnaEtiquetaLlana()
+{
+    QFETCH(qreal, escala);
+    VentanaSelector *s = abrirSelector(4); // Miscelánias: some captions narrowed to fit
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    auto pintar = [escala](QWidget *w) {
+        QPixmap p(w->size() * escala);
+        p.setDevicePixelRatio(escala);
+        p.fill(Qt::transparent);
+        w->render(&p);
+        return p.toImage();
+    };
+    for (EtiquetaSensible *l : s->etiquetas()) {
+        if (l->hasFocus())
+            continue;
+        QLabel llana(l->text(), s->widget());
+        llana.setTextFormat(Qt::PlainText);
+        llana.setFont(l->font());
+        llana.setPalette(l->palette());
+        llana.setGeometry(l->geometry());
+        QCOMPARE(pintar(l), pintar(&llana));
+    }
+}
+
+void TstSelectores::escCierraLosMenus_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("cierra");
+    QTest::newRow("Menú") << "frmMenú" << true;
+    QTest::newRow("Menú Geografía") << "frmMenú_Geografía" << true;
+    QTest::newRow("a quiz window stays: closing it would end its board") << "frmGeografía1" << false;
+}
+
+// The pickers are menus, and Esc puts them away as it does an open menu.
+void TstSelectores::escCierraLosMenus()
+{
+    QFETCH(QString, ventana);
+    QFETCH(bool, cierra);
+    VentanaSelector *g = abrirSelector(1);
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    if (ventana == u"frmMenú")
+        abrirMenu();
+    else if (ventana == u"frmGeografía1")
+        QTest::keyClick(g->etiquetas()[0], Qt::Key_Return);
+    QPointer<QMdiSubWindow> w = marco_->findChild<QMdiSubWindow *>(ventana);
+    QVERIFY(w);
+    QCOMPARE(marco_->area()->activeSubWindow(), w.data());
+    QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(!w || !w->isVisible(), cierra);
+    if (cierra)
+        QTRY_VERIFY(!w);
+    else
+        QCOMPARE(marco_->area()->activeSubWindow(), w.data());
+    QVERIFY(mensajero_.textos.isEmpty());
 }
 
 QTEST_MAIN(TstSelectores)

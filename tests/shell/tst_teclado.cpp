@@ -3,9 +3,10 @@
 
 // The game without a mouse: the access keys of the menus and of the feedback and
 // results buttons, menu navigation with the arrows and Return, the window list and
-// Ctrl+Tab through the child windows, Tab through a quiz's boxes in row order, Space
-// to tick, one whole question played by keys alone, and the focus indicator of the
-// wrapping check box.
+// Ctrl+Tab through the child windows and Ctrl+F4 to close the one in front, Tab through
+// a quiz's boxes in row order, Space to tick (the keyboard staying on the picked term),
+// one whole question played by keys alone, and the focus indicator of the wrapping check
+// box.
 
 #include "core/board/Casilla.h"
 #include "core/board/Tablero.h"
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void verYVentanaCompartenLaV();
     void cuestionarioDesdeElMenuConTeclas();
     void tabulaFilaPorFila();
+    void marcarDejaElFocoEnElTermino_data();
+    void marcarDejaElFocoEnElTermino();
     void tabulaSaltaCasillasBloqueadas();
     void espacioMarcaYDesmarca();
     void preguntaEnteraConTeclas();
@@ -60,6 +63,8 @@ private Q_SLOTS:
     void tabNuncaSaleDeLaVentana();
     void flechasPorElOrdenDeTabulacion_data();
     void flechasPorElOrdenDeTabulacion();
+    void ctrlF4CierraLaVentanaDelFrente_data();
+    void ctrlF4CierraLaVentanaDelFrente();
 
 private:
     VentanaCuestionario *abrir(int k)
@@ -193,22 +198,73 @@ void TstTeclado::tabulaFilaPorFila()
     }
 }
 
-// A picked term is locked; the keyboard passes over it as the mouse can't click it.
-void TstTeclado::tabulaSaltaCasillasBloqueadas()
+void TstTeclado::marcarDejaElFocoEnElTermino_data()
 {
+    QTest::addColumn<bool>("conEspacio");
+    QTest::newRow("Space") << true;
+    QTest::newRow("mouse click") << false;
+}
+
+// A picked term is greyed, yet the keyboard stays on it: Tab goes on to its definition,
+// Shift+Tab comes back to it, so a player counting steps lands where expected.
+void TstTeclado::marcarDejaElFocoEnElTermino()
+{
+    QFETCH(bool, conEspacio);
     VentanaCuestionario *v = abrir(kHistoria1);
-    darFoco(v->terminos()[1]);
-    tecla(Qt::Key_Space);
-    QVERIFY(v->terminos()[1]->isChecked());
-    QVERIFY(!v->terminos()[1]->isEnabled());
-    // The locked box gives the focus up to the box after it.
+    CasillaVista *termino = v->terminos()[1];
+    QTRY_COMPARE(QApplication::focusWidget(), v->terminos()[0]);
+    if (conEspacio) {
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), termino);
+        tecla(Qt::Key_Space);
+    } else {
+        QTest::mouseClick(termino, Qt::LeftButton, {}, QPoint(8, termino->height() / 2));
+    }
+    QVERIFY(termino->isChecked());
+    QVERIFY(!termino->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), termino);
+    tecla(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), v->definiciones()[1]);
+    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), termino);
+    QVERIFY(!termino->isEnabled() && termino->isChecked()); // the visit changes nothing
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), v->definiciones()[0]);
     tecla(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), v->definiciones()[1]);
+    QCOMPARE(QApplication::focusWidget(), termino);
+    // Space on the picked term does nothing: it stays picked and keeps the keyboard.
+    tecla(Qt::Key_Space);
+    QVERIFY(termino->isChecked() && !termino->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), termino);
+    QVERIFY(mensajero_.textos.isEmpty());
+    // The focus frame shows on the picked term too.
+    const QImage conFoco = termino->grab().toImage();
+    tecla(Qt::Key_Tab);
+    QVERIFY(conFoco != termino->grab().toImage());
+}
+
+// Boxes greyed by the locked board without a tick are passed over: on a board answered
+// in a window that is not the active quiz's, only the ticks are left to visit.
+void TstTeclado::tabulaSaltaCasillasBloqueadas()
+{
+    VentanaCuestionario *v = abrir(kHistoria1);
+    abrir(kHistoria2); // the active quiz now
+    v->terminos()[2]->toggle();
+    v->definiciones()[4]->toggle();
+    QVERIFY(esc().frmPuntaje());
+    QTest::keyClick(esc().frmPuntaje()->boton(), Qt::Key_Return);
+    QTRY_VERIFY(!esc().frmPuntaje());
+    QVERIFY(!v->terminos()[0]->isEnabled()); // this board stays locked
+    v->devolverFoco();
+    v->terminos()[2]->enfocar(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), v->terminos()[2]);
+    tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v->definiciones()[4]);
     tecla(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), v->terminos()[2]);
+    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), v->definiciones()[4]);
 }
 
 // Space ticks the focused box and the board judges it as a click; a definition
@@ -253,8 +309,8 @@ void TstTeclado::preguntaEnteraConTeclas()
     QCOMPARE(v->terminos()[5]->text(), QStringLiteral("Aníbal"));
     tecla(Qt::Key_Space);
     QVERIFY(v->terminos()[5]->casilla()->marcada());
-    // The picked term is locked and passed over: nine steps back to definition 1.
-    QCOMPARE(QApplication::focusWidget(), v->definiciones()[5]);
+    // The keyboard stays on the picked term: nine steps back to definition 1.
+    QCOMPARE(QApplication::focusWidget(), v->terminos()[5]);
     for (int i = 0; i < 9; ++i)
         tecla(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), v->definiciones()[0]);
@@ -561,6 +617,62 @@ void TstTeclado::flechasPorElOrdenDeTabulacion()
     this->tecla(Qt::Key(tecla));
     QCOMPARE(QApplication::focusWidget(), adelante ? v->definiciones()[3] : v->definiciones()[2]);
     QVERIFY(!v->terminos()[3]->isChecked() && !v->definiciones()[3]->isChecked());
+}
+
+void TstTeclado::ctrlF4CierraLaVentanaDelFrente_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("cierra");
+    QTest::newRow("quiz") << "frmHistoria2" << true;
+    QTest::newRow("quiz picker") << "frmMenú_Historia" << true;
+    QTest::newRow("category picker") << "frmMenú" << true;
+    QTest::newRow("about") << "frmAcerca_de_Tavirindo" << true;
+    QTest::newRow("results") << "frmResultado" << true;
+    QTest::newRow("feedback: no close box") << "frmPuntaje" << false;
+    QTest::newRow("background: no close box") << "frmFondo" << false;
+}
+
+// Ctrl+F4 closes the child window in front, as its close box does; the window used before
+// it comes to the front with the keyboard. A window without a close box stays.
+void TstTeclado::ctrlF4CierraLaVentanaDelFrente()
+{
+    QFETCH(QString, ventana);
+    QFETCH(bool, cierra);
+    VentanaCuestionario *antes = abrir(kHistoria1);
+    QTRY_COMPARE(QApplication::focusWidget(), antes->terminos()[0]);
+    if (ventana == u"frmHistoria2") {
+        abrir(kHistoria2);
+    } else if (ventana == u"frmMenú_Historia") {
+        marco_->selectores().mostrarSelector(2);
+    } else if (ventana == u"frmMenú") {
+        marco_->selectores().mostrarMenu();
+    } else if (ventana == u"frmAcerca_de_Tavirindo") {
+        marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo"))->trigger();
+    } else if (ventana == u"frmResultado") {
+        marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+    } else if (ventana == u"frmPuntaje") {
+        antes->terminos()[0]->toggle();
+        antes->definiciones()[0]->toggle();
+    } else {
+        marco_->frmFondo()->traerAlFrente();
+    }
+    QPointer<QMdiSubWindow> w = marco_->findChild<QMdiSubWindow *>(ventana);
+    QVERIFY(w);
+    QTRY_COMPARE(marco_->area()->activeSubWindow(), w.data());
+    if (QWidget *foco = QApplication::focusWidget())
+        QTest::keyClick(foco, Qt::Key_F4, Qt::ControlModifier);
+    else
+        QTest::keyClick(marco_.get(), Qt::Key_F4, Qt::ControlModifier);
+    if (!cierra) {
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(marco_->area()->activeSubWindow(), w.data());
+        return;
+    }
+    QTRY_VERIFY(!w);
+    QCOMPARE(marco_->area()->activeSubWindow(), antes);
+    QTRY_VERIFY(antes->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(fondoAbajo());
+    QVERIFY(mensajero_.textos.isEmpty());
 }
 
 QTEST_MAIN(TstTeclado)

@@ -12,6 +12,7 @@
 #include "ui/base/Plataforma.h"
 #include "ui/editor/Editores.h"
 #include "ui/frame/Archivos.h"
+#include "ui/frame/CierreConTeclado.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
 #include "ui/frame/Hojas.h"
@@ -75,6 +76,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     setMenuWidget(soporte);
     crearMenus();
     crearBarra();
+    agregarCierreConTeclado(this, area_);
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {
         if (QAction *a = items_.value(k))
             a->setEnabled(escritorio_->juego().item(k).habilitado);

@@ -10,6 +10,8 @@
 #include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
 
+#include <QShortcut>
+
 namespace tavirindo {
 namespace {
 
@@ -62,6 +64,8 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
         for (BotonGrafico *b : botones_)
             b->setColorFondo(caraDeBoton_);
     });
+    // A picker is a menu: Esc puts it away, as it does an open menu.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
     setWidget(superficie_);
 }
 

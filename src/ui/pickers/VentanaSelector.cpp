@@ -11,7 +11,12 @@
 #include "ui/base/Plataforma.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <array>
 #include <initializer_list>
 
@@ -77,6 +82,8 @@ EtiquetaSensible::EtiquetaSensible(const QString &texto, QWidget *padre) : QLabe
     setMouseTracking(true);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
+    // Tab only: a click must not leave a focus frame behind it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void EtiquetaSensible::setColorTexto(const QColor &c)
@@ -110,6 +117,40 @@ void EtiquetaSensible::mouseReleaseEvent(QMouseEvent *e)
         Q_EMIT clicHecho();
 }
 
+// Enter, keypad Enter and Space choose the line, once for a key held down.
+void EtiquetaSensible::keyPressEvent(QKeyEvent *e)
+{
+    const bool sinModificador = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    const bool elige = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (!sinModificador || !elige) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        Q_EMIT clicHecho();
+}
+
+// The caption as the style draws a plain label's, and the style's focus frame round it
+// where the keyboard is. A label that takes the focus would lay its text out as a
+// document instead, a pixel off at some scales: the caption must look as it always has.
+// The style draws the frame only once the keyboard has moved the focus, so a player with
+// the mouse never sees it.
+void EtiquetaSensible::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int alineacion = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    style()->drawItemText(&p, contentsRect(), alineacion, palette(), isEnabled(), text(), foregroundRole());
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect foco;
+    foco.initFrom(this);
+    foco.backgroundColor = palette().color(backgroundRole());
+    const QRect texto = style()->itemTextRect(fontMetrics(), contentsRect(), alineacion, isEnabled(), text());
+    foco.rect = QRect(texto.left() - 2, 0, texto.width() + 4, height()).intersected(rect());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
+}
+
 VentanaSelector::VentanaSelector(int categoria)
     : VentanaHija(nombres::selector(catalogo::categorias()[categoria])),
       categoria_(categoria),
@@ -125,6 +166,7 @@ VentanaSelector::VentanaSelector(int categoria)
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
     textoDeBoton_ = pal.color(QPalette::ButtonText);
 
+    // Made in reading order, the lines take the keyboard in that order too.
     const DisposicionDelSelector &d = kDisposiciones[categoria];
     for (const ColumnaDeLineas &col : d.columnas) {
         int fila = 0;
@@ -148,6 +190,8 @@ VentanaSelector::VentanaSelector(int categoria)
         for (EtiquetaSensible *l : etiquetas_)
             l->setColorTexto(textoDeBoton_);
     });
+    // A picker is a menu: Esc puts it away, as it does an open menu.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
     setWidget(superficie_);
 }
 

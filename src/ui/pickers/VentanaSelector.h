@@ -19,7 +19,8 @@ namespace tavirindo {
 class SuperficieSensible;
 
 // A line of text that answers the pointer: it turns blue under a movement (and keeps
-// the movement from the surface below) and reports a click.
+// the movement from the surface below) and reports a click. The keyboard reaches it with
+// Tab (never the mouse, which leaves the look as it was), and Enter or Space is a click.
 class EtiquetaSensible : public QLabel
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    // No menu of its own: the caption is a command, not text to copy.
+    void contextMenuEvent(QContextMenuEvent *e) override { e->ignore(); }
     // A double click is one click: its second press is followed by a double-click event,
     // which cancels it (Qt would otherwise take that event for one more press).
     void mouseDoubleClickEvent(QMouseEvent *e) override
@@ -67,7 +72,6 @@ Q_SIGNALS:
     // The click of a line, with the global index of its quiz.
     void cuestionarioElegido(int k);
 
-public:
 private:
     int categoria_;
     SuperficieSensible *superficie_;

@@ -60,6 +60,29 @@ void CasillaVista::keyPressEvent(QKeyEvent *e)
         avisarPresion();
 }
 
+void CasillaVista::enfocar(Qt::FocusReason motivo)
+{
+    if (isEnabled()) {
+        setFocus(motivo);
+        return;
+    }
+    // Qt gives the focus to enabled widgets only: enabled for the moment of taking it, and
+    // disabled again before anything is painted, the box keeps it (focusNextPrevChild).
+    setEnabled(true);
+    setFocus(motivo);
+    setEnabled(false);
+}
+
+// Qt asks a focused widget that is being disabled to hand its focus on. A box disabled by
+// its board keeps it, as a disabled control keeps it on the desktop: after Space on a term
+// the keyboard stays on the picked term, and Tab goes on from there.
+bool CasillaVista::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return true;
+    return QCheckBox::focusNextPrevChild(next);
+}
+
 void CasillaVista::avisarPresion()
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())

@@ -44,6 +44,10 @@ public:
     // again. A window nobody works in need not hold them (about 20 KB a window).
     void soltarLineas();
 
+    // Takes the keyboard focus, also while the board holds the box disabled (a picked
+    // term): the player's place in the window is where the player left it.
+    void enfocar(Qt::FocusReason motivo);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -52,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool hitButton(const QPoint &pos) const override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void seguirCasilla();

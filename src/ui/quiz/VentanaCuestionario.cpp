@@ -14,8 +14,10 @@
 #include "ui/base/SuperficieLisa.h"
 #include "ui/quiz/CasillaVista.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 
 namespace tavirindo {
 namespace {
@@ -71,14 +73,35 @@ void VentanaCuestionario::agregarFila(CasillaVista *t, CasillaVista *def)
     for (CasillaVista *c : {t, def}) {
         if (!c)
             continue;
-        if (anterior_)
-            setTabOrder(anterior_, c);
-        anterior_ = c;
+        if (!orden_.empty())
+            setTabOrder(orden_.back(), c);
+        orden_.push_back(c);
     }
     if (t)
         terminos_.push_back(t);
     if (def)
         definiciones_.push_back(def);
+}
+
+// Tab, Shift+Tab and the arrows go round the boxes in tab order. A ticked box stays on the
+// round while the board holds it disabled (a picked term), so that a player counting steps
+// lands where expected and can come back to the pick; a box the locked board greys without
+// a tick is passed over, as it can't be ticked.
+bool VentanaCuestionario::focusNextPrevChild(bool next)
+{
+    const auto desde = std::find(orden_.begin(), orden_.end(), QApplication::focusWidget());
+    if (desde == orden_.end())
+        return VentanaHija::focusNextPrevChild(next);
+    const size_t n = orden_.size();
+    const size_t i = size_t(desde - orden_.begin());
+    for (size_t paso = 1; paso <= n; ++paso) {
+        CasillaVista *c = orden_[(next ? i + paso : i + n - paso) % n];
+        if (c->isVisible() && (c->isEnabled() || c->isChecked())) {
+            c->enfocar(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente)

@@ -31,6 +31,9 @@ public:
     // Lets go of the boxes' shaped lines, kept for painting (CasillaVista::soltarLineas).
     void soltarLineas();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void construirDeRegistro(Tablero &tablero, QWidget *cliente);
     QWidget *construirDeArchivo(Tablero &tablero, QWidget *cliente, int altoMaximo);
@@ -38,7 +41,7 @@ private:
 
     int k_;
     RectTwips lugar_;
-    QWidget *anterior_ = nullptr; // the last box in tab order
+    std::vector<CasillaVista *> orden_; // every box, in tab order
     std::vector<CasillaVista *> terminos_;
     std::vector<CasillaVista *> definiciones_;
 };
