@@ -368,6 +368,8 @@ void TstArchivos::muchasListas_data()
         for (int i = 1; i <= 20; ++i)
             variadas << QStringLiteral("%1 %2").arg(t).arg(i);
     QTest::newRow("120 lists, six initials: by initial") << variadas << "A";
+    QTest::newRow("and a subfolder: on top")
+            << (QStringList(variadas) << QStringLiteral("Ciencias/agua")) << "Ciencias";
     QStringList iguales;
     for (int i = 1; i <= 1000; ++i)
         iguales << QStringLiteral("lista %1").arg(i);
@@ -382,8 +384,12 @@ void TstArchivos::muchasListas()
     QFETCH(QStringList, nombres);
     QFETCH(QString, primera);
     QVERIFY(QDir().mkpath(carpeta()));
-    for (const QString &n : nombres)
-        QVERIFY(escribir(carpeta() + u'/' + n + u".csv", lista(3)));
+    for (QString &n : nombres) {
+        const QString ruta = carpeta() + u'/' + n + u".csv";
+        QVERIFY(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+        QVERIFY(escribir(ruta, lista(3)));
+        n = QFileInfo(n).fileName(); // its title
+    }
     QMenu *mios = this->mios();
     QVERIFY(mios);
     QCOMPARE(mios->actions()[0]->text(), primera);

@@ -98,37 +98,55 @@ void MenuDeListas::agregarArchivo(QMenu *menu, const ArchivoIndizado &a, const Q
         linea(sub, a.tableros[i], i);
 }
 
-void MenuDeListas::llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const Indice &indice)
+QList<MenuDeListas::Grupo> MenuDeListas::agrupar(QList<Entrada> entradas, bool porInicial)
 {
     const qsizetype n = entradas.size();
-    if (n > kMaximoPorMenu) {
-        if (!agrupadas) {
-            QCollator orden {QLocale(QLocale::Spanish)};
-            orden.setNumericMode(true);
-            orden.setCaseSensitivity(Qt::CaseInsensitive);
-            std::stable_sort(entradas.begin(), entradas.end(),
-                             [&](const Entrada &a, const Entrada &b) { return orden.compare(a.texto, b.texto) < 0; });
-            // By initial, where that splits them into a handful of sub-menus.
-            QList<qsizetype> cortes {0};
-            for (qsizetype i = 1; i < n; ++i)
-                if (inicial(entradas[i].texto) != inicial(entradas[i - 1].texto))
-                    cortes << i;
-            if (cortes.size() >= 2 && cortes.size() <= kMaximoPorMenu) {
-                cortes << n;
-                for (qsizetype g = 0; g + 1 < cortes.size(); ++g)
-                    subMenu(menu, inicial(entradas[cortes[g]].texto), indice,
-                            entradas.mid(cortes[g], cortes[g + 1] - cortes[g]), true);
-                return;
-            }
+    QList<Grupo> r;
+    if (porInicial) {
+        QCollator orden {QLocale(QLocale::Spanish)};
+        orden.setNumericMode(true);
+        orden.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(entradas.begin(), entradas.end(),
+                         [&](const Entrada &a, const Entrada &b) { return orden.compare(a.texto, b.texto) < 0; });
+        // By initial, where that splits them into a handful of sub-menus.
+        QList<qsizetype> cortes {0};
+        for (qsizetype i = 1; i < n; ++i)
+            if (inicial(entradas[i].texto) != inicial(entradas[i - 1].texto))
+                cortes << i;
+        if (cortes.size() >= 2 && cortes.size() <= kMaximoPorMenu) {
+            cortes << n;
+            for (qsizetype g = 0; g + 1 < cortes.size(); ++g)
+                r << Grupo {inicial(entradas[cortes[g]].texto), entradas.mid(cortes[g], cortes[g + 1] - cortes[g])};
+            return r;
         }
-        // By ranges: at most kMaximoPorMenu of them, as even as can be.
-        const qsizetype grupos = std::min<qsizetype>(kMaximoPorMenu, (n + kMaximoPorMenu - 1) / kMaximoPorMenu);
-        for (qsizetype g = 0; g < grupos; ++g) {
-            const qsizetype desde = n * g / grupos;
-            const qsizetype hasta = n * (g + 1) / grupos;
-            const QString rango = entradas[desde].texto + u" … " + entradas[hasta - 1].texto;
-            subMenu(menu, rango, indice, entradas.mid(desde, hasta - desde), true);
+    }
+    // By ranges: at most kMaximoPorMenu of them, as even as can be.
+    const qsizetype grupos = std::min<qsizetype>(kMaximoPorMenu, (n + kMaximoPorMenu - 1) / kMaximoPorMenu);
+    for (qsizetype g = 0; g < grupos; ++g) {
+        const qsizetype desde = n * g / grupos;
+        const qsizetype hasta = n * (g + 1) / grupos;
+        r << Grupo {entradas[desde].texto + u" … " + entradas[hasta - 1].texto, entradas.mid(desde, hasta - desde)};
+    }
+    return r;
+}
+
+void MenuDeListas::llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const Indice &indice)
+{
+    if (entradas.size() > kMaximoPorMenu) {
+        // The subfolders stay on top, as they are, where there is room beside the lists' groups.
+        QList<Entrada> carpetas;
+        QList<Entrada> archivos;
+        for (const Entrada &e : std::as_const(entradas))
+            (e.carpeta && !agrupadas ? carpetas : archivos) << e;
+        QList<Grupo> grupos = agrupar(archivos, !agrupadas);
+        if (carpetas.size() + grupos.size() > kMaximoPorMenu) {
+            carpetas.clear();
+            grupos = agrupar(entradas, !agrupadas);
         }
+        for (const Entrada &e : std::as_const(carpetas))
+            subMenu(menu, e.texto, indice, entradasDe(*e.carpeta), false);
+        for (const Grupo &g : std::as_const(grupos))
+            subMenu(menu, g.texto, indice, g.entradas, true);
         return;
     }
     for (const Entrada &e : entradas) {

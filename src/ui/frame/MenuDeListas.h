@@ -5,8 +5,8 @@
 // "Mis cuestionarios" built from the index of the teacher's folders: a subfolder is a
 // sub-menu, a list of several boards is a sub-menu of its boards, a list that cannot be
 // read is a line with its file's name. A menu never holds more than kMaximoPorMenu lines:
-// past that its lines are sorted and grouped into sub-menus by initial letter, or, where
-// the initials do not split them, by ranges ("lista 001 … lista 030"). Captions are shown
+// past that its lists are sorted and grouped into sub-menus by initial letter, or, where
+// the initials do not split them, by ranges ("lista 1 … lista 33"), below its subfolders. Captions are shown
 // as written and cut in the middle past a third of the screen. Sub-menus are filled when
 // they open, so that opening the menu costs the same for ten lists or ten thousand.
 
@@ -55,7 +55,15 @@ private:
         const ArchivoIndizado *archivo = nullptr;
     };
     using Indice = std::shared_ptr<const IndiceDeCarpetas>;
+    struct Grupo
+    {
+        QString texto; // "A", or "first … last"
+        QList<Entrada> entradas;
+    };
 
+    // At most kMaximoPorMenu groups: by initial (sorted first) where that splits them
+    // into two or more, else by ranges in their order.
+    static QList<Grupo> agrupar(QList<Entrada> entradas, bool porInicial);
     static QList<Entrada> entradasDe(const CarpetaIndizada &c);
     void llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const Indice &indice);
     QMenu *subMenu(QMenu *menu, const QString &texto, const Indice &indice, QList<Entrada> entradas, bool agrupadas);
