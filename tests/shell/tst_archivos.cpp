@@ -718,6 +718,7 @@ void TstArchivos::hojaAPdf_data()
     QTest::addColumn<QString>("texto"); // a text the sheet must carry
     QTest::newRow("Historia 1") << false << "Atahualpa";
     QTest::newRow("a file's board") << true << "término 3";
+    QTest::newRow("a file's board: markup as written") << true << "<img src=/dev/zero> y <b>";
 }
 
 void TstArchivos::hojaAPdf()
@@ -733,7 +734,9 @@ void TstArchivos::hojaAPdf()
 
     if (deArchivo) {
         const QString lista4 = tmp_->filePath(QStringLiteral("cuatro.csv"));
-        QVERIFY(escribir(lista4, lista(4)));
+        QByteArray datos = lista(4);
+        datos.replace("término 2;", "<img src=/dev/zero> y <b>;");
+        QVERIFY(escribir(lista4, datos));
         QVERIFY(marco_->archivos().abrirPorNombre(lista4));
     } else {
         marco_->itemCuestionario(27)->trigger();

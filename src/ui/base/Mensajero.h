@@ -22,8 +22,12 @@ public:
     virtual ~Mensajero() = default;
     virtual void mostrar(QWidget *padre, const QString &texto) = 0;
     // One message for many lines (the files that could not be opened, each with its
-    // reason): texto above them, the lines in a box that scrolls.
-    virtual void mostrarLista(QWidget *padre, const QString &texto, const QStringList &lineas) = 0;
+    // reason): texto above them, the lines in a box that scrolls. Where a messenger
+    // shows no such box, one text of them all.
+    virtual void mostrarLista(QWidget *padre, const QString &texto, const QStringList &lineas)
+    {
+        mostrar(padre, texto + u'\n' + lineas.join(u'\n'));
+    }
 };
 
 // The icon, close box and margins of a title bar, beside its caption.
