@@ -37,6 +37,9 @@
 
 using namespace tavirindo;
 
+// Qt's switch for Alt mnemonics, which each platform sets: the headless one leaves them off.
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool b);
+
 namespace {
 
 const QString kFixtures = QStringLiteral(TAVIRINDO_FIXTURES);
@@ -581,6 +584,8 @@ void TstArchivos::tituloComoSeEscribio()
 // screen reader hears it.
 void TstArchivos::ampersandEnUnaCasilla()
 {
+    qt_set_sequence_auto_mnemonic(true); // as on a desktop
+    const auto sinMnemonicos = qScopeGuard([] { qt_set_sequence_auto_mnemonic(false); });
     const QString ruta = tmp_->filePath(QStringLiteral("siglas.csv"));
     QVERIFY(escribir(ruta, "Término;Definición\nR&D;investigación\nI&Q;cociente\nSA;sociedad\n"));
     QVERIFY(marco_->archivos().abrirPorNombre(ruta));
@@ -590,11 +595,12 @@ void TstArchivos::ampersandEnUnaCasilla()
     QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
     CasillaVista *rd = v->terminos()[0];
     QCOMPARE(rd->text(), QStringLiteral("R&D"));
-    QTest::keyClick(v, Qt::Key_D, Qt::AltModifier);
-    QTest::keyClick(v, Qt::Key_Q, Qt::AltModifier);
-    QCoreApplication::processEvents();
+    // Through the window, as the keyboard sends them: that is where shortcuts are matched.
+    QTest::keyClick(marco_->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(marco_->windowHandle(), Qt::Key_Q, Qt::AltModifier);
+    // A shortcut presses its button at once (and lets it go a moment later).
     for (CasillaVista *c : v->terminos())
-        QVERIFY2(!c->isChecked(), qPrintable(c->text()));
+        QVERIFY2(!c->isDown() && !c->isChecked(), qPrintable(c->text()));
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(rd);
     QVERIFY(a);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("R&D"));
