@@ -10,13 +10,13 @@
 #include "ui/frame/Archivos.h"
 #include "ui/frame/LineaDeOrdenes.h"
 #include "ui/frame/MarcoPrincipal.h"
+#include "ui/frame/Terminacion.h"
 #include "ui/frame/VentanaInicio.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -66,10 +66,8 @@ int main(int argc, char *argv[])
     tavirindo::instalarEstilo();
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
     // No display name: Qt would append it to every window's title, the choosers' too.
-    // Qt's own settings last for this run only.
-    QTemporaryDir ajustes;
-    if (ajustes.isValid())
-        tavirindo::guardarAjustesDeQtEn(ajustes.path());
+    tavirindo::ajustesDeQtEnMemoria();
+    tavirindo::salirConSenales();
     QGuiApplication::setDesktopFileName(QStringLiteral("ar.tavirindo.Tavirindo")); // its menu entry
     tavirindo::instalarSustitutosDeFuentes();
     // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.
@@ -85,10 +83,7 @@ int main(int argc, char *argv[])
         marco = std::make_unique<tavirindo::MarcoPrincipal>(mensajero, tavirindo::raizInstalacion(), inicio);
         marco->showMaximized();
         if (!archivos.isEmpty())
-            alExponerse(marco->windowHandle(), [&] {
-                for (const QString &ruta : archivos)
-                    marco->archivos().abrirPorNombre(ruta);
-            });
+            alExponerse(marco->windowHandle(), [&] { marco->archivos().abrirVarios(archivos); });
     });
     inicio->show();
     return app.exec();

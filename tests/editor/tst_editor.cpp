@@ -19,6 +19,7 @@
 #include "ui/editor/ModeloDePares.h"
 #include "ui/editor/VentanaEditor.h"
 #include "ui/frame/Archivos.h"
+#include "ui/frame/CarpetasDelDocente.h"
 #include "ui/quiz/VentanaCuestionario.h"
 
 #include <QAbstractItemModelTester>
@@ -534,7 +535,10 @@ void TstEditor::guardarYVolverAAbrir()
     QCOMPARE(textos(std::get<ListaDePares>(leido).pares), pares);
     QVERIFY(copiasDeRecuperacion().isEmpty());
 
+    // The menu as it is once the scan its opening asks for has ended.
     QMenu menu;
+    marco_->archivos().llenarMisCuestionarios(&menu);
+    QVERIFY(QTest::qWaitFor([this] { return !marco_->archivos().carpetasDelDocente().escaneando(); }));
     marco_->archivos().llenarMisCuestionarios(&menu);
     QStringList items;
     for (QAction *a : menu.actions())

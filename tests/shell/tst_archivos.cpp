@@ -9,23 +9,36 @@
 #include "core/game/Juego.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/Plataforma.h"
+#include "ui/base/VentanaHija.h"
 #include "ui/frame/Archivos.h"
+#include "ui/frame/CarpetasDelDocente.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/quiz/CasillaVista.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
 
+#include <QAccessible>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tavirindo;
+
+// Qt's switch for Alt mnemonics, which each platform sets: the headless one leaves them off.
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool b);
 
 namespace {
 
@@ -54,6 +67,40 @@ QStringList titulos(QMenu *menu)
     return t;
 }
 
+// A new modification time, whatever the clock's resolution.
+bool tocar(const QString &ruta, int segundos)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadWrite)
+            && f.setFileTime(QFileInfo(ruta).lastModified().addSecs(segundos), QFileDevice::FileModificationTime);
+}
+
+// Every line under a menu, its sub-menus opened as the player opens them; *mayor: the
+// most lines any one of them holds.
+QStringList hojas(QMenu *menu, qsizetype *mayor)
+{
+    Q_EMIT menu->aboutToShow();
+    *mayor = std::max(*mayor, menu->actions().size());
+    QStringList r;
+    for (QAction *a : menu->actions())
+        r << (a->menu() ? hojas(a->menu(), mayor) : QStringList {a->text()});
+    return r;
+}
+
+// What the title bars of a window are painted with.
+class Rotulos : public QProxyStyle
+{
+public:
+    mutable QStringList textos;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex *opt, QPainter *p,
+                            const QWidget *w) const override
+    {
+        if (const auto *barra = qstyleoption_cast<const QStyleOptionTitleBar *>(opt); barra && cc == CC_TitleBar)
+            textos << barra->text;
+        QProxyStyle::drawComplexControl(cc, opt, p, w);
+    }
+};
+
 } // namespace
 
 class TstArchivos : public QObject, protected prueba::MarcoDePrueba
@@ -68,6 +115,18 @@ private Q_SLOTS:
     void malosNoCambianNada_data();
     void malosNoCambianNada();
     void misCuestionariosAlAbrirElMenu();
+    void misCuestionariosNuncaEspera();
+    void noLegiblesSeExplican_data();
+    void noLegiblesSeExplican();
+    void muchasListas_data();
+    void muchasListas();
+    void cambiadoSeLeeOtraVez_data();
+    void cambiadoSeLeeOtraVez();
+    void variosMalosUnMensaje();
+    void marcasEnMensajes_data();
+    void marcasEnMensajes();
+    void tituloComoSeEscribio();
+    void ampersandEnUnaCasilla();
     void exportarYVolverALeer_data();
     void exportarYVolverALeer();
     void textoPlano();
@@ -84,6 +143,16 @@ private:
         Q_EMIT m->aboutToShow();
         return m;
     }
+    CarpetasDelDocente &carpetas() { return marco_->archivos().carpetasDelDocente(); }
+    // "Mis cuestionarios" as it is once the scan its opening asks for has ended.
+    [[nodiscard]] QMenu *mios()
+    {
+        QMenu *m = desplegar(menu("mnuCuestionariosMis_cuestionarios"));
+        if (!QTest::qWaitFor([this] { return !carpetas().escaneando(); }))
+            return nullptr;
+        return desplegar(m);
+    }
+    QString carpeta() const { return tmp_->filePath(QStringLiteral("datos/tavirindo/cuestionarios")); }
 
     std::unique_ptr<QTemporaryDir> tmp_;
 };
@@ -191,40 +260,351 @@ void TstArchivos::malosNoCambianNada()
     QCOMPARE(abiertos, QStringList {QStringLiteral("(ninguno)")});
 }
 
-// Read when the menu opens: a missing folder is no error, a new file shows at once, a
-// file of several boards has its own sub-menu, one that cannot be read is still listed.
+// Listed from the folders' last scan: a missing folder is no error, a new file shows at
+// the next opening, a file of several boards has its own sub-menu, a subfolder too, and
+// one that cannot be read is listed and explains itself when chosen.
 void TstArchivos::misCuestionariosAlAbrirElMenu()
 {
-    QMenu *mios = menu("mnuCuestionariosMis_cuestionarios");
+    QMenu *mios = this->mios();
     QVERIFY(mios);
-    desplegar(mios);
     QCOMPARE(titulos(mios), QStringList {QStringLiteral("(ninguno)")});
     QVERIFY(!mios->actions()[0]->isEnabled());
 
-    const QString carpeta = tmp_->filePath(QStringLiteral("datos/tavirindo/cuestionarios"));
     const QString compartida = tmp_->filePath(QStringLiteral("compartidos/tavirindo/cuestionarios"));
-    QVERIFY(QDir().mkpath(carpeta) && QDir().mkpath(compartida));
-    QVERIFY(escribir(carpeta + u"/planetas.csv", lista(4)));
+    QVERIFY(QDir().mkpath(carpeta() + u"/Geografía") && QDir().mkpath(compartida));
+    QVERIFY(escribir(carpeta() + u"/planetas.csv", lista(4)));
+    QVERIFY(escribir(carpeta() + u"/Geografía/ríos.csv", lista(3)));
     QVERIFY(escribir(compartida + u"/escuela.csv", lista(23)));
-    QVERIFY(escribir(carpeta + u"/roto.kvtml", "<kvtml><e><o>a</o>"));
-    desplegar(mios);
+    QVERIFY(escribir(carpeta() + u"/roto.kvtml", "<kvtml><e><o>a</o>"));
+    QVERIFY(this->mios() == mios);
     QCOMPARE(titulos(mios),
-             (QStringList {QStringLiteral("planetas"), QStringLiteral("roto.kvtml"), QStringLiteral("escuela")}));
-    QMenu *escuela = mios->actions()[2]->menu();
+             (QStringList {QStringLiteral("Geografía"), QStringLiteral("planetas"), QStringLiteral("roto.kvtml"),
+                           QStringLiteral("escuela")}));
+    QCOMPARE(titulos(desplegar(mios->actions()[0]->menu())), QStringList {QStringLiteral("ríos")});
+    QMenu *escuela = mios->actions()[3]->menu();
     QVERIFY(escuela);
     QCOMPARE(titulos(escuela),
              (QStringList {QStringLiteral("escuela (1 de 3)"), QStringLiteral("escuela (2 de 3)"),
                            QStringLiteral("escuela (3 de 3)")}));
     escuela->actions()[1]->trigger();
-    QCOMPARE(juego().activo(), 96);
+    QTRY_COMPARE(juego().activo(), 96);
     QCOMPARE(esc().ventanaCuestionario(96)->windowTitle(), QStringLiteral("escuela (2 de 3)"));
-    // Read again: the open board's item is disabled like any active quiz's.
+    // Open again: the open board's item is disabled like any active quiz's.
     desplegar(mios);
-    QVERIFY(!mios->actions()[2]->menu()->actions()[1]->isEnabled());
-    QVERIFY(mios->actions()[2]->menu()->actions()[0]->isEnabled());
-    mios->actions()[1]->trigger();
-    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY(!mios->actions()[3]->menu()->actions()[1]->isEnabled());
+    QVERIFY(mios->actions()[3]->menu()->actions()[0]->isEnabled());
+    mios->actions()[2]->trigger();
+    QTRY_COMPARE(mensajero_.textos.size(), 1);
     QVERIFY(mensajero_.textos[0].contains(QStringLiteral("roto.kvtml")));
+    QCOMPARE(juego().activo(), 96);
+}
+
+// The menu never reads: opened before the first scan has been taken in, it shows that
+// it is reading, and fills itself, open, when the scan ends.
+void TstArchivos::misCuestionariosNuncaEspera()
+{
+    QVERIFY(QDir().mkpath(carpeta()));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(escribir(carpeta() + QStringLiteral("/lista %1.csv").arg(i), lista(4)));
+    // No event is processed before the menu opens: the scan's end cannot have come in.
+    marco_ = std::make_unique<MarcoPrincipal>(mensajero_, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, &dialogos_,
+                                              &sonidos_);
+    QMenu *mios = menu("mnuCuestionariosMis_cuestionarios");
+    mios->popup(QPoint(40, 40));
+    QCOMPARE(titulos(mios), QStringList {QStringLiteral("(leyendo…)")});
+    QVERIFY(!mios->actions()[0]->isEnabled());
+    QVERIFY(carpetas().escaneando());
+    QTRY_COMPARE(titulos(mios),
+                 (QStringList {QStringLiteral("lista 0"), QStringLiteral("lista 1"), QStringLiteral("lista 2")}));
+    mios->hide();
+}
+
+// Listed by its name; chosen, it says why it cannot be opened, and nothing changes.
+void TstArchivos::noLegiblesSeExplican_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("no permission to read") << "permiso";
+    QTest::newRow("a pipe") << "tuberia";
+    QTest::newRow("a link to nothing") << "enlace";
+    QTest::newRow("not a list") << "binario";
+}
+
+void TstArchivos::noLegiblesSeExplican()
+{
+    QFETCH(QString, como);
+    QVERIFY(QDir().mkpath(carpeta()));
+    const QString ruta = carpeta() + u"/malo.csv";
+    if (como == u"permiso") {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file whatever its permissions");
+        QVERIFY(escribir(ruta, lista(4)));
+        QVERIFY(QFile::setPermissions(ruta, QFileDevice::WriteOwner));
+    } else if (como == u"tuberia") {
+        QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    } else if (como == u"enlace") {
+        QVERIFY(QFile::link(carpeta() + u"/no-existe.csv", ruta));
+    } else {
+        QVERIFY(escribir(ruta, QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)));
+    }
+    marco_->itemCuestionario(27)->trigger();
+    QMenu *mios = this->mios();
+    QVERIFY(mios);
+    QCOMPARE(titulos(mios), QStringList {QStringLiteral("malo.csv")});
+    QVERIFY(mios->actions()[0]->isEnabled());
+    mios->actions()[0]->trigger();
+    QTRY_COMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos[0].contains(QStringLiteral("malo.csv")), qPrintable(mensajero_.textos[0]));
+    QCOMPARE(juego().cuestionarios(), 94);
+    QCOMPARE(juego().activo(), 27);
+}
+
+// However many lists a folder holds, no menu has more lines than fit a screen, each
+// list is there exactly once, and a long title is cut to a third of the screen.
+void TstArchivos::muchasListas_data()
+{
+    QTest::addColumn<QStringList>("nombres");
+    QTest::addColumn<QString>("primera"); // the first line of the menu
+    QStringList variadas;
+    const QStringList temas {QStringLiteral("animales"),  QStringLiteral("Árboles"), QStringLiteral("bosques"),
+                             QStringLiteral("capitales"), QStringLiteral("ríos"),    QStringLiteral("volcanes")};
+    for (const QString &t : temas)
+        for (int i = 1; i <= 20; ++i)
+            variadas << QStringLiteral("%1 %2").arg(t).arg(i);
+    QTest::newRow("120 lists, six initials: by initial") << variadas << "A";
+    QTest::newRow("and a subfolder: on top")
+            << (QStringList(variadas) << QStringLiteral("Ciencias/agua")) << "Ciencias";
+    QStringList iguales;
+    for (int i = 1; i <= 1000; ++i)
+        iguales << QStringLiteral("lista %1").arg(i);
+    QTest::newRow("1,000 lists, one initial: by ranges") << iguales << "lista 1 … lista 33";
+    QStringList largas {QStringLiteral("corta")};
+    largas << QStringLiteral("una lista de un título muy largo ").repeated(6);
+    QTest::newRow("a very long title") << largas << "corta";
+}
+
+void TstArchivos::muchasListas()
+{
+    QFETCH(QStringList, nombres);
+    QFETCH(QString, primera);
+    QVERIFY(QDir().mkpath(carpeta()));
+    for (QString &n : nombres) {
+        const QString ruta = carpeta() + u'/' + n + u".csv";
+        QVERIFY(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+        QVERIFY(escribir(ruta, lista(3)));
+        n = QFileInfo(n).fileName(); // its title
+    }
+    QMenu *mios = this->mios();
+    QVERIFY(mios);
+    QCOMPARE(mios->actions()[0]->text(), primera);
+    qsizetype mayor = 0;
+    QStringList todas = hojas(mios, &mayor);
+    QVERIFY2(mayor <= MenuDeListas::kMaximoPorMenu, qPrintable(QString::number(mayor)));
+    QCOMPARE(todas.size(), nombres.size());
+    const int tercio = mios->screen()->availableGeometry().width() / 3;
+    for (QString &t : todas) {
+        QVERIFY2(mios->fontMetrics().horizontalAdvance(t) <= tercio, qPrintable(t));
+        if (t.contains(u'…'))
+            t = nombres.last(); // the long one, cut in the middle
+    }
+    todas.sort();
+    nombres.sort();
+    QCOMPARE(todas, nombres);
+    mios->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(mios));
+    QVERIFY(mios->width() < mios->screen()->availableGeometry().width() / 2);
+    mios->hide();
+}
+
+// A list rewritten since it was opened is read again when opened next, from the menu or
+// by name: its new boards are new quizzes; the old board's window stays as it was, no
+// longer the active quiz, and the guard and the counters go on as for any quiz.
+void TstArchivos::cambiadoSeLeeOtraVez_data()
+{
+    QTest::addColumn<bool>("porMenu");
+    QTest::newRow("from Mis cuestionarios") << true;
+    QTest::newRow("by name") << false;
+}
+
+void TstArchivos::cambiadoSeLeeOtraVez()
+{
+    QFETCH(bool, porMenu);
+    QVERIFY(QDir().mkpath(carpeta()));
+    const QString ruta = carpeta() + u"/planetas.csv";
+    QVERIFY(escribir(ruta, lista(4)));
+    auto abrir = [&] {
+        if (!porMenu)
+            return marco_->archivos().abrirPorNombre(ruta);
+        QMenu *m = mios();
+        if (!m || m->actions().size() != 1)
+            return false;
+        const int activo = juego().activo();
+        const qsizetype mensajes = mensajero_.textos.size();
+        m->actions()[0]->trigger();
+        return QTest::qWaitFor([&] { return juego().activo() != activo || mensajero_.textos.size() != mensajes; });
+    };
+    QVERIFY(abrir());
+    QCOMPARE(juego().activo(), 95);
+    VentanaCuestionario *vieja = esc().ventanaCuestionario(95);
+    QVERIFY(vieja);
+    QCOMPARE(vieja->terminos()[0]->text(), QStringLiteral("término 1"));
+    QTest::mouseClick(vieja->terminos()[0], Qt::LeftButton, {}, QPoint(5, 5));
+
+    QVERIFY(escribir(ruta, "Término;Definición\nMarte;rojo\nVenus;lucero\nSaturno;anillos\n"));
+    QVERIFY(tocar(ruta, 10));
+    QVERIFY(abrir());
+    QCOMPARE(juego().activo(), 96);
+    VentanaCuestionario *nueva = esc().ventanaCuestionario(96);
+    QVERIFY(nueva);
+    QCOMPARE(nueva->terminos()[0]->text(), QStringLiteral("Marte"));
+    QCOMPARE(marco_->archivos().tablerosDelArchivo(ruta), QList<int> {96});
+    QCOMPARE(esc().ventanaCuestionario(95), vieja); // still open, as the player left it
+    QVERIFY(vieja->terminos()[0]->isChecked());
+    QVERIFY(juego().item(95).habilitado);
+    QVERIFY(mensajero_.textos.isEmpty());
+    // Unchanged since: the same board, the active quiz, which the menu does not offer
+    // and the guard does not open again.
+    QMenu *m = mios();
+    QVERIFY(m);
+    QVERIFY(!m->actions()[0]->isEnabled());
+    QVERIFY(marco_->archivos().abrirPorNombre(ruta));
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Este cuestionario no se puede volver a cargar")});
+    QCOMPARE(juego().cuestionarios(), 96);
+}
+
+// Many files that cannot be opened, named at once: one message lists them all, each with
+// its reason, in a box that scrolls; the good ones open.
+void TstArchivos::variosMalosUnMensaje()
+{
+    const QString bueno = tmp_->filePath(QStringLiteral("bueno.csv"));
+    QVERIFY(escribir(bueno, lista(4)));
+    QStringList rutas {kFixtures + u"/vacio.csv", bueno};
+    for (int i = 0; i < 40; ++i)
+        rutas << tmp_->filePath(QStringLiteral("falta %1.csv").arg(i));
+    marco_->archivos().abrirVarios(rutas);
+    QCOMPARE(juego().activo(), 95);
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QCOMPARE(mensajero_.listas.size(), 1);
+    QCOMPARE(mensajero_.textos[0], QStringLiteral("No se pudieron abrir 41 de los 42 archivos indicados:"));
+    const QStringList lineas = mensajero_.listas[0];
+    QCOMPARE(lineas.size(), 41);
+    QVERIFY2(lineas[0].contains(QStringLiteral("vacio.csv")), qPrintable(lineas[0]));
+    QVERIFY2(lineas[40].contains(QStringLiteral("falta 39.csv")), qPrintable(lineas[40]));
+    QVERIFY(mensajero_.noPlanos.isEmpty());
+
+    std::unique_ptr<QMessageBox> caja = crearCajaDeMensaje(marco_.get(), mensajero_.textos[0], lineas);
+    caja->show();
+    QVERIFY(QTest::qWaitForWindowExposed(caja.get()));
+    auto *lista = caja->findChild<QPlainTextEdit *>(QStringLiteral("txtLineas"));
+    QVERIFY(lista);
+    QVERIFY(lista->isReadOnly());
+    QVERIFY(lista->verticalScrollBar()->maximum() > 0);
+    QVERIFY(caja->frameGeometry().height() <= caja->screen()->availableGeometry().height());
+    QCOMPARE(caja->buttons().size(), 1);
+
+    // One bad file alone: its message, as always.
+    mensajero_.textos.clear();
+    mensajero_.listas.clear();
+    marco_->archivos().abrirVarios({kFixtures + u"/vacio.csv"});
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY(mensajero_.textos[0].contains(QStringLiteral("vacio.csv")));
+    QVERIFY(mensajero_.listas.isEmpty());
+}
+
+// Markup from a file (a term, a file's name) is shown as its characters: no link to
+// follow, no picture to load, nothing that makes the box larger than its text.
+void TstArchivos::marcasEnMensajes_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("marca");
+    // A message quotes a file's name (what it holds is quoted by none): an empty file, and
+    // one that cannot be played.
+    for (const char *m : {"<a href=x>clic", "<img src=\\dev\\zero>", "<img width=4000 height=3000>"}) {
+        QTest::addRow("empty, file name %s", m)
+                << QString::fromUtf8(m) + u".csv" << QByteArray() << QString::fromUtf8(m);
+        QTest::addRow("one pair, file name %s", m)
+                << QString::fromUtf8(m) + u".csv" << QByteArray("a;b\n") << QString::fromUtf8(m);
+    }
+}
+
+void TstArchivos::marcasEnMensajes()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, marca);
+    const QString ruta = tmp_->filePath(nombre);
+    QVERIFY(escribir(ruta, contenido));
+    QVERIFY(!marco_->archivos().abrirPorNombre(ruta));
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos[0].contains(marca), qPrintable(mensajero_.textos[0]));
+    QVERIFY(mensajero_.noPlanos.isEmpty());
+    std::unique_ptr<QMessageBox> caja = crearCajaDeMensaje(marco_.get(), mensajero_.textos[0]);
+    caja->show();
+    QVERIFY(QTest::qWaitForWindowExposed(caja.get()));
+    QVERIFY(caja->width() < 1000 && caja->height() < 400);
+    auto *etiqueta = caja->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(etiqueta);
+    QCOMPARE(etiqueta->text(), mensajero_.textos[0]);
+    QCOMPARE(etiqueta->textFormat(), Qt::PlainText);
+}
+
+// A title is shown as written: in its title bar "[*]" is no placeholder, and in the
+// "Ventana" menu "&" marks no access key; the folder menu shows it so too.
+void TstArchivos::tituloComoSeEscribio()
+{
+    const QString titulo = QStringLiteral("R&D [*] <i>x");
+    QVERIFY(QDir().mkpath(carpeta()));
+    const QString ruta = carpeta() + u'/' + titulo + u".csv";
+    QVERIFY(escribir(ruta, lista(3)));
+    QVERIFY(marco_->archivos().abrirPorNombre(ruta));
+    VentanaCuestionario *v = esc().ventanaCuestionario(95);
+    QVERIFY(v);
+    QCOMPARE(VentanaHija::tituloMostrado(v), titulo);
+    Rotulos rotulos;
+    v->setStyle(&rotulos);
+    v->grab();
+    v->setStyle(nullptr);
+    QVERIFY(!rotulos.textos.isEmpty());
+    QCOMPARE(rotulos.textos.constLast(), titulo);
+
+    QMenu *ventana = desplegar(menu("mnuVentana"));
+    QAction *item = nullptr;
+    for (QAction *a : ventana->actions())
+        if (a->isChecked())
+            item = a;
+    QVERIFY(item);
+    QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
+    QCOMPARE(QString(item->text()).replace(QStringLiteral("&&"), QStringLiteral("&")), titulo);
+
+    QMenu *mios = this->mios();
+    QVERIFY(mios);
+    QCOMPARE(titulos(mios), QStringList {QStringLiteral("R&&D [*] <i>x")});
+}
+
+// "&" in a term is a character of it: Alt and its next letter tick nothing, and a
+// screen reader hears it.
+void TstArchivos::ampersandEnUnaCasilla()
+{
+    qt_set_sequence_auto_mnemonic(true); // as on a desktop
+    const auto sinMnemonicos = qScopeGuard([] { qt_set_sequence_auto_mnemonic(false); });
+    const QString ruta = tmp_->filePath(QStringLiteral("siglas.csv"));
+    QVERIFY(escribir(ruta, "Término;Definición\nR&D;investigación\nI&Q;cociente\nSA;sociedad\n"));
+    QVERIFY(marco_->archivos().abrirPorNombre(ruta));
+    VentanaCuestionario *v = esc().ventanaCuestionario(95);
+    QVERIFY(v);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(marco_.get()));
+    CasillaVista *rd = v->terminos()[0];
+    QCOMPARE(rd->text(), QStringLiteral("R&D"));
+    // Through the window, as the keyboard sends them: that is where shortcuts are matched.
+    QTest::keyClick(marco_->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(marco_->windowHandle(), Qt::Key_Q, Qt::AltModifier);
+    // A shortcut presses its button at once (and lets it go a moment later).
+    for (CasillaVista *c : v->terminos())
+        QVERIFY2(!c->isDown() && !c->isChecked(), qPrintable(c->text()));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(rd);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("R&D"));
 }
 
 // Any quiz written out and read back gives its pairs; a decoy definition is left out
@@ -345,6 +725,7 @@ void TstArchivos::hojaAPdf_data()
     QTest::addColumn<QString>("texto"); // a text the sheet must carry
     QTest::newRow("Historia 1") << false << "Atahualpa";
     QTest::newRow("a file's board") << true << "término 3";
+    QTest::newRow("a file's board: markup as written") << true << "<img src=/dev/zero> y <b>";
 }
 
 void TstArchivos::hojaAPdf()
@@ -360,7 +741,9 @@ void TstArchivos::hojaAPdf()
 
     if (deArchivo) {
         const QString lista4 = tmp_->filePath(QStringLiteral("cuatro.csv"));
-        QVERIFY(escribir(lista4, lista(4)));
+        QByteArray datos = lista(4);
+        datos.replace("término 2;", "<img src=/dev/zero> y <b>;");
+        QVERIFY(escribir(lista4, datos));
         QVERIFY(marco_->archivos().abrirPorNombre(lista4));
     } else {
         marco_->itemCuestionario(27)->trigger();

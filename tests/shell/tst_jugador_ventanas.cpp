@@ -10,9 +10,10 @@
 // After every action the game must match the model, and the windows must mirror the
 // game: one quiz window per board, each box ticked and enabled as its board's box, the
 // menu items enabled as the quiz items, the feedback and results windows showing what
-// they were given. Events are processed, and deferred deletes run, at random points,
-// so that windows closed inside their own handlers die at any moment; every few
-// actions all of them run and no closed window may be left over.
+// they were given; every message box, as built, shows its text as plain text. Events
+// are processed, and deferred deletes run, at random points, so that windows closed
+// inside their own handlers die at any moment; every few actions all of them run and no
+// closed window may be left over.
 //
 // TAVIRINDO_SEMILLA, TAVIRINDO_ACCIONES (20,000 when unset) and TAVIRINDO_TRAZA as in the
 // core player.
@@ -260,6 +261,8 @@ QString TstJugadorVentanas::revisar(const Accion &a, const Esperado &e, qsizetyp
     const QStringList mensajes = mensajero_.textos.mid(mensajesAntes);
     if (mensajes != e.mensajes)
         return u"messages [" + mensajes.join(u", ") + u"], expected [" + e.mensajes.join(u", ") + u']';
+    if (!mensajero_.noPlanos.isEmpty())
+        return u"a message box that is not plain text: " + mensajero_.noPlanos.constFirst();
     const int risitas = sonidos_.pedidosDe(Sonido::Risita) - sonidosAntes[0];
     const int nonos = sonidos_.pedidosDe(Sonido::Nono) - sonidosAntes[1];
     if (risitas != (e.desenlace == Desenlace::Correcta) || nonos != (e.desenlace == Desenlace::Incorrecta))

@@ -26,6 +26,8 @@ protected:
     {
         marco_.reset();
         mensajero_.textos.clear();
+        mensajero_.listas.clear();
+        mensajero_.noPlanos.clear();
         mensajero_.alMostrar = nullptr;
         dialogos_ = {};
         sonidos_ = {};

@@ -21,7 +21,7 @@ QDir raizInstalacion();
 
 // Qt keeps settings of its own (the file chooser's last folder, the colour chooser's
 // custom colours) in the user's configuration. The program keeps nothing between runs:
-// they go to carpeta, a folder of this run only, which the caller removes at the end.
+// they go to carpeta instead.
 void guardarAjustesDeQtEn(const QString &carpeta);
 
 // Registers substitutes for "MS Sans Serif", "Tahoma" and "Courier New" where the

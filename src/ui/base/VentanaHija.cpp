@@ -69,6 +69,20 @@ void VentanaHija::filtrarCambiosDeFoco()
     });
 }
 
+// Qt shows "[*][*]" as "[*]", and a lone "[*]" only when the window is modified.
+void VentanaHija::setTitulo(const QString &titulo)
+{
+    setWindowTitle(QString(titulo).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+QString VentanaHija::tituloMostrado(const QMdiSubWindow *ventana)
+{
+    QString t = ventana->windowTitle();
+    if (qobject_cast<const VentanaHija *>(ventana))
+        return t.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+    return t.remove(QStringLiteral("[*]"));
+}
+
 void VentanaHija::agregarA(QMdiArea *area)
 {
     const QString titulo = windowTitle();

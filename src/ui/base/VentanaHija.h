@@ -21,6 +21,11 @@ class VentanaHija : public QMdiSubWindow
 public:
     explicit VentanaHija(const QString &nombre, bool conCierre = true);
 
+    // A title shown as written: a "[*]" in it is no placeholder for the modified mark.
+    void setTitulo(const QString &titulo);
+    // The title as shown in the title bar.
+    static QString tituloMostrado(const QMdiSubWindow *ventana);
+
     // Makes the window a child of the area. The area adopts it untitled and the title
     // comes back at once: at each of the many events of the adoption Qt elides the title
     // again for every region of the frame, a third of the cost of opening a window.

@@ -11,32 +11,38 @@
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
+#include "ui/frame/CarpetasDelDocente.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMdiArea>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavirindo {
 namespace {
-
-const QStringList kExtensiones {QStringLiteral("*.kvtml"), QStringLiteral("*.csv"), QStringLiteral("*.tsv"),
-                                QStringLiteral("*.txt")};
-
-// A caption shown as it is written: an "&" in a menu item would mark an access key.
-QString textoDeMenu(const QString &texto)
-{
-    QString t = texto;
-    return t.replace(u'&', QStringLiteral("&&"));
-}
 
 QString nombreDeArchivo(const QString &ruta) { return QFileInfo(ruta).fileName(); }
 
 } // namespace
 
 Archivos::Archivos(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos &dialogos)
-    : area_(area), juego_(juego), mensajero_(mensajero), dialogos_(dialogos)
-{ }
+    : area_(area),
+      juego_(juego),
+      mensajero_(mensajero),
+      dialogos_(dialogos),
+      carpetas_(new CarpetasDelDocente(carpetas(), this)),
+      menuDeListas_(*this)
+{
+    connect(&menuDeListas_, &MenuDeListas::elegido, this, &Archivos::abrirEnSegundoPlano);
+    connect(carpetas_, &CarpetasDelDocente::actualizadas, this, [this] {
+        if (mios_ && mios_->isVisible())
+            llenarMios();
+    });
+}
+
+Archivos::~Archivos() = default;
 
 QStringList Archivos::carpetas()
 {
@@ -79,41 +85,108 @@ void Archivos::abrirConDialogo()
 
 bool Archivos::abrirPorNombre(const QString &ruta)
 {
-    if (!abrir(ruta))
+    if (const std::optional<QString> error = abrirSinMensaje(ruta, 0, true)) {
+        mensaje(*error);
         return false;
-    abiertos_[clave(ruta)].porNombre = true;
+    }
     return true;
+}
+
+void Archivos::abrirVarios(const QStringList &rutas)
+{
+    QStringList errores;
+    for (const QString &ruta : rutas)
+        if (std::optional<QString> error = abrirSinMensaje(ruta, 0, true))
+            errores << *error;
+    if (errores.size() == 1)
+        mensaje(errores.constFirst());
+    else if (errores.size() > 1)
+        mensajero_.mostrarLista(area_->window(),
+                                QStringLiteral("No se pudieron abrir %1 de los %2 archivos indicados:")
+                                        .arg(errores.size())
+                                        .arg(rutas.size()),
+                                errores);
 }
 
 bool Archivos::abrir(const QString &ruta, int tablero)
 {
+    if (const std::optional<QString> error = abrirSinMensaje(ruta, tablero, false)) {
+        mensaje(*error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> Archivos::abrirSinMensaje(const QString &ruta, int tablero, bool porNombre)
+{
     const QString c = clave(ruta);
-    if (!abiertos_.contains(c)) {
-        const ResultadoDeLectura leido = leerArchivo(ruta);
-        if (const auto *error = std::get_if<ErrorDeLectura>(&leido)) {
-            mensaje(error->mensaje);
-            return false;
-        }
-        const ListaDePares &lista = std::get<ListaDePares>(leido);
-        Abierto a {lista.titulo, {}, false};
+    const auto it = abiertos_.constFind(c);
+    const Leido leido
+            = it == abiertos_.cend() ? leerSiCambio(ruta, -1, {}) : leerSiCambio(ruta, it->tamano, it->modificado);
+    if (std::optional<QString> error = cargar(c, leido, tablero))
+        return error;
+    if (porNombre)
+        abiertos_[c].porNombre = true;
+    return std::nullopt;
+}
+
+// Size and time are taken first: a file rewritten while it is read differs from them
+// next time, and is read again.
+Archivos::Leido Archivos::leerSiCambio(const QString &ruta, qint64 tamano, const QDateTime &modificado)
+{
+    const QFileInfo info(ruta);
+    Leido r {false, ListaDePares {}, info.exists() ? info.size() : -1, info.lastModified()};
+    if (tamano >= 0 && r.tamano == tamano && r.modificado == modificado) {
+        r.sinCambios = true;
+        return r;
+    }
+    r.resultado = leerArchivo(ruta);
+    return r;
+}
+
+void Archivos::abrirEnSegundoPlano(const QString &ruta, int tablero)
+{
+    const QString c = clave(ruta);
+    const Abierto conocido = abiertos_.value(c);
+    auto *lectura = new QFutureWatcher<Leido>(this);
+    connect(lectura, &QFutureWatcher<Leido>::finished, this, [this, lectura, c, tablero] {
+        lectura->deleteLater();
+        if (const std::optional<QString> error = cargar(c, lectura->result(), tablero))
+            mensaje(*error);
+    });
+    lectura->setFuture(QtConcurrent::run(&carpetas_->hilos(), &Archivos::leerSiCambio, ruta, conocido.tamano,
+                                         conocido.modificado));
+}
+
+std::optional<QString> Archivos::cargar(const QString &c, const Leido &leido, int tablero)
+{
+    const auto it = abiertos_.constFind(c);
+    const bool mismo = it != abiertos_.cend()
+            && (leido.sinCambios || (it->tamano == leido.tamano && it->modificado == leido.modificado));
+    if (!mismo) {
+        if (const auto *error = std::get_if<ErrorDeLectura>(&leido.resultado))
+            return error->mensaje;
+        // New boards for a new or changed file; the old version's stay in the game as
+        // quizzes of their own, with their windows, their marks and the guard.
+        const ListaDePares &lista = std::get<ListaDePares>(leido.resultado);
+        Abierto a {lista.titulo, {}, abiertos_.value(c).porNombre, leido.tamano, leido.modificado};
         for (const TableroDeArchivo &t : tablerosDe(lista))
             a.tableros << juego_.agregarTablero(datosDe(t));
         abiertos_.insert(c, a);
     }
     const QList<int> &ks = abiertos_[c].tableros;
     juego_.cargarCuestionario(ks.value(tablero, ks.constFirst()));
-    return true;
+    return std::nullopt;
 }
 
 void Archivos::agregarTableros(QMenu *menu, const QString &ruta, const QString &titulo, const QStringList &titulos)
 {
-    // The boards of a file already read follow their quiz items; the others are new.
     const QList<int> ks = tablerosDelArchivo(ruta);
     auto item = [&](QMenu *en, int i) {
         QAction *a = en->addAction(textoDeMenu(titulos[i]));
         if (i < ks.size())
             a->setEnabled(juego_.item(ks[i]).habilitado);
-        connect(a, &QAction::triggered, this, [this, ruta, i] { abrir(ruta, i); });
+        connect(a, &QAction::triggered, this, [this, ruta, i] { abrirEnSegundoPlano(ruta, i); });
     };
     if (titulos.size() == 1) {
         item(menu, 0);
@@ -124,44 +197,41 @@ void Archivos::agregarTableros(QMenu *menu, const QString &ruta, const QString &
         item(sub, i);
 }
 
-// Read anew at each opening, so that a file put in a folder shows without a restart. A
-// file that cannot be read is listed by its name and explains itself when chosen.
+// A board of a file open in the version the index holds follows its quiz item; the
+// boards of a file not open yet, or changed since, are new quizzes.
+bool Archivos::habilitado(const ArchivoIndizado &archivo, int tablero) const
+{
+    const auto it = abiertos_.constFind(archivo.ruta);
+    if (it == abiertos_.cend() || it->tamano != archivo.tamano || it->modificado != archivo.modificado
+        || tablero >= it->tableros.size())
+        return true;
+    return juego_.item(it->tableros[tablero]).habilitado;
+}
+
 void Archivos::llenarMisCuestionarios(QMenu *menu)
 {
-    menu->clear();
-    for (const QString &carpeta : carpetas()) {
-        const QFileInfoList archivos
-                = QDir(carpeta).entryInfoList(kExtensiones, QDir::Files | QDir::Readable | QDir::Hidden | QDir::System,
-                                              QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &f : archivos) {
-            const QString ruta = f.absoluteFilePath();
-            if (abiertos_.contains(clave(ruta))) {
-                const Abierto &a = abiertos_[clave(ruta)];
-                QStringList titulos;
-                for (int k : a.tableros)
-                    titulos << juego_.datos(k).titulo;
-                agregarTableros(menu, ruta, a.titulo, titulos);
-                continue;
-            }
-            const ResultadoDeLectura leido = leerArchivo(ruta);
-            if (const auto *error = std::get_if<ErrorDeLectura>(&leido)) {
-                QAction *a = menu->addAction(textoDeMenu(f.fileName()));
-                connect(a, &QAction::triggered, this, [this, m = error->mensaje] { mensaje(m); });
-                continue;
-            }
-            const ListaDePares &lista = std::get<ListaDePares>(leido);
-            QStringList titulos;
-            for (const TableroDeArchivo &t : tablerosDe(lista))
-                titulos << t.titulo;
-            agregarTableros(menu, ruta, lista.titulo, titulos);
-        }
+    mios_ = menu;
+    llenarMios();
+    carpetas_->actualizar();
+}
+
+void Archivos::llenarMios()
+{
+    if (!carpetas_->conocidas()) {
+        for (QMenu *m : mios_->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+            m->deleteLater();
+        mios_->clear();
+        mios_->addAction(QStringLiteral("(leyendo…)"))->setEnabled(false);
+        return;
     }
-    if (menu->isEmpty())
-        menu->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
+    if (!menuDeListas_.llenar(mios_, carpetas_->indice()))
+        mios_->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
 }
 
 void Archivos::llenarAbiertos(QMenu *menu)
 {
+    for (QMenu *m : menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        m->deleteLater();
     menu->clear();
     for (auto it = abiertos_.cbegin(); it != abiertos_.cend(); ++it) {
         if (!it->porNombre)

@@ -11,11 +11,13 @@
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
 #include "ui/editor/Editores.h"
+#include "ui/base/VentanaHija.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/CierreConTeclado.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
 #include "ui/frame/Hojas.h"
+#include "ui/frame/MenuDeListas.h"
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/pickers/Selectores.h"
@@ -270,7 +272,7 @@ void MarcoPrincipal::actualizarListaDeVentanas()
     for (QMdiSubWindow *v : ventanas) {
         if (v->isHidden())
             continue;
-        QAction *a = ventana_->addAction(v->windowTitle());
+        QAction *a = ventana_->addAction(textoDeMenu(VentanaHija::tituloMostrado(v)));
         a->setCheckable(true);
         a->setChecked(v == area_->activeSubWindow());
         connect(a, &QAction::triggered, v, [this, v] {

@@ -26,6 +26,11 @@ constexpr int kApretarHasta = 2; // at most this much closer lines, to fit a lon
 CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla.titulo(), padre), casilla_(&casilla)
 {
     setObjectName(nombrePara(casilla.titulo()));
+    // The caption is shown as written: an "&" in it marks no Alt shortcut, and a screen
+    // reader hears it (Qt's button name drops it).
+    setShortcut(QKeySequence());
+    if (casilla.titulo().contains(u'&'))
+        setAccessibleName(casilla.titulo());
     // The box paints its own background first (paintEvent) rather than have Qt fill it,
     // which costs a block of data more for each of the 2,162 boxes. It is not marked
     // opaque: the style takes that mark away from every button it polishes, and given

@@ -49,7 +49,7 @@ QString nombreDeVentana(int k)
 VentanaCuestionario::VentanaCuestionario(Tablero &tablero, int altoMaximo)
     : VentanaHija(nombreDeVentana(tablero.k())), k_(tablero.k()), lugar_(kLugarCuestionario)
 {
-    setWindowTitle(tablero.datos().titulo);
+    setTitulo(tablero.datos().titulo);
     auto *cliente = new SuperficieLisa;
     if (k_ <= catalogo::total) {
         construirDeRegistro(tablero, cliente);
