@@ -30,5 +30,10 @@ QString definicionLarga(const QString &nombre, int linea, int caracteres);
 QString terminoRepetido(const QString &nombre, const QString &termino, int primera, int segunda);
 
 QString noSePudoGuardar(const QString &nombre, const QString &motivo);
+// A symbolic link is written only where the player agreed to it (see preguntaEnlace).
+QString esUnEnlace(const QString &nombre, const QString &destino);
+// Questions before writing: yes replaces or writes, no leaves everything as it is.
+QString preguntaReemplazar(const QString &nombre);
+QString preguntaEnlace(const QString &nombre, const QString &destino, bool destinoExiste);
 
 } // namespace tavirindo::mensajes

@@ -9,18 +9,34 @@ ParesExportables paresDeTablero(const QStringList &terminos, const QStringList &
                                 const QList<QList<int>> &acepta)
 {
     ParesExportables resultado;
-    QList<int> definicionDe(terminos.size(), -1);
+    QList<QList<int>> aceptadoPor(terminos.size()); // for each term row, the definitions that accept it
     for (int j = 0; j < definiciones.size(); ++j) {
         bool aceptaAlguno = false;
         for (const int fila : j < acepta.size() ? acepta.at(j) : QList<int> {}) {
             if (fila < 0 || fila >= terminos.size())
                 continue;
             aceptaAlguno = true;
-            if (definicionDe[fila] < 0) // a term accepted twice keeps the first
-                definicionDe[fila] = j;
+            aceptadoPor[fila].append(j);
         }
         if (!aceptaAlguno)
             ++resultado.senuelosOmitidos;
+    }
+    // A term takes the first definition no earlier term took: a term written twice with
+    // two meanings, each accepting both boxes, gives both pairs. One definition written
+    // for several terms (and none other) goes with each of them.
+    QList<int> definicionDe(terminos.size(), -1);
+    QList<bool> usada(definiciones.size(), false);
+    for (int fila = 0; fila < terminos.size(); ++fila) {
+        const QList<int> &js = aceptadoPor.at(fila);
+        if (js.isEmpty())
+            continue;
+        definicionDe[fila] = js.constFirst();
+        for (const int j : js)
+            if (!usada.at(j)) {
+                definicionDe[fila] = j;
+                break;
+            }
+        usada[definicionDe[fila]] = true;
     }
     for (int fila = 0; fila < terminos.size(); ++fila) {
         if (definicionDe[fila] < 0)
