@@ -10,6 +10,7 @@
 #include "ui/base/Dialogos.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
+#include "ui/frame/AlFrente.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
@@ -95,7 +96,13 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     fondo_->show();
 }
 
-MarcoPrincipal::~MarcoPrincipal() = default;
+MarcoPrincipal::~MarcoPrincipal()
+{
+    // The area goes with the base class, after the members, and tells of the windows it
+    // closes on the way: nothing here is left to hear it.
+    area_->disconnect(this);
+    escritorio_->disconnect(this);
+}
 
 VentanaAcerca *MarcoPrincipal::frmAcerca() const { return acerca_; }
 
@@ -157,15 +164,30 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
     // A sub-menu shows its arrow only with an item in it: "(ninguno)" until it opens.
     for (QMenu *m : {mios, abiertos})
         m->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
-    connect(accion(cuestionarios, "mnuCuestionariosExportar_cuestionario", QStringLiteral("E&xportar cuestionario...")),
-            &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
+    QAction *exportar = accion(cuestionarios, "mnuCuestionariosExportar_cuestionario",
+                               QStringLiteral("E&xportar cuestionario..."));
+    connect(exportar, &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
     QAction *imprimir = accion(cuestionarios, "mnuCuestionariosImprimir_hoja", QStringLiteral("Im&primir hoja..."));
     imprimir->setShortcut(QKeySequence::Print);
     connect(imprimir, &QAction::triggered, this, [this] { hojas_->imprimirActiva(); });
-    connect(accion(cuestionarios, "mnuCuestionariosExportar_hoja_a_PDF", QStringLiteral("Exportar hoja a P&DF...")),
-            &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
+    QAction *pdf
+            = accion(cuestionarios, "mnuCuestionariosExportar_hoja_a_PDF", QStringLiteral("Exportar hoja a P&DF..."));
+    connect(pdf, &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
+    // They act on the quiz in front: enabled while there is one. A window coming to the
+    // front or closing, and a quiz opened or reset, may change which.
+    comandosDeCuestionario_ = {exportar, imprimir, pdf};
+    connect(area_, &QMdiArea::subWindowActivated, this, &MarcoPrincipal::actualizarComandosDeCuestionario);
+    connect(escritorio_.get(), &Escritorio::itemActualizado, this, &MarcoPrincipal::actualizarComandosDeCuestionario);
+    actualizarComandosDeCuestionario();
     connect(accion(cuestionarios, "mnuCuestionariosImprimir_categoria", QStringLiteral("Imprimir cat&egoría...")),
             &QAction::triggered, this, [this] { hojas_->imprimirCategoria(); });
+}
+
+void MarcoPrincipal::actualizarComandosDeCuestionario()
+{
+    const bool hay = cuestionarioAlFrente(area_, escritorio_->juego()) != 0;
+    for (QAction *a : comandosDeCuestionario_)
+        a->setEnabled(hay);
 }
 
 void MarcoPrincipal::crearMenuVer()
