@@ -3,9 +3,11 @@
 
 #include "core/files/Separador.h"
 
+#include "core/files/Registros.h"
+
 #include <QHash>
 
-#include <optional>
+#include <array>
 
 namespace tavirindo {
 
@@ -19,19 +21,18 @@ struct Cuenta
     qsizetype conDosOMas = 0; // lines with two fields or more
 };
 
-Cuenta contar(const Registros &partido)
+Cuenta contar(QStringView texto, QChar separador)
 {
     Cuenta cuenta;
     QHash<qsizetype, qsizetype> porCampos;
-    for (const Registro &r : partido.registros) {
-        if (estaEnBlanco(r))
-            continue;
+    LectorDeRegistros lector(texto, separador);
+    while (const std::optional<Registro> r = lector.siguiente()) {
         ++cuenta.lineas;
         // A quoted field that goes on past its closing quote was split at the wrong
         // character (a comma-separated file read at its semicolons, say).
-        if (r.comillaSuelta)
+        if (r->comillaSuelta)
             continue;
-        const qsizetype n = r.campos.size();
+        const qsizetype n = r->numeroDeCampos;
         if (n >= 2)
             ++cuenta.conDosOMas;
         const qsizetype veces = ++porCampos[n];
@@ -49,22 +50,21 @@ bool esConsistente(const Cuenta &c) { return c.columnas >= 2 && c.iguales * 2 >=
 
 } // namespace
 
-Separado elegirSeparador(QStringView texto)
+QChar elegirSeparador(QStringView texto)
 {
-    constexpr QChar kCandidatos[] = {u'\t', u';', u','};
-    std::optional<Separado> mejor;
+    constexpr std::array<QChar, 3> kCandidatos = {u'\t', u';', u','};
+    QChar mejor = kCandidatos.front();
     qsizetype mejorConDosOMas = -1;
     for (const QChar candidato : kCandidatos) {
-        Registros partido = partirRegistros(texto, candidato);
-        const Cuenta cuenta = contar(partido);
+        const Cuenta cuenta = contar(texto, candidato);
         if (esConsistente(cuenta))
-            return Separado {candidato, std::move(partido)};
+            return candidato;
         if (cuenta.conDosOMas > mejorConDosOMas) {
             mejorConDosOMas = cuenta.conDosOMas;
-            mejor = Separado {candidato, std::move(partido)};
+            mejor = candidato;
         }
     }
-    return std::move(*mejor);
+    return mejor;
 }
 
 } // namespace tavirindo
