@@ -3,7 +3,8 @@
 
 // Every built-in quiz written as a word list and read back, in both formats: the same
 // pairs. A definition accepting several terms gives a pair for each; a term that two
-// definitions accept keeps the first (a word list holds a term once); decoys are left out.
+// definitions accept has one of them (a word list holds a term once), and no definition
+// that accepts a term is lost; decoys are left out.
 
 #include "core/board/DatosDeTablero.h"
 #include "core/content/Catalogo.h"
@@ -39,7 +40,6 @@ void TstIdaYVuelta::idaYVuelta()
     QFETCH(bool, csv);
     const DatosDeTablero d = datosDe(k);
     QList<QList<int>> acepta;
-    QList<Par> esperados;
     int senuelos = 0;
     for (size_t def = 0; def < d.claves.size(); ++def) {
         QList<int> filas;
@@ -49,14 +49,23 @@ void TstIdaYVuelta::idaYVuelta()
         senuelos += filas.isEmpty();
         acepta << filas;
     }
-    for (int t = 0; t < int(d.terminos.size()); ++t)
-        for (int def = 0; def < int(acepta.size()); ++def)
-            if (acepta[def].contains(t)) {
-                esperados << Par {d.terminos[t], d.definiciones[def]};
-                break;
-            }
     const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
     QCOMPARE(p.senuelosOmitidos, senuelos);
+    // Each term once, with a definition the board accepts for it; every definition that
+    // accepts a term is in some pair.
+    QStringList terminos;
+    QSet<QString> usadas;
+    for (const Par &par : p.pares) {
+        terminos << par.termino;
+        usadas << par.definicion;
+        const int t = int(d.terminos.indexOf(par.termino));
+        const int def = int(d.definiciones.indexOf(par.definicion));
+        QVERIFY2(t >= 0 && def >= 0 && acepta[def].contains(t), qPrintable(par.termino + u" = " + par.definicion));
+    }
+    QCOMPARE(terminos, d.terminos);
+    for (int def = 0; def < int(acepta.size()); ++def)
+        QVERIFY2(acepta[def].isEmpty() || usadas.contains(d.definiciones[def]), qPrintable(d.definiciones[def]));
+    QList<Par> esperados = p.pares;
 
     QTemporaryDir tmp;
     const QString ruta = tmp.filePath(csv ? QStringLiteral("x.csv") : QStringLiteral("x.kvtml"));

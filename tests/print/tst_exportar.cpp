@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving worksheets as PDF: the paper of the country, a clear message and no file when
-// the place is wrong, nothing left behind when cancelled, the progress window.
+// the place is wrong or the disk full, nothing left behind when cancelled, the progress
+// window.
 
 #include "Pdf.h"
 
+#include "../support/DiscoPequeno.h"
 #include "core/worksheet/HojaDe.h"
 #include "ui/print/ExportarPdf.h"
 #include "ui/print/Papel.h"
@@ -14,6 +16,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QtTest>
+
+#include <limits>
 
 using namespace tavirindo;
 
@@ -27,6 +31,8 @@ private Q_SLOTS:
     void papelDelPdf();
     void lugarInvalido_data();
     void lugarInvalido();
+    void discoLleno_data();
+    void discoLleno();
     void cancelada_data();
     void cancelada();
     void ventanaDeAvance();
@@ -129,6 +135,46 @@ void TstExportar::lugarInvalido()
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), antes);
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("archivo"))).size(), 0);
     QVERIFY(QDir(dir.filePath(QStringLiteral("carpeta.pdf"))).isEmpty());
+}
+
+void TstExportar::discoLleno_data()
+{
+    QTest::addColumn<qint64>("faltan"); // how much less than the whole file is free
+    QTest::newRow("full") << std::numeric_limits<qint64>::max();
+    // Only the file's end does not fit: the bytes that wait in a write buffer till the end.
+    QTest::newRow("all but its last kilobyte") << qint64(1024);
+}
+
+// On a real small disk that fills up, the older PDF stays whole and the message says the
+// disk is full.
+void TstExportar::discoLleno()
+{
+    QFETCH(qint64, faltan);
+    prueba::DiscoPequeno disco(512 * 1024);
+    if (!disco.montado())
+        QSKIP(qPrintable(QStringLiteral("no small disk for this test: %1").arg(disco.motivo())));
+    QTemporaryDir aparte;
+    QVERIFY(!exportarPdf(aparte.filePath(QStringLiteral("hojas.pdf")), hojasDeCategoria(0), true));
+    const qint64 tamano = QFileInfo(aparte.filePath(QStringLiteral("hojas.pdf"))).size();
+    QVERIFY(tamano > 16 * 1024);
+    const qint64 quedan = faltan > tamano ? 0 : tamano - faltan;
+    const QString ruta = disco.ruta(QStringLiteral("hojas.pdf"));
+    const QByteArray viejo("%PDF-1.4 un archivo anterior");
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(viejo), viejo.size());
+    }
+    QVERIFY(disco.llenar(quedan));
+    const std::optional<QString> error = exportarPdf(ruta, hojasDeCategoria(0), true);
+    QVERIFY(error);
+    QVERIFY2(error->startsWith(QStringLiteral("No se pudo guardar «hojas.pdf»: no queda espacio en el disco")),
+             qPrintable(*error));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), viejo);
+    QCOMPARE(QDir(QFileInfo(ruta).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList {QStringLiteral("hojas.pdf"), QStringLiteral("relleno")}));
 }
 
 void TstExportar::cancelada_data()

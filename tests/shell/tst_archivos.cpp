@@ -8,6 +8,7 @@
 #include "core/files/Lectura.h"
 #include "core/game/Juego.h"
 #include "support/MarcoDePrueba.h"
+#include "ui/base/Dialogos.h"
 #include "ui/base/Plataforma.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/frame/Archivos.h"
@@ -134,6 +135,15 @@ private Q_SLOTS:
     void filasLargasDentroDelMarco();
     void hojaAPdf_data();
     void hojaAPdf();
+    void comandosSoloConUnCuestionario();
+    void actuanSobreLaVentanaAlFrente();
+    void listaDeArchivoEntera();
+    void elNombreEscritoDecide_data();
+    void elNombreEscritoDecide();
+    void preguntaAntesDeReemplazar_data();
+    void preguntaAntesDeReemplazar();
+    void enlaceNombraSuDestino_data();
+    void enlaceNombraSuDestino();
 
 private:
     Juego &juego() { return marco_->escritorio().juego(); }
@@ -630,7 +640,8 @@ void TstArchivos::exportarYVolverALeer()
     dialogos_.destinos.push_back(Dialogos::Destino {ruta, tipo});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
-    QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario"));
+    QCOMPARE(dialogos_.pedidosDestino[0].titulo,
+             QStringLiteral("Exportar cuestionario «%1»").arg(juego().datos(k).titulo));
     const QString escrito = QFileInfo(ruta).suffix().isEmpty() ? ruta + u".csv" : ruta;
     QVERIFY(QFile::exists(escrito));
     QCOMPARE(mensajero_.textos.size(), 1);
@@ -734,10 +745,6 @@ void TstArchivos::hojaAPdf()
     QFETCH(QString, texto);
     QAction *exportar = marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF"));
     QVERIFY(exportar);
-    exportar->trigger();
-    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("No hay un cuestionario activo para imprimir.")});
-    QVERIFY(dialogos_.pedidosDestino.isEmpty());
-    mensajero_.textos.clear();
 
     if (deArchivo) {
         const QString lista4 = tmp_->filePath(QStringLiteral("cuatro.csv"));
@@ -752,7 +759,9 @@ void TstArchivos::hojaAPdf()
     dialogos_.destinos.push_back(Dialogos::Destino {ruta, QStringLiteral("Documento PDF (*.pdf)")});
     exportar->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
-    QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar hoja a PDF"));
+    const QString titulo = juego().datos(juego().activo()).titulo;
+    QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar hoja a PDF «%1»").arg(titulo));
+    QCOMPARE(QFileInfo(dialogos_.pedidosDestino[0].rutaInicial).fileName(), titulo + u".pdf");
     QVERIFY(mensajero_.textos.isEmpty());
     QFile pdf(ruta + u".pdf");
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -763,6 +772,219 @@ void TstArchivos::hojaAPdf()
     texto2.start(QStringLiteral("pdftotext"), {ruta + u".pdf", QStringLiteral("-")});
     QVERIFY(texto2.waitForFinished());
     QVERIFY(QString::fromUtf8(texto2.readAllStandardOutput()).contains(texto));
+}
+
+// The commands on a quiz are there only while there is one to act on: none before a quiz
+// opens, and none once the counter reset has let every quiz go.
+void TstArchivos::comandosSoloConUnCuestionario()
+{
+    const QList<QAction *> comandos {
+            marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario")),
+            marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosImprimir_hoja")),
+            marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF"))};
+    auto habilitados = [&] {
+        QList<bool> r;
+        for (QAction *a : comandos)
+            r << (a && a->isEnabled());
+        return r;
+    };
+    const QList<bool> todos {true, true, true};
+    const QList<bool> ninguno {false, false, false};
+    QCOMPARE(habilitados(), ninguno);
+    // Ctrl+P with nothing to print does nothing and says nothing.
+    QTest::keyClick(marco_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(mensajero_.textos.isEmpty());
+    marco_->itemCuestionario(27)->trigger();
+    QCOMPARE(habilitados(), todos);
+    // Another window in front: the game's active quiz is still there to act on.
+    marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
+    QVERIFY(!qobject_cast<VentanaCuestionario *>(marco_->area()->currentSubWindow()));
+    QCOMPARE(habilitados(), todos);
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
+    QTRY_VERIFY(!esc().ventanaCuestionario(27));
+    QCOMPARE(habilitados(), ninguno);
+}
+
+// Two quizzes open, the older brought to the front with the "Ventana" menu: the commands
+// act on it, name it, and leave the game's active quiz as it was.
+void TstArchivos::actuanSobreLaVentanaAlFrente()
+{
+    marco_->itemCuestionario(27)->trigger();
+    marco_->itemCuestionario(28)->trigger();
+    QCOMPARE(juego().activo(), 28);
+    VentanaCuestionario *atras = esc().ventanaCuestionario(27);
+    QVERIFY(atras);
+    marco_->actualizarListaDeVentanas();
+    QAction *elegir = nullptr;
+    for (QAction *a : marco_->mnuVentana()->actions())
+        if (a->text() == atras->windowTitle())
+            elegir = a;
+    QVERIFY(elegir);
+    elegir->trigger();
+    QCOMPARE(marco_->area()->currentSubWindow(), atras);
+
+    const QString titulo = juego().datos(27).titulo;
+    QVERIFY(titulo != juego().datos(28).titulo);
+    const QString ruta = tmp_->filePath(QStringLiteral("al frente.csv"));
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, Archivos::kFiltrosExportar[1]});
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
+    QCOMPARE(dialogos_.pedidosDestino.size(), 1);
+    QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «%1»").arg(titulo));
+    QCOMPARE(QFileInfo(dialogos_.pedidosDestino[0].rutaInicial).fileName(), titulo + u".kvtml");
+    const ResultadoDeLectura leido = leerArchivo(ruta);
+    QVERIFY(std::holds_alternative<ListaDePares>(leido));
+    QStringList terminos;
+    for (const Par &p : std::get<ListaDePares>(leido).pares)
+        terminos << p.termino;
+    QCOMPARE(terminos, juego().datos(27).terminos);
+
+    // The worksheet of the same window, and the game as it was.
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF"))->trigger();
+    QCOMPARE(dialogos_.pedidosDestino.size(), 2);
+    QCOMPARE(dialogos_.pedidosDestino[1].titulo, QStringLiteral("Exportar hoja a PDF «%1»").arg(titulo));
+    QCOMPARE(juego().activo(), 28);
+}
+
+// A board of a teacher's file exports the whole list, every board in the file's order,
+// under the list's own title: read again, it is the same list.
+void TstArchivos::listaDeArchivoEntera()
+{
+    const QString origen = tmp_->filePath(QStringLiteral("veintitres.csv"));
+    QVERIFY(escribir(origen, lista(23)));
+    QVERIFY(marco_->archivos().abrir(origen, 1)); // the second board, "veintitres (2 de 3)"
+    QCOMPARE(juego().activo(), 96);
+    const QString ruta = tmp_->filePath(QStringLiteral("copia.kvtml"));
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, Archivos::kFiltrosExportar[0]});
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
+    QCOMPARE(dialogos_.pedidosDestino.size(), 1);
+    QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «veintitres»"));
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Se exportaron 23 pares a «copia.kvtml».")});
+    const ResultadoDeLectura copia = leerArchivo(ruta);
+    const ResultadoDeLectura original = leerArchivo(origen);
+    QVERIFY(std::holds_alternative<ListaDePares>(copia) && std::holds_alternative<ListaDePares>(original));
+    QCOMPARE(std::get<ListaDePares>(copia).titulo, QStringLiteral("veintitres"));
+    QVERIFY(std::get<ListaDePares>(copia).pares == std::get<ListaDePares>(original).pares);
+}
+
+// A known extension typed decides the format whatever type the list shows; a name
+// without one takes the type's.
+void TstArchivos::elNombreEscritoDecide_data()
+{
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<bool>("kvtml");
+    QTest::newRow("lista.csv with KVTML chosen") << "lista.csv" << 0 << "lista.csv" << false;
+    QTest::newRow("lista.kvtml with CSV chosen") << "lista.kvtml" << 1 << "lista.kvtml" << true;
+    QTest::newRow("lista with KVTML chosen") << "lista" << 0 << "lista.kvtml" << true;
+}
+
+void TstArchivos::elNombreEscritoDecide()
+{
+    QFETCH(QString, escrito);
+    QFETCH(int, tipo);
+    QFETCH(QString, archivo);
+    QFETCH(bool, kvtml);
+    marco_->itemCuestionario(27)->trigger();
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), Archivos::kFiltrosExportar[tipo]});
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
+    QFile f(tmp_->filePath(archivo));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray inicio = f.read(5);
+    QCOMPARE(inicio == "<?xml", kvtml);
+    QCOMPARE(inicio.startsWith("\xEF\xBB\xBF"), !kvtml);
+    QCOMPARE(QDir(tmp_->path()).entryList(QDir::Files), QStringList {archivo});
+}
+
+// A name typed without its extension, where the file with it exists: asked, naming that
+// file; "No" leaves it as it was and says nothing, "Sí" replaces it. For lists and PDFs.
+void TstArchivos::preguntaAntesDeReemplazar_data()
+{
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<bool>("si");
+    const QString lista = QStringLiteral("mnuCuestionariosExportar_cuestionario");
+    const QString pdf = QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF");
+    QTest::newRow("list, no") << lista << Archivos::kFiltrosExportar[1] << "lista.csv" << false;
+    QTest::newRow("list, yes") << lista << Archivos::kFiltrosExportar[1] << "lista.csv" << true;
+    QTest::newRow("PDF, no") << pdf << QStringLiteral("Documento PDF (*.pdf)") << "lista.pdf" << false;
+    QTest::newRow("PDF, yes") << pdf << QStringLiteral("Documento PDF (*.pdf)") << "lista.pdf" << true;
+}
+
+void TstArchivos::preguntaAntesDeReemplazar()
+{
+    QFETCH(QString, orden);
+    QFETCH(QString, tipo);
+    QFETCH(QString, archivo);
+    QFETCH(bool, si);
+    const QString ruta = tmp_->filePath(archivo);
+    const QByteArray anterior = "lo que había antes";
+    QVERIFY(escribir(ruta, anterior));
+    marco_->itemCuestionario(27)->trigger();
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(QStringLiteral("lista")), tipo});
+    dialogos_.respuestas.push_back(si);
+    marco_->findChild<QAction *>(orden)->trigger();
+    QCOMPARE(dialogos_.preguntas.size(), 1);
+    QCOMPARE(dialogos_.preguntas[0].texto, QStringLiteral("Ya existe «%1». ¿Desea reemplazarlo?").arg(archivo));
+    QCOMPARE(dialogos_.preguntas[0].titulo, dialogos_.pedidosDestino[0].titulo);
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll() == anterior, !si);
+    if (!si)
+        QVERIFY(mensajero_.textos.isEmpty());
+    QCOMPARE(QDir(tmp_->path()).entryList(QDir::Files), QStringList {archivo});
+}
+
+// A name that is a symbolic link: asked, naming where it points; "No" writes nothing
+// anywhere, "Sí" writes the target and leaves the link a link.
+void TstArchivos::enlaceNombraSuDestino_data()
+{
+    QTest::addColumn<bool>("destinoExiste");
+    QTest::addColumn<bool>("si");
+    QTest::newRow("to a file elsewhere, no") << true << false;
+    QTest::newRow("to a file elsewhere, yes") << true << true;
+    QTest::newRow("dangling, no") << false << false;
+    QTest::newRow("dangling, yes") << false << true;
+}
+
+void TstArchivos::enlaceNombraSuDestino()
+{
+    QFETCH(bool, destinoExiste);
+    QFETCH(bool, si);
+    QDir dir(tmp_->path());
+    QVERIFY(dir.mkdir(QStringLiteral("elegida")) && dir.mkdir(QStringLiteral("otra")));
+    const QString destino = dir.filePath(QStringLiteral("otra/real.csv"));
+    const QByteArray anterior = "viejo;contenido\r\n";
+    if (destinoExiste)
+        QVERIFY(escribir(destino, anterior));
+    const QString enlace = dir.filePath(QStringLiteral("elegida/lista.csv"));
+    QVERIFY(QFile::link(destino, enlace));
+    marco_->itemCuestionario(27)->trigger();
+    dialogos_.destinos.push_back(Dialogos::Destino {enlace, Archivos::kFiltrosExportar[1]});
+    dialogos_.respuestas.push_back(si);
+    marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
+    QCOMPARE(dialogos_.preguntas.size(), 1);
+    QVERIFY2(dialogos_.preguntas[0].texto.startsWith(
+                     QStringLiteral("«lista.csv» es un enlace a «%1»").arg(QDir::toNativeSeparators(destino))),
+             qPrintable(dialogos_.preguntas[0].texto));
+    QVERIFY(QFileInfo(enlace).isSymLink());
+    QCOMPARE(QFileInfo::exists(destino), destinoExiste || si);
+    if (si) {
+        const ResultadoDeLectura leido = leerArchivo(destino);
+        QVERIFY(std::holds_alternative<ListaDePares>(leido));
+        QCOMPARE(mensajero_.textos.size(), 1);
+        QVERIFY2(mensajero_.textos[0].startsWith(QStringLiteral("Se exportaron ")), qPrintable(mensajero_.textos[0]));
+    } else {
+        QVERIFY(mensajero_.textos.isEmpty());
+        if (destinoExiste) {
+            QFile f(destino);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), anterior);
+        }
+    }
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("elegida"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList {QStringLiteral("lista.csv")});
 }
 
 QTEST_MAIN(TstArchivos)

@@ -144,8 +144,13 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosResetear_Contador",
                            "mnuCuestionariosSeparador2",
                            "mnuCuestionariosSalir"}));
-    for (const QAction *a : m->actions())
-        QVERIFY(a->isEnabled() && a->isVisible());
+    // The commands on a quiz wait for one; everything else is there from the start.
+    const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
+                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario"};
+    for (const QAction *a : m->actions()) {
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->isEnabled(), !deUnCuestionario.contains(a->objectName()));
+    }
 }
 
 void TstMarco::submenusDeCategoria_data() { prueba::filasDeOrdenDeMenu(); }

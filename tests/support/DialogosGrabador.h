@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Answers the colour and file choosers from a queue instead of showing them, and
-// records how each was asked: the title, the filter and the starting value.
+// Answers the colour and file choosers and the questions from a queue instead of
+// showing them, and records how each was asked: the title, the filter, the starting
+// value, the question's text.
 
 #include "ui/base/Dialogos.h"
 
@@ -32,6 +33,15 @@ public:
     QList<Pedido> pedidosColor;
     QList<Pedido> pedidosArchivo;
     QList<Pedido> pedidosDestino; // filtro: the choices joined by ";;"
+    // The answers to the questions, in order; a question asked with none queued is
+    // answered "No".
+    std::deque<bool> respuestas;
+    struct Pregunta
+    {
+        QString titulo;
+        QString texto;
+    };
+    QList<Pregunta> preguntas;
 
     std::optional<QColor> elegirColor(QWidget *, const QColor &inicial, const QString &titulo) override
     {
@@ -50,6 +60,16 @@ public:
     {
         pedidosDestino << Pedido {titulo, filtros.join(QStringLiteral(";;")), inicial, {}};
         return tomar(destinos);
+    }
+
+    bool confirmar(QWidget *, const QString &titulo, const QString &texto) override
+    {
+        preguntas << Pregunta {titulo, texto};
+        if (respuestas.empty())
+            return false;
+        const bool si = respuestas.front();
+        respuestas.pop_front();
+        return si;
     }
 
 private:

@@ -20,14 +20,15 @@ QByteArray campo(const QString &texto)
 
 QByteArray registro(const QString &primero, const QString &segundo)
 {
-    return campo(primero) + ',' + campo(segundo) + "\r\n";
+    return campo(primero) + ';' + campo(segundo) + "\r\n";
 }
 
 } // namespace
 
 bool escribirCsv(QIODevice &destino, const QList<Par> &pares)
 {
-    QByteArray bytes = registro(QStringLiteral("Término"), QStringLiteral("Definición"));
+    // The byte-order mark tells a spreadsheet the text is UTF-8, not the old code page.
+    QByteArray bytes = "\xEF\xBB\xBF" + registro(QStringLiteral("Término"), QStringLiteral("Definición"));
     for (const Par &par : pares)
         bytes += registro(par.termino, par.definicion);
     return destino.write(bytes) == bytes.size();

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Writes a list as CSV: UTF-8 without BOM, a header line "Término","Definición",
-// comma-separated, every field in double quotes with inner quotes doubled (RFC 4180),
-// each record ended by CRLF. Line breaks inside a text stay inside its quotes as LF.
+// Writes a list as CSV the way a spreadsheet set up for Spanish opens it: UTF-8 with a
+// byte-order mark, fields separated by semicolons (the comma is the decimal mark there),
+// a header line "Término";"Definición", every field in double quotes with inner quotes
+// doubled, each record ended by CRLF. Line breaks inside a text stay inside its quotes
+// as LF. A text that starts like a formula ("=", "+", "-", "@") is written as it is:
+// "-3" must read back as "-3".
 
 #include "core/files/Par.h"
 

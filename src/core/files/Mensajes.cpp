@@ -130,4 +130,21 @@ QString noSePudoGuardar(const QString &nombre, const QString &motivo)
     return QStringLiteral("No se pudo guardar «%1»: %2.").arg(nombre, motivo);
 }
 
+QString esUnEnlace(const QString &nombre, const QString &destino)
+{
+    return noSePudoGuardar(nombre, QStringLiteral("es un enlace a «%1»; elija ese archivo directamente").arg(destino));
+}
+
+QString preguntaReemplazar(const QString &nombre)
+{
+    return QStringLiteral("Ya existe «%1». ¿Desea reemplazarlo?").arg(nombre);
+}
+
+QString preguntaEnlace(const QString &nombre, const QString &destino, bool destinoExiste)
+{
+    return destinoExiste
+            ? QStringLiteral("«%1» es un enlace a «%2». ¿Desea reemplazar «%2»?").arg(nombre, destino)
+            : QStringLiteral("«%1» es un enlace a «%2», que no existe. ¿Desea crear «%2»?").arg(nombre, destino);
+}
+
 } // namespace tavirindo::mensajes

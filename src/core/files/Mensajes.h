@@ -31,5 +31,10 @@ QString xmlMuyAnidado(const QString &nombre, qint64 linea);
 QString unaSolaColumna(const QString &nombre);
 
 QString noSePudoGuardar(const QString &nombre, const QString &motivo);
+// A symbolic link is written only where the player agreed to it (see preguntaEnlace).
+QString esUnEnlace(const QString &nombre, const QString &destino);
+// Questions before writing: yes replaces or writes, no leaves everything as it is.
+QString preguntaReemplazar(const QString &nombre);
+QString preguntaEnlace(const QString &nombre, const QString &destino, bool destinoExiste);
 
 } // namespace tavirindo::mensajes

@@ -3,44 +3,40 @@
 
 #include "core/files/ParesDeTablero.h"
 
-#include "core/files/Texto.h"
-
-#include <QHash>
-#include <QSet>
-
-#include <algorithm>
-
 namespace tavirindo {
 
 ParesExportables paresDeTablero(const QStringList &terminos, const QStringList &definiciones,
                                 const QList<QList<int>> &acepta)
 {
     ParesExportables resultado;
-    QList<QList<int>> definicionesDe(terminos.size()); // in board order
+    QList<QList<int>> aceptadoPor(terminos.size()); // for each term row, the definitions that accept it
     for (int j = 0; j < definiciones.size(); ++j) {
         bool aceptaAlguno = false;
         for (const int fila : j < acepta.size() ? acepta.at(j) : QList<int> {}) {
             if (fila < 0 || fila >= terminos.size())
                 continue;
             aceptaAlguno = true;
-            definicionesDe[fila].append(j);
+            aceptadoPor[fila].append(j);
         }
         if (!aceptaAlguno)
             ++resultado.senuelosOmitidos;
     }
-    // A term accepted by several definitions keeps the first, except that boxes bearing
-    // one same term text (which share their definitions) each take one of their own.
+    // A term takes the first definition no earlier term took: a term written twice with
+    // two meanings, each accepting both boxes, gives both pairs. One definition written
+    // for several terms (and none other) goes with each of them.
     QList<int> definicionDe(terminos.size(), -1);
-    QHash<QString, QSet<int>> tomadas; // term's comparison key -> definitions taken
+    QList<bool> usada(definiciones.size(), false);
     for (int fila = 0; fila < terminos.size(); ++fila) {
-        const QList<int> &candidatas = definicionesDe.at(fila);
-        if (candidatas.isEmpty())
+        const QList<int> &js = aceptadoPor.at(fila);
+        if (js.isEmpty())
             continue;
-        QSet<int> &yaTomadas = tomadas[claveDeComparacion(terminos.at(fila))];
-        const auto libre
-                = std::find_if(candidatas.cbegin(), candidatas.cend(), [&](int j) { return !yaTomadas.contains(j); });
-        definicionDe[fila] = libre != candidatas.cend() ? *libre : candidatas.constFirst();
-        yaTomadas.insert(definicionDe[fila]);
+        definicionDe[fila] = js.constFirst();
+        for (const int j : js)
+            if (!usada.at(j)) {
+                definicionDe[fila] = j;
+                break;
+            }
+        usada[definicionDe[fila]] = true;
     }
     for (int fila = 0; fila < terminos.size(); ++fila) {
         if (definicionDe[fila] < 0)

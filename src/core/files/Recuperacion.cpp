@@ -102,7 +102,7 @@ std::optional<CopiaDeRecuperacion> Recuperacion::leer() const
 std::optional<QString> Recuperacion::escribir(const CopiaDeRecuperacion &copia)
 {
     const QByteArray datos = datosDeCopia(copia);
-    return escribirASalvo(archivo_, [&datos](QSaveFile &f) {
+    return escribirASalvo(archivo_, [&datos](QIODevice &f) {
         return f.write(datos) == datos.size() ? Escritura::Hecha : Escritura::Fallida;
     });
 }

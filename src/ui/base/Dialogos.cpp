@@ -3,8 +3,16 @@
 
 #include "ui/base/Dialogos.h"
 
+#include "core/files/Guardar.h"
+#include "core/files/Mensajes.h"
+
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 
 namespace tavirindo {
 
@@ -35,9 +43,64 @@ std::optional<Dialogos::Destino> DialogosModales::elegirDestino(QWidget *padre, 
     QFileDialog dialogo(padre, titulo, inicial);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setNameFilters(filtros);
+    // A name typed without an extension gets the type's before the chooser looks whether
+    // it exists, so it asks before replacing "lista.csv" when "lista" was typed.
+    dialogo.setDefaultSuffix(extensionDeFiltro(dialogo.selectedNameFilter()));
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                     [&dialogo](const QString &filtro) { dialogo.setDefaultSuffix(extensionDeFiltro(filtro)); });
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return Destino {dialogo.selectedFiles().constFirst(), dialogo.selectedNameFilter()};
+}
+
+bool DialogosModales::confirmar(QWidget *padre, const QString &titulo, const QString &texto)
+{
+    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre);
+    caja.setTextFormat(Qt::PlainText);
+    QPushButton *si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+    caja.setDefaultButton(caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole));
+    caja.exec();
+    return caja.clickedButton() == si;
+}
+
+QString extensionDeFiltro(const QString &filtro)
+{
+    static const QRegularExpression patron(QStringLiteral("\\*\\.(\\w+)"));
+    return patron.match(filtro).captured(1);
+}
+
+std::optional<QString> confirmarDestino(Dialogos &dialogos, QWidget *padre, const QString &titulo, const QString &ruta,
+                                        bool extensionAgregada)
+{
+    const QFileInfo info(ruta);
+    if (const std::optional<QString> destino = destinoDeEnlace(ruta)) {
+        const bool existe = QFileInfo::exists(*destino);
+        if (!dialogos.confirmar(padre, titulo,
+                                mensajes::preguntaEnlace(info.fileName(), QDir::toNativeSeparators(*destino), existe)))
+            return std::nullopt;
+        return *destino;
+    }
+    if (extensionAgregada && info.exists() && !info.isDir()
+        && !dialogos.confirmar(padre, titulo, mensajes::preguntaReemplazar(info.fileName())))
+        return std::nullopt;
+    return ruta;
+}
+
+QString tituloConNombre(const QString &orden, const QString &nombre)
+{
+    QString escrito = nombre;
+    escrito.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return QStringLiteral("%1 «%2»").arg(orden, escrito);
+}
+
+QString nombreSugerido(const QString &titulo)
+{
+    QString nombre = titulo.simplified();
+    static const QRegularExpression prohibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    nombre.replace(prohibidos, QStringLiteral("-"));
+    while (nombre.startsWith(u'.'))
+        nombre.remove(0, 1);
+    return nombre.isEmpty() ? QStringLiteral("cuestionario") : nombre;
 }
 
 } // namespace tavirindo

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The two common dialogs the background commands ask: a colour chooser and an
-// open-file chooser, both modal. An empty result means the player cancelled. Tests
-// put a recorder in place of the real dialogs, which would block a headless run.
+// The common dialogs the commands ask: a colour chooser, an open-file and a save-file
+// chooser, and a yes-or-no question, all modal. An empty result means the player
+// cancelled. Tests put a recorder in place of the real dialogs, which would block a
+// headless run.
 
 #include <QColor>
 #include <QString>
@@ -25,7 +26,8 @@ public:
                                                  const QString &inicial)
             = 0;
     // Where to write a file: the path, and the file type the player chose among filtros
-    // (the chooser asks before replacing a file).
+    // (the chooser asks before replacing a file; a name typed without an extension gets
+    // the chosen type's). inicial: the folder and the suggested name.
     struct Destino
     {
         QString ruta;
@@ -34,7 +36,27 @@ public:
     virtual std::optional<Destino> elegirDestino(QWidget *padre, const QString &titulo, const QStringList &filtros,
                                                  const QString &inicial)
             = 0;
+    // A question answered "Sí" (true) or "No"; texto is plain text.
+    virtual bool confirmar(QWidget *padre, const QString &titulo, const QString &texto) = 0;
 };
+
+// The first extension of a filter in Qt's form: "Planilla CSV (*.csv)" -> "csv".
+QString extensionDeFiltro(const QString &filtro);
+
+// The file a save command writes once the chooser has answered: the name with the
+// chosen type's extension when it had none of the command's (see nombreConExtension),
+// asking before it replaces a file the chooser did not ask about; and where the name is
+// a symbolic link, its target, once the player agreed to write there. Nothing: the
+// player said no.
+std::optional<QString> confirmarDestino(Dialogos &dialogos, QWidget *padre, const QString &titulo, const QString &ruta,
+                                        bool extensionAgregada);
+
+// A dialog's title that names what it acts on: «orden «nombre»», the name shown as
+// written (a "[*]" in it is not the window-modified mark).
+QString tituloConNombre(const QString &orden, const QString &nombre);
+
+// A name for a file that holds titulo: the characters no folder takes are replaced.
+QString nombreSugerido(const QString &titulo);
 
 class DialogosModales final : public Dialogos
 {
@@ -44,6 +66,7 @@ public:
                                          const QString &inicial) override;
     std::optional<Destino> elegirDestino(QWidget *padre, const QString &titulo, const QStringList &filtros,
                                          const QString &inicial) override;
+    bool confirmar(QWidget *padre, const QString &titulo, const QString &texto) override;
 };
 
 } // namespace tavirindo

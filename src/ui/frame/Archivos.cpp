@@ -11,6 +11,7 @@
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
+#include "ui/frame/AlFrente.h"
 #include "ui/frame/CarpetasDelDocente.h"
 
 #include <QFileInfo>
@@ -245,42 +246,62 @@ void Archivos::llenarAbiertos(QMenu *menu)
         menu->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
 }
 
-// The active quiz as a word list: one pair per term a definition accepts; a decoy
-// definition (accepting no term) has no pair to be, and the message says so.
+std::optional<Archivos::Archivo> Archivos::archivoDelTablero(int k) const
+{
+    for (const Abierto &a : abiertos_)
+        if (a.tableros.contains(k))
+            return Archivo {a.titulo, a.tableros};
+    return std::nullopt;
+}
+
+// The quiz in front as a word list: a built-in quiz gives one pair per term a definition
+// accepts (a decoy definition, accepting no term, has no pair to be, and the message
+// says so); a board of a teacher's file gives the whole list, every board in order,
+// under the list's own title.
 void Archivos::exportarActivo()
 {
-    const int k = juego_.activo();
+    const int k = cuestionarioAlFrente(area_, juego_);
     if (!k) {
         mensaje(QStringLiteral("No hay un cuestionario activo para exportar."));
         return;
     }
-    const DatosDeTablero d = juego_.datos(k);
-    std::optional<Dialogos::Destino> destino
-            = dialogos_.elegirDestino(area_->window(), kTituloExportar, kFiltrosExportar, carpetaElegida_);
+    const std::optional<Archivo> archivo = archivoDelTablero(k);
+    const QString titulo = archivo ? archivo->titulo : juego_.datos(k).titulo;
+    ParesExportables p;
+    for (const int tablero : archivo ? archivo->tableros : QList<int> {k}) {
+        const DatosDeTablero d = juego_.datos(tablero);
+        QList<QList<int>> acepta;
+        for (const Clave &c : d.claves) {
+            QList<int> filas = c.filasAceptadas(int(d.terminos.size()));
+            for (int &fila : filas)
+                --fila; // the pairs count rows from 0
+            acepta << filas;
+        }
+        const ParesExportables deEste = paresDeTablero(d.terminos, d.definiciones, acepta);
+        p.pares += deEste.pares;
+        p.senuelosOmitidos += deEste.senuelosOmitidos;
+    }
+
+    const QString tituloDelDialogo = tituloConNombre(kTituloExportar, titulo);
+    const QString sugerido = QDir(carpetaElegida_).filePath(nombreSugerido(titulo) + u'.' + kExtensionesExportar[0]);
+    const std::optional<Dialogos::Destino> destino
+            = dialogos_.elegirDestino(area_->window(), tituloDelDialogo, kFiltrosExportar, sugerido);
     if (!destino)
         return;
-    QString ruta = destino->ruta;
-    const bool csv = destino->filtro == kFiltrosExportar[1]
-            || (destino->filtro.isEmpty() && ruta.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive));
-    const QString extension = csv ? QStringLiteral(".csv") : QStringLiteral(".kvtml");
-    if (QFileInfo(ruta).suffix().isEmpty())
-        ruta += extension;
-    carpetaElegida_ = QFileInfo(ruta).absolutePath();
+    const NombreElegido elegido
+            = nombreConExtension(destino->ruta, kExtensionesExportar, int(kFiltrosExportar.indexOf(destino->filtro)));
+    const std::optional<QString> ruta
+            = confirmarDestino(dialogos_, area_->window(), tituloDelDialogo, elegido.ruta, elegido.extensionAgregada);
+    if (!ruta)
+        return;
+    carpetaElegida_ = QFileInfo(destino->ruta).absolutePath();
 
-    QList<QList<int>> acepta;
-    for (const Clave &c : d.claves) {
-        QList<int> filas = c.filasAceptadas(int(d.terminos.size()));
-        for (int &fila : filas)
-            --fila; // the pairs count rows from 0
-        acepta << filas;
-    }
-    const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
-    if (const std::optional<QString> error
-        = guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares})) {
+    const FormatoDeArchivo formato = elegido.tipo == 1 ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml;
+    if (const std::optional<QString> error = guardar(*ruta, formato, {titulo, p.pares})) {
         mensaje(*error);
         return;
     }
-    QString texto = QStringLiteral("Se exportaron %1 pares a «%2».").arg(p.pares.size()).arg(nombreDeArchivo(ruta));
+    QString texto = QStringLiteral("Se exportaron %1 pares a «%2».").arg(p.pares.size()).arg(nombreDeArchivo(*ruta));
     if (p.senuelosOmitidos == 1)
         texto += QStringLiteral(" Una definición que no corresponde a ningún término no se exportó.");
     else if (p.senuelosOmitidos > 1)

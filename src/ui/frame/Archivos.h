@@ -4,7 +4,8 @@
 #pragma once
 // Teachers' word lists in the frame: "Abrir archivo...", the files named on the command
 // line, "Mis cuestionarios" (the teacher's folders, indexed off the window's thread),
-// "Abiertos" (the files opened by name), and "Exportar cuestionario...". A file becomes
+// "Abiertos" (the files opened by name), and "Exportar cuestionario..." (the quiz in
+// front; a file's board exports its whole list). A file becomes
 // boards of the game, opened through the same guard as any quiz; a file that cannot be
 // read is explained in a message and changes nothing. A file changed on disk since it
 // was opened is read again when it is opened next: its new boards join the game as new
@@ -43,6 +44,7 @@ public:
     inline static const QString kTituloExportar = QStringLiteral("Exportar cuestionario");
     inline static const QStringList kFiltrosExportar {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
                                                       QStringLiteral("Planilla CSV (*.csv)")};
+    inline static const QStringList kExtensionesExportar {QStringLiteral("kvtml"), QStringLiteral("csv")};
 
     // The teacher's folders: tavirindo/cuestionarios under $XDG_DATA_HOME, then under
     // each of $XDG_DATA_DIRS.
@@ -77,6 +79,9 @@ public:
         QList<int> tableros;
     };
     QList<Archivo> leidos() const;
+
+    // The file whose board k is, when it is one.
+    std::optional<Archivo> archivoDelTablero(int k) const;
 
     // The boards of a file already read, by its absolute path.
     QList<int> tablerosDelArchivo(const QString &ruta) const { return abiertos_.value(clave(ruta)).tableros; }

@@ -4,15 +4,18 @@
 #include "ui/frame/Hojas.h"
 
 #include "core/content/Catalogo.h"
+#include "core/files/Guardar.h"
 #include "core/game/Juego.h"
 #include "core/worksheet/HojaDe.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
+#include "ui/frame/AlFrente.h"
 #include "ui/frame/Archivos.h"
 #include "ui/print/DialogoCategoria.h"
 #include "ui/print/ExportarPdf.h"
 #include "ui/print/Imprimir.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 
@@ -39,36 +42,44 @@ Hoja Hojas::hojaDe(int k) const
     return h;
 }
 
-bool Hojas::hayActivo()
+int Hojas::alFrente()
 {
-    if (juego_.activo())
-        return true;
-    mensaje(QStringLiteral("No hay un cuestionario activo para imprimir."));
-    return false;
+    const int k = cuestionarioAlFrente(area_, juego_);
+    if (!k)
+        mensaje(QStringLiteral("No hay un cuestionario activo para imprimir."));
+    return k;
 }
 
 void Hojas::imprimirActiva()
 {
-    if (!hayActivo())
+    const int k = alFrente();
+    if (!k)
         return;
-    if (const std::optional<QString> error = imprimir(area_->window(), {hojaDe(juego_.activo())}))
+    const Hoja hoja = hojaDe(k);
+    if (const std::optional<QString> error
+        = imprimir(area_->window(), {hoja}, tituloConNombre(kTituloImprimir, hoja.titulo)))
         mensaje(*error);
 }
 
 void Hojas::exportarActivaAPdf()
 {
-    if (!hayActivo())
+    const int k = alFrente();
+    if (!k)
         return;
-    const Hoja hoja = hojaDe(juego_.activo());
+    const Hoja hoja = hojaDe(k);
+    const QString titulo = tituloConNombre(kTituloPdf, hoja.titulo);
+    const QString sugerido = QDir(carpetaElegida_).filePath(nombreSugerido(hoja.titulo) + QStringLiteral(".pdf"));
     const std::optional<Dialogos::Destino> destino
-            = dialogos_.elegirDestino(area_->window(), kTituloPdf, {kFiltroPdf}, carpetaElegida_);
+            = dialogos_.elegirDestino(area_->window(), titulo, {kFiltroPdf}, sugerido);
     if (!destino)
         return;
-    QString ruta = destino->ruta;
-    if (QFileInfo(ruta).suffix().isEmpty())
-        ruta += QStringLiteral(".pdf");
-    carpetaElegida_ = QFileInfo(ruta).absolutePath();
-    if (const std::optional<QString> error = exportarPdf(area_->window(), ruta, {hoja}, true))
+    const NombreElegido elegido = nombreConExtension(destino->ruta, {QStringLiteral("pdf")}, 0);
+    const std::optional<QString> ruta
+            = confirmarDestino(dialogos_, area_->window(), titulo, elegido.ruta, elegido.extensionAgregada);
+    if (!ruta)
+        return;
+    carpetaElegida_ = QFileInfo(destino->ruta).absolutePath();
+    if (const std::optional<QString> error = exportarPdf(area_->window(), *ruta, {hoja}, true))
         mensaje(*error);
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 // The worksheet commands of the frame: "Imprimir hoja..." and "Exportar hoja a PDF..."
-// for the active quiz, "Imprimir categoría..." for a booklet of a category or of an
+// for the quiz in front (see AlFrente.h), "Imprimir categoría..." for a booklet of a category or of an
 // opened file's boards. What fails is told in a message.
 
 #include <QObject>
@@ -25,6 +25,7 @@ public:
 
     inline static const QString kTituloPdf = QStringLiteral("Exportar hoja a PDF");
     inline static const QString kFiltroPdf = QStringLiteral("Documento PDF (*.pdf)");
+    inline static const QString kTituloImprimir = QStringLiteral("Imprimir");
 
     void imprimirActiva();
     void exportarActivaAPdf();
@@ -34,7 +35,8 @@ public:
     Hoja hojaDe(int k) const;
 
 private:
-    bool hayActivo();
+    // The quiz in front, or 0 after saying there is none.
+    int alFrente();
     void mensaje(const QString &texto);
 
     QMdiArea *area_;

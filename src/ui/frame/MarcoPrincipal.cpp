@@ -10,8 +10,9 @@
 #include "ui/base/Dialogos.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
-#include "ui/editor/Editores.h"
 #include "ui/base/VentanaHija.h"
+#include "ui/editor/Editores.h"
+#include "ui/frame/AlFrente.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/CierreConTeclado.h"
 #include "ui/frame/Escritorio.h"
@@ -105,7 +106,13 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     QTimer::singleShot(0, editores_.get(), &Editores::recuperar);
 }
 
-MarcoPrincipal::~MarcoPrincipal() = default;
+MarcoPrincipal::~MarcoPrincipal()
+{
+    // The area goes with the base class, after the members, and tells of the windows it
+    // closes on the way: nothing here is left to hear it.
+    area_->disconnect(this);
+    escritorio_->disconnect(this);
+}
 
 VentanaAcerca *MarcoPrincipal::frmAcerca() const { return acerca_; }
 
@@ -168,13 +175,21 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
     // A sub-menu shows its arrow only with an item in it: "(ninguno)" until it opens.
     for (QMenu *m : {mios, abiertos})
         m->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
-    connect(accion(cuestionarios, "mnuCuestionariosExportar_cuestionario", QStringLiteral("E&xportar cuestionario...")),
-            &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
+    QAction *exportar = accion(cuestionarios, "mnuCuestionariosExportar_cuestionario",
+                               QStringLiteral("E&xportar cuestionario..."));
+    connect(exportar, &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
     QAction *imprimir = accion(cuestionarios, "mnuCuestionariosImprimir_hoja", QStringLiteral("Im&primir hoja..."));
     imprimir->setShortcut(QKeySequence::Print);
     connect(imprimir, &QAction::triggered, this, [this] { hojas_->imprimirActiva(); });
-    connect(accion(cuestionarios, "mnuCuestionariosExportar_hoja_a_PDF", QStringLiteral("Exportar hoja a P&DF...")),
-            &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
+    QAction *pdf
+            = accion(cuestionarios, "mnuCuestionariosExportar_hoja_a_PDF", QStringLiteral("Exportar hoja a P&DF..."));
+    connect(pdf, &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
+    // They act on the quiz in front: enabled while there is one. A window coming to the
+    // front or closing, and a quiz opened or reset, may change which.
+    comandosDeCuestionario_ = {exportar, imprimir, pdf};
+    connect(area_, &QMdiArea::subWindowActivated, this, &MarcoPrincipal::actualizarComandosDeCuestionario);
+    connect(escritorio_.get(), &Escritorio::itemActualizado, this, &MarcoPrincipal::actualizarComandosDeCuestionario);
+    actualizarComandosDeCuestionario();
     connect(accion(cuestionarios, "mnuCuestionariosImprimir_categoria", QStringLiteral("Imprimir cat&egoría...")),
             &QAction::triggered, this, [this] { hojas_->imprimirCategoria(); });
 }
@@ -190,14 +205,15 @@ void MarcoPrincipal::crearComandosDelEditor(QMenu *cuestionarios)
             = accion(cuestionarios, "mnuCuestionariosEditar_cuestionario", QStringLiteral("Editar cuestionari&o..."));
     editar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(editar, &QAction::triggered, this, &MarcoPrincipal::editarAlFrente);
+    // Like export and print, it acts on the quiz in front and waits for one.
+    comandosDeCuestionario_ << editar;
+    actualizarComandosDeCuestionario();
 }
 
 // The quiz window in front, or else the active quiz.
 void MarcoPrincipal::editarAlFrente()
 {
-    int k = escritorio_->juego().activo();
-    if (const auto *v = qobject_cast<VentanaCuestionario *>(area_->activeSubWindow()))
-        k = v->k();
+    const int k = cuestionarioAlFrente(area_, escritorio_->juego());
     if (!k) {
         escritorio_->mensaje(QStringLiteral("No hay un cuestionario abierto para editar."));
         return;
@@ -211,6 +227,13 @@ bool MarcoPrincipal::salir()
         return false;
     QCoreApplication::quit();
     return true;
+}
+
+void MarcoPrincipal::actualizarComandosDeCuestionario()
+{
+    const bool hay = cuestionarioAlFrente(area_, escritorio_->juego()) != 0;
+    for (QAction *a : comandosDeCuestionario_)
+        a->setEnabled(hay);
 }
 
 void MarcoPrincipal::crearMenuVer()

@@ -78,6 +78,7 @@ private:
     void crearMenuAyuda();
     void crearBarra();
     QAction *accion(QMenu *menu, const char *nombre, const QString &titulo);
+    void actualizarComandosDeCuestionario();
 
     QMdiArea *area_;
     std::unique_ptr<Reproductor> reproductorPropio_; // outlives the game that plays through it
@@ -87,6 +88,7 @@ private:
     QMenuBar *barra_ = nullptr;
     QMenu *ventana_ = nullptr;
     QMap<int, QAction *> items_;
+    QList<QAction *> comandosDeCuestionario_; // export, print, PDF and edit of the quiz in front
     std::unique_ptr<Dialogos> dialogosPropios_;
     std::unique_ptr<Fondos> fondos_;
     std::unique_ptr<Selectores> selectores_;

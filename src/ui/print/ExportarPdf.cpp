@@ -4,46 +4,18 @@
 #include "ui/print/ExportarPdf.h"
 
 #include "core/files/Guardar.h"
-#include "core/files/Mensajes.h"
 #include "ui/print/Papel.h"
 #include "ui/print/VentanaDeAvance.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace tavirindo {
-
-namespace {
-
-// What is wrong with the place before trying: the messages can then name the folder.
-std::optional<QString> lugarInvalido(const QFileInfo &info)
-{
-    const QString carpeta = QDir::toNativeSeparators(info.absolutePath());
-    const QFileInfo dentro(info.absolutePath());
-    if (info.isDir())
-        return QStringLiteral("ya existe una carpeta con ese nombre");
-    if (dentro.exists() && !dentro.isDir())
-        return QStringLiteral("«%1» no es una carpeta").arg(carpeta);
-    if (!dentro.isDir())
-        return QStringLiteral("la carpeta «%1» no existe").arg(carpeta);
-    if (!dentro.isWritable())
-        return QStringLiteral("no hay permiso para escribir en la carpeta «%1»").arg(carpeta);
-    return std::nullopt;
-}
-
-} // namespace
 
 std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas,
                                    const QPageLayout &pagina, const QPageRanges &rango, const Avance &avance)
 {
-    const QFileInfo info(ruta);
-    const QString nombre = info.fileName();
-    if (const std::optional<QString> malo = lugarInvalido(info))
-        return mensajes::noSePudoGuardar(nombre, *malo);
-
-    return escribirASalvo(ruta, [&](QSaveFile &archivo) {
+    // The safe write checks the place first, so a wrong folder is told before any painting.
+    return escribirASalvo(ruta, [&](QIODevice &archivo) {
         Pintura pintura;
         {
             // The writer ends the PDF when it goes, before the file is renamed.

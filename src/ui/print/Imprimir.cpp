@@ -56,7 +56,7 @@ std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas,
     return std::nullopt;
 }
 
-std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas)
+std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas, const QString &titulo)
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(hojas.size() == 1 ? hojas.first().titulo : QStringLiteral("Hojas de trabajo"));
@@ -64,6 +64,8 @@ std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas)
     if (QPrinterInfo::defaultPrinter().isNull())
         impresora.setPageSize(QPageSize(tamanoDePapel(QLocale())));
     DialogoImprimir dialogo(&impresora, padre);
+    if (!titulo.isEmpty())
+        dialogo.setWindowTitle(titulo);
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
     return imprimirEn(impresora, hojas, dialogo.incluirRespuestas(), padre);

@@ -29,8 +29,9 @@ private:
 };
 
 // Asks with the dialog and prints. nullopt: printed, or the dialog or the progress window
-// was cancelled; otherwise a Spanish sentence for the player.
-std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas);
+// was cancelled; otherwise a Spanish sentence for the player. titulo: the dialog's, when
+// it should name what it prints.
+std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas, const QString &titulo = {});
 
 // What imprimir does once the dialog is accepted: to the printer, or, where it is set to
 // a PDF file, through exportarPdf on the printer's page; only the pages of its page
