@@ -127,7 +127,8 @@ bool Grabadora::abrir()
             if (archivo_.write(c) == c.size())
                 return true;
             ultimoMotivo_ = motivo(archivo_.error());
-            archivo_.close();
+            archivo_.remove(); // no header, no results file: nothing of it is kept
+            archivo_.setFileName(QString());
             return false;
         }
         if (QFileInfo::exists(archivo_.fileName()))
