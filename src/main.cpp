@@ -11,6 +11,7 @@
 #include "ui/frame/LineaDeOrdenes.h"
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/frame/VentanaInicio.h"
+#include "ui/results/Registro.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -84,6 +85,8 @@ int main(int argc, char *argv[])
     inicio = new tavirindo::VentanaInicio([&] {
         marco = std::make_unique<tavirindo::MarcoPrincipal>(mensajero, tavirindo::raizInstalacion(), inicio);
         marco->showMaximized();
+        // Class results: who plays, asked over the frame once it is up.
+        alExponerse(marco->windowHandle(), [&] { marco->registro().empezar(); });
         if (!archivos.isEmpty())
             alExponerse(marco->windowHandle(), [&] {
                 for (const QString &ruta : archivos)

@@ -42,16 +42,16 @@ void TstAjustesResultados::leer_data()
     QTest::addColumn<bool>("carpetaDeLaEscuela");
     QTest::addColumn<bool>("nombreDeLaEscuela");
 
-    QTest::newRow("ningún archivo: apagado") << QByteArray() << QByteArray() << QByteArray() << QString() << true << false
-                                            << false;
+    QTest::newRow("ningún archivo: apagado")
+            << QByteArray() << QByteArray() << QByteArray() << QString() << true << false << false;
     QTest::newRow("carpeta vacía: apagado") << QByteArray("[resultados]\ncarpeta=\n") << QByteArray() << QByteArray()
-                                           << QString() << true << false << false;
+                                            << QString() << true << false << false;
     QTest::newRow("del usuario") << QByteArray("[resultados]\ncarpeta=/home/ana/res\npreguntarNombre=false\n")
                                  << QByteArray() << QByteArray() << "/home/ana/res" << false << false << false;
-    QTest::newRow("la escuela manda")
-            << QByteArray("[resultados]\ncarpeta=/home/ana/res\npreguntarNombre=true\n")
-            << QByteArray("[resultados]\ncarpeta=/srv/aula3/resultados\npreguntarNombre=false\n") << QByteArray()
-            << "/srv/aula3/resultados" << false << true << true;
+    QTest::newRow("la escuela manda") << QByteArray("[resultados]\ncarpeta=/home/ana/res\npreguntarNombre=true\n")
+                                      << QByteArray(
+                                                 "[resultados]\ncarpeta=/srv/aula3/resultados\npreguntarNombre=false\n")
+                                      << QByteArray() << "/srv/aula3/resultados" << false << true << true;
     QTest::newRow("la escuela fija solo la carpeta")
             << QByteArray("[resultados]\npreguntarNombre=false\n")
             << QByteArray("[resultados]\ncarpeta=/srv/aula3/resultados\n") << QByteArray() << "/srv/aula3/resultados"
@@ -63,9 +63,9 @@ void TstAjustesResultados::leer_data()
             << QByteArray() << QByteArray("[resultados]\ncarpeta=/srv/primera\n")
             << QByteArray("[resultados]\ncarpeta=/srv/segunda\npreguntarNombre=false\n") << "/srv/primera" << false
             << true << true;
-    QTest::newRow("espacios y acentos") << QByteArray("[resultados]\ncarpeta=\"/mnt/Año 2026/Clase\"\n")
-                                        << QByteArray() << QByteArray() << QString::fromUtf8("/mnt/Año 2026/Clase")
-                                        << true << false << false;
+    QTest::newRow("espacios y acentos") << QByteArray("[resultados]\ncarpeta=\"/mnt/Año 2026/Clase\"\n") << QByteArray()
+                                        << QByteArray() << QString::fromUtf8("/mnt/Año 2026/Clase") << true << false
+                                        << false;
 }
 
 void TstAjustesResultados::leer()
@@ -118,8 +118,9 @@ void TstAjustesResultados::archivosDelSistemaSiguenXdg()
 {
     const QByteArray antes = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_DIRS", "/opt/escuela/xdg:/etc/xdg");
-    QCOMPARE(ajustes::archivosDelSistema(), (QStringList {QStringLiteral("/opt/escuela/xdg/tavirindo/tavirindo.conf"),
-                                                          QStringLiteral("/etc/xdg/tavirindo/tavirindo.conf")}));
+    QCOMPARE(ajustes::archivosDelSistema(),
+             (QStringList {QStringLiteral("/opt/escuela/xdg/tavirindo/tavirindo.conf"),
+                           QStringLiteral("/etc/xdg/tavirindo/tavirindo.conf")}));
     qunsetenv("XDG_CONFIG_DIRS");
     QCOMPARE(ajustes::archivosDelSistema(), QStringList {QStringLiteral("/etc/xdg/tavirindo/tavirindo.conf")});
     if (!antes.isNull())

@@ -10,8 +10,8 @@
 
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <csignal>
+#include <sys/resource.h>
 
 using namespace tavirindo;
 
@@ -67,11 +67,16 @@ void TstArchivoResultados::nombreDeArchivo_data()
     QTest::addColumn<QString>("equipo");
     QTest::addColumn<QString>("alumno");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("simple") << "aula3-pc07" << "Ana" << "2026-03-09_101530_aula3-pc07_ana_0a1b.csv";
+    QTest::newRow("simple") << "aula3-pc07"
+                            << "Ana"
+                            << "2026-03-09_101530_aula3-pc07_ana_0a1b.csv";
     QTest::newRow("acentos y espacios") << "PC 1" << QString::fromUtf8("José María Núñez")
                                         << "2026-03-09_101530_pc-1_jose-maria-nunez_0a1b.csv";
-    QTest::newRow("barras y puntos") << "../pc" << "a/b\\c" << "2026-03-09_101530_pc_abc_0a1b.csv";
-    QTest::newRow("nada que usar") << QString::fromUtf8("日本") << "" << "2026-03-09_101530_x_x_0a1b.csv";
+    QTest::newRow("barras y puntos") << "../pc"
+                                     << "a/b\\c"
+                                     << "2026-03-09_101530_pc_abc_0a1b.csv";
+    QTest::newRow("nada que usar") << QString::fromUtf8("日本") << ""
+                                   << "2026-03-09_101530_x_x_0a1b.csv";
 }
 
 void TstArchivoResultados::nombreDeArchivo()
@@ -87,11 +92,16 @@ void TstArchivoResultados::idaYVuelta_data()
 {
     QTest::addColumn<QString>("alumno");
     QTest::addColumn<QString>("termino");
-    QTest::newRow("llano") << "Ana" << "Aníbal";
-    QTest::newRow("punto y coma") << "Ana; Beto" << "a;b";
-    QTest::newRow("comillas") << "\"La\" Ana" << "\"\"";
-    QTest::newRow("salto de línea") << "Ana" << "dos\nrenglones\r\ncon CR";
-    QTest::newRow("vacío") << "" << "";
+    QTest::newRow("llano") << "Ana"
+                           << "Aníbal";
+    QTest::newRow("punto y coma") << "Ana; Beto"
+                                  << "a;b";
+    QTest::newRow("comillas") << "\"La\" Ana"
+                              << "\"\"";
+    QTest::newRow("salto de línea") << "Ana"
+                                    << "dos\nrenglones\r\ncon CR";
+    QTest::newRow("vacío") << ""
+                           << "";
 }
 
 void TstArchivoResultados::idaYVuelta()
@@ -318,7 +328,9 @@ void TstArchivoResultados::archivoAjeno()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Alumno;Nota\r\nAna;10\r\n");
     f.close();
-    { Grabadora g(dir.path(), QStringLiteral("Ana"), QStringLiteral("pc1")); }
+    {
+        Grabadora g(dir.path(), QStringLiteral("Ana"), QStringLiteral("pc1"));
+    }
     LectorDeCarpeta lector;
     const Clase c = lector.leer(dir.path());
     QCOMPARE(c.archivos, 2);

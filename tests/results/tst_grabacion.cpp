@@ -164,8 +164,10 @@ void TstGrabacion::sinAnotadorNadaCambia()
 
 void TstGrabacion::huellaDeUnaLista()
 {
-    DatosDeTablero a {QStringLiteral("Verbos (1 de 2)"), {QStringLiteral("ser"), QStringLiteral("ir")},
-                      {QStringLiteral("to be"), QStringLiteral("to go")}, {Clave {1}, Clave {2}}};
+    DatosDeTablero a {QStringLiteral("Verbos (1 de 2)"),
+                      {QStringLiteral("ser"), QStringLiteral("ir")},
+                      {QStringLiteral("to be"), QStringLiteral("to go")},
+                      {Clave {1}, Clave {2}}};
     DatosDeTablero cambiada = a;
     cambiada.definiciones[1] = QStringLiteral("to walk");
     DatosDeTablero otraClave = a;

@@ -137,8 +137,9 @@ void TstResumen::respuestasDeUnAlumno()
     for (const RespuestaLeida &r : ana)
         orden << clase_.texto(r.definicion);
     // Every answer of hers, sin término too, in the order given, across her two files.
-    QCOMPARE(orden, (QStringList {s("General cartaginés"), s("Último inca"), s("Primer emperador"), s("Santiago"),
-                                  s("Rey de los hunos")}));
+    QCOMPARE(orden,
+             (QStringList {s("General cartaginés"), s("Último inca"), s("Primer emperador"), s("Santiago"),
+                           s("Rey de los hunos")}));
     QCOMPARE(diaDe(ana.back()), QDate(2026, 3, 11));
 }
 
@@ -148,8 +149,9 @@ void TstResumen::tablaExportada()
     b.open(QIODevice::WriteOnly);
     QList<FilaDeClase> filas {{s("Ana \"la\"; 1"), s("Personajes"), 1, 3}};
     QVERIFY(escribirTabla(b, filas));
-    QCOMPARE(b.data(), QByteArray("\xEF\xBB\xBF\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n"
-                                  "\"Ana \"\"la\"\"; 1\";\"Personajes\";1;3;33,3\r\n"));
+    QCOMPARE(b.data(),
+             QByteArray("\xEF\xBB\xBF\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n"
+                        "\"Ana \"\"la\"\"; 1\";\"Personajes\";1;3;33,3\r\n"));
 }
 
 void TstResumen::cacheLeeSoloLoCambiado()

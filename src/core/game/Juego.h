@@ -7,8 +7,8 @@
 // three outcomes, the active-quiz reset and the counter reset.
 
 #include "core/board/Tablero.h"
-#include "core/game/Anotador.h"
 #include "core/content/Catalogo.h"
+#include "core/game/Anotador.h"
 #include "core/game/Pantalla.h"
 
 #include <cstdint>

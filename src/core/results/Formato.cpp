@@ -16,10 +16,9 @@ QByteArray campo(const QString &texto)
 
 QByteArray comienzo()
 {
-    static const char *const nombres[kCampos] = {"fecha",    "sesion",     "alumno",   "equipo",
-                                                 "evento",   "categoria",  "numero",   "titulo",
-                                                 "huella",   "terminos",   "esperadas", "definicion",
-                                                 "resultado", "correctas", "respondidas"};
+    static const char *const nombres[kCampos]
+            = {"fecha",  "sesion",   "alumno",    "equipo",     "evento",    "categoria", "numero",     "titulo",
+               "huella", "terminos", "esperadas", "definicion", "resultado", "correctas", "respondidas"};
     QByteArray s = kBom.toByteArray();
     for (int i = 0; i < kCampos; ++i) {
         if (i)

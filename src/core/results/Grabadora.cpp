@@ -64,7 +64,11 @@ QString Grabadora::nombreDeArchivo(const QDateTime &inicio, const QString &equip
 }
 
 Grabadora::Grabadora(const QString &carpeta, const QString &alumno, const QString &equipo, QObject *padre)
-    : QObject(padre), carpeta_(carpeta), alumno_(alumno), equipo_(equipo), sesion_(azar(8)),
+    : QObject(padre),
+      carpeta_(carpeta),
+      alumno_(alumno),
+      equipo_(equipo),
+      sesion_(azar(8)),
       inicio_(QDateTime::currentDateTime())
 {
     reintento_.setSingleShot(true);

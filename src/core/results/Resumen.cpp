@@ -12,10 +12,7 @@
 
 namespace tavirindo {
 
-QDate diaDe(const RespuestaLeida &r)
-{
-    return QDate::fromJulianDay(2440588 + (r.msUtc / 1000 + r.offset) / 86400);
-}
+QDate diaDe(const RespuestaLeida &r) { return QDate::fromJulianDay(2440588 + (r.msUtc / 1000 + r.offset) / 86400); }
 
 namespace {
 
@@ -147,7 +144,8 @@ std::vector<RespuestaLeida> respuestasDe(const Clase &clase, const QString &alum
 
 bool escribirTabla(QIODevice &destino, const QList<FilaDeClase> &filas)
 {
-    QByteArray s = resultados::kBom.toByteArray() + "\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n";
+    QByteArray s = resultados::kBom.toByteArray()
+            + "\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n";
     for (const FilaDeClase &f : filas)
         s += resultados::campo(f.alumno) + ';' + resultados::campo(f.cuestionario) + ';'
                 + QByteArray::number(f.correctas) + ';' + QByteArray::number(f.respondidas) + ';'

@@ -24,6 +24,7 @@ class Hojas;
 class Escritorio;
 class Fondos;
 class Mensajero;
+class Registro;
 class Reproductor;
 class Selectores;
 class VentanaAcerca;
@@ -54,6 +55,7 @@ public:
     Archivos &archivos() const { return *archivos_; }
     Hojas &hojas() const { return *hojas_; }
     VentanaAcerca *frmAcerca() const;
+    Registro &registro() const { return *registro_; }
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }
@@ -70,6 +72,7 @@ private:
     void crearMenuVentana();
     void crearMenuAyuda();
     void crearBarra();
+    void mostrarResultado();
     QAction *accion(QMenu *menu, const char *nombre, const QString &titulo);
 
     QMdiArea *area_;
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<Selectores> selectores_;
     std::unique_ptr<Archivos> archivos_;
     std::unique_ptr<Hojas> hojas_;
+    std::unique_ptr<Registro> registro_; // goes before the game it records
     QPointer<VentanaAcerca> acerca_;
 };
 
