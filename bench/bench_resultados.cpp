@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 
 using namespace tavirindo;
 
@@ -68,6 +69,14 @@ void reiniciarPico()
         f.write("5");
 }
 
+// Time on the processor, all threads: what the reading costs whatever else the machine runs.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double mediana(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -118,14 +127,15 @@ void BenchResultados::generar(const QString &carpeta)
                 const int t = int(azar.bounded(10));
                 const bool bien = azar.bounded(3) != 0;
                 correctas += bien;
-                datos += resultados::linea(
-                        {resultados::fecha(cuando.addSecs(i * 20)), sesion, alumno, QStringLiteral("pc%1").arg(a),
-                         QStringLiteral("respuesta"), QStringLiteral("Historia"), QString::number(k),
-                         QStringLiteral("Cuestionario %1").arg(k), QString(), QStringLiteral("Término %1-%2").arg(k).arg(t),
-                         QStringLiteral("Definición %1-%2").arg(k).arg(t),
-                         QStringLiteral("Definición %1-%2").arg(k).arg(bien ? t : (t + 1) % 10),
-                         bien ? QStringLiteral("correcta") : QStringLiteral("incorrecta"), QString::number(correctas),
-                         QString::number(i)});
+                datos += resultados::linea({resultados::fecha(cuando.addSecs(i * 20)), sesion, alumno,
+                                            QStringLiteral("pc%1").arg(a), QStringLiteral("respuesta"),
+                                            QStringLiteral("Historia"), QString::number(k),
+                                            QStringLiteral("Cuestionario %1").arg(k), QString(),
+                                            QStringLiteral("Término %1-%2").arg(k).arg(t),
+                                            QStringLiteral("Definición %1-%2").arg(k).arg(t),
+                                            QStringLiteral("Definición %1-%2").arg(k).arg(bien ? t : (t + 1) % 10),
+                                            bien ? QStringLiteral("correcta") : QStringLiteral("incorrecta"),
+                                            QString::number(correctas), QString::number(i)});
             }
             QCOMPARE(f.write(datos), datos.size());
         }
@@ -145,7 +155,7 @@ void BenchResultados::initTestCase()
 // A teacher opens the view: every file read, the table and the most missed made.
 void BenchResultados::primeraVez()
 {
-    QList<double> tiempos;
+    QList<double> tiempos, cpu;
     qint64 extraKib = 0;
     QBENCHMARK
     {
@@ -153,14 +163,17 @@ void BenchResultados::primeraVez()
         reiniciarPico();
         QElapsedTimer reloj;
         reloj.start();
+        const double cpu0 = cpuMs();
         LectorDeCarpeta lector;
         const ResumenDeClase r = resumir(lector.leer(carpeta_), {});
         tiempos << reloj.nsecsElapsed() / 1e6;
+        cpu << cpuMs() - cpu0;
         extraKib = std::max(extraKib, picoKib() - antes);
         QCOMPARE(r.porAlumno.size(), kAlumnos);
         QCOMPARE(lector.leidosUltimaVez(), kAlumnos * kSesiones);
     }
     std::printf("MEDIDA clase_primera_ms %.1f\n", mediana(tiempos));
+    std::printf("MEDIDA clase_primera_cpu_ms %.1f\n", mediana(cpu));
     std::printf("MEDIDA clase_memoria_mib %.1f\n", extraKib / 1024.0);
 }
 
@@ -169,17 +182,20 @@ void BenchResultados::sinCambios()
 {
     LectorDeCarpeta lector;
     lector.leer(carpeta_);
-    QList<double> tiempos;
+    QList<double> tiempos, cpu;
     QBENCHMARK
     {
         QElapsedTimer reloj;
         reloj.start();
+        const double cpu0 = cpuMs();
         const ResumenDeClase r = resumir(lector.leer(carpeta_), {});
         tiempos << reloj.nsecsElapsed() / 1e6;
+        cpu << cpuMs() - cpu0;
         QCOMPARE(lector.leidosUltimaVez(), 0);
         QCOMPARE(r.porAlumno.size(), kAlumnos);
     }
     std::printf("MEDIDA clase_sin_cambios_ms %.1f\n", mediana(tiempos));
+    std::printf("MEDIDA clase_sin_cambios_cpu_ms %.1f\n", mediana(cpu));
 }
 
 // Tick a term, tick a definition, "Siguiente", the term's mark put back: the core's

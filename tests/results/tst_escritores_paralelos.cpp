@@ -51,12 +51,12 @@ void TstEscritoresParalelos::treintaALaVez()
         const char *p = datos.constData() + resultados::comienzo().size();
         const char *fin = datos.constData() + datos.size();
         resultados::Campos c;
-        QSet<QByteArray> sesiones, alumnos;
+        QSet<QByteArray> sesiones, alumnos; // copied: the fields are views
         int lineas = 0;
         while (resultados::leerRegistro(&p, fin, c)) {
             QCOMPARE(c.size(), qsizetype(resultados::kCampos));
-            sesiones << c[resultados::Sesion];
-            alumnos << c[resultados::Alumno];
+            sesiones << c[resultados::Sesion].toByteArray();
+            alumnos << c[resultados::Alumno].toByteArray();
             ++lineas;
         }
         QCOMPARE(p, fin); // no cut line: every session ended

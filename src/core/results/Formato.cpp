@@ -98,54 +98,71 @@ bool leerFecha(QByteArrayView t, qint64 *msUtc, int *offset)
 
 bool leerRegistro(const char **p, const char *fin, Campos &campos)
 {
-    campos.clear();
+    campos.vistas_.clear();
+    if (campos.copias_.size() < kCampos)
+        campos.copias_.resize(kCampos);
     const char *c = *p;
-    QByteArray actual;
-    while (c < fin) {
-        if (*c == '"') {
-            // Quoted: up to the lone closing quote; "" is one quote.
-            ++c;
-            for (;;) {
-                const char *q = static_cast<const char *>(memchr(c, '"', size_t(fin - c)));
-                if (!q)
-                    return false;
-                actual.append(c, q - c);
-                c = q + 1;
-                if (c < fin && *c == '"') {
-                    actual += '"';
-                    ++c;
-                } else {
-                    break;
+    // One field at a time: its start, and whether it had to be copied.
+    for (;;) {
+        QByteArrayView vista;
+        if (c < fin && *c == '"') {
+            const char *inicio = ++c;
+            const char *q = static_cast<const char *>(memchr(c, '"', size_t(fin - c)));
+            if (!q)
+                return false;
+            if (q + 1 < fin && q[1] == '"') {
+                // Doubled quotes inside: undone into a copy.
+                const qsizetype n = campos.vistas_.size();
+                if (n >= campos.copias_.size())
+                    campos.copias_.resize(n + 1);
+                QByteArray &copia = campos.copias_[n];
+                copia.clear();
+                for (;;) {
+                    copia.append(c, q - c);
+                    c = q + 1;
+                    if (c < fin && *c == '"') {
+                        copia += '"';
+                        ++c;
+                        q = static_cast<const char *>(memchr(c, '"', size_t(fin - c)));
+                        if (!q)
+                            return false;
+                    } else {
+                        break;
+                    }
                 }
+                vista = copia;
+            } else {
+                vista = QByteArrayView(inicio, q - inicio);
+                c = q + 1;
             }
-            continue;
-        }
-        if (*c == ';') {
-            campos.append(std::move(actual));
-            actual = QByteArray();
-            ++c;
-            continue;
-        }
-        if (*c == '\n' || *c == '\r') {
-            campos.append(std::move(actual));
-            if (*c == '\r')
+            // Anything between the closing quote and the separator is left out.
+            while (c < fin && *c != ';' && *c != '\n' && *c != '\r')
                 ++c;
-            if (c < fin && *c == '\n') {
-                *p = c + 1;
-                return true;
-            }
-            if (c < fin) { // a lone CR ends the line too
-                *p = c;
-                return true;
-            }
-            return false;
+        } else {
+            const char *inicio = c;
+            while (c < fin && *c != ';' && *c != '\n' && *c != '\r')
+                ++c;
+            vista = QByteArrayView(inicio, c - inicio);
         }
-        const char *inicio = c;
-        while (c < fin && *c != ';' && *c != '\n' && *c != '\r' && *c != '"')
+        campos.vistas_.append(vista);
+        if (c >= fin)
+            return false;
+        if (*c == ';') {
             ++c;
-        actual.append(inicio, c - inicio);
+            continue;
+        }
+        if (*c == '\r') {
+            ++c;
+            if (c >= fin)
+                return false; // a CR at the very end may be the half of a CRLF
+            if (*c == '\n')
+                ++c;
+        } else {
+            ++c; // LF
+        }
+        *p = c;
+        return true;
     }
-    return false;
 }
 
 } // namespace tavirindo::resultados

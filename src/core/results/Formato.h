@@ -47,9 +47,23 @@ QByteArray campo(const QString &texto);
 QString fecha(const QDateTime &momento);
 bool leerFecha(QByteArrayView texto, qint64 *msUtc, int *offset);
 
-using Campos = QVarLengthArray<QByteArray, kCampos>;
-// Reads the record that starts at *p, up to fin, into campos (unquoted) and moves *p past
-// it. False when the record has no line end before fin: a cut last line.
+// A record's fields, unquoted: views into the text read where they can be (most fields),
+// copies where doubled quotes had to be undone. Valid while that text is.
+class Campos
+{
+public:
+    qsizetype size() const { return vistas_.size(); }
+    QByteArrayView operator[](qsizetype i) const { return vistas_[i]; }
+    void clear() { vistas_.clear(); }
+
+private:
+    friend bool leerRegistro(const char **p, const char *fin, Campos &campos);
+    QVarLengthArray<QByteArrayView, kCampos> vistas_;
+    QVarLengthArray<QByteArray, kCampos> copias_;
+};
+
+// Reads the record that starts at *p, up to fin, into campos and moves *p past it. False
+// when the record has no line end before fin: a cut last line.
 bool leerRegistro(const char **p, const char *fin, Campos &campos);
 
 } // namespace tavirindo::resultados

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMultiHash>
 #include <vector>
 
 namespace tavirindo {
@@ -32,7 +33,7 @@ struct RespuestaLeida
 struct Clase
 {
     QList<QByteArray> textos; // UTF-8
-    std::vector<RespuestaLeida> respuestas; // file by file, each in its order
+    QList<RespuestaLeida> respuestas; // file by file, each in its order
     int archivos = 0;
     int ilegibles = 0; // files that could not be read
     QString texto(quint32 i) const { return QString::fromUtf8(textos.at(i)); }
@@ -46,6 +47,14 @@ public:
     // How many files the last reading had to read (not kept from before).
     int leidosUltimaVez() const { return leidos_; }
 
+    // A file's texts numbered on their own, so that files can be read side by side.
+    struct Textos
+    {
+        QList<QByteArray> lista;
+        QMultiHash<size_t, quint32> porHash;
+        quint32 id(QByteArrayView texto);
+    };
+
 private:
     struct Entrada
     {
@@ -54,13 +63,12 @@ private:
         bool legible = false;
         std::vector<RespuestaLeida> respuestas;
     };
-    bool leerArchivo(const QString &ruta, Entrada &e);
-    quint32 id(const QByteArray &texto);
 
     QString carpeta_;
     QHash<QString, Entrada> cache_;
-    QList<QByteArray> textos_;
-    QHash<QByteArray, quint32> ids_;
+    Textos textos_;
+    QStringList orden_; // the files of the last reading
+    QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     int leidos_ = 0;
 };
 

@@ -48,11 +48,14 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro)
     QHash<quint32, quint32> titulos; // quiz -> title
     struct Fallo
     {
-        QString esperada;
+        quint32 esperada = 0;
+        QString esperadaTexto; // for a term ticked with others
         int veces = 0;
         QHash<quint32, int> elegidas;
     };
-    QHash<quint32, QMap<QString, Fallo>> fallos; // quiz -> term -> misses
+    // Quiz and term, by number: a term ticked alone (nearly always) needs no text at all.
+    QHash<quint64, Fallo> solos; // quiz << 32 | terms
+    QHash<quint32, QHash<QString, Fallo>> juntos; // quiz -> term of several ticked together
     for (const RespuestaLeida &r : clase.respuestas) {
         if (r.veredicto == Veredicto::SinTermino || !dentro(r, filtro))
             continue;
@@ -66,16 +69,39 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro)
         titulos.insert(r.cuestionario, r.titulo);
         if (bien)
             continue;
+        if (!clase.textos.at(r.terminos).contains('\n')) {
+            Fallo &p = solos[quint64(r.cuestionario) << 32 | r.terminos];
+            p.esperada = r.esperadas;
+            ++p.veces;
+            ++p.elegidas[r.definicion];
+            continue;
+        }
         const QStringList terminos = clase.texto(r.terminos).split(u'\n');
         const QStringList esperadas = clase.texto(r.esperadas).split(u'\n');
-        QMap<QString, Fallo> &f = fallos[r.cuestionario];
+        QHash<QString, Fallo> &f = juntos[r.cuestionario];
         for (qsizetype i = 0; i < terminos.size(); ++i) {
             Fallo &p = f[terminos[i]];
-            p.esperada = esperadas.value(i);
+            p.esperadaTexto = esperadas.value(i);
             ++p.veces;
             ++p.elegidas[r.definicion];
         }
     }
+    // Both kinds gathered by quiz and term text.
+    QHash<quint32, QMap<QString, Fallo>> fallos;
+    for (auto it = solos.cbegin(); it != solos.cend(); ++it) {
+        Fallo f = *it;
+        f.esperadaTexto = clase.texto(f.esperada);
+        fallos[quint32(it.key() >> 32)].insert(clase.texto(quint32(it.key())), f);
+    }
+    for (auto q = juntos.cbegin(); q != juntos.cend(); ++q)
+        for (auto t = q->cbegin(); t != q->cend(); ++t) {
+            Fallo &f = fallos[q.key()][t.key()];
+            if (f.veces == 0)
+                f.esperadaTexto = t->esperadaTexto;
+            f.veces += t->veces;
+            for (auto e = t->elegidas.cbegin(); e != t->elegidas.cend(); ++e)
+                f.elegidas[e.key()] += e.value();
+        }
 
     const QCollator orden = collator();
     ResumenDeClase res;
@@ -96,7 +122,7 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro)
     for (auto it = fallos.cbegin(); it != fallos.cend(); ++it) {
         FallosDeCuestionario q {clase.texto(titulos.value(it.key())), {}};
         for (auto p = it->cbegin(); p != it->cend(); ++p) {
-            ParFallado par {p.key(), p->esperada, p->veces, {}};
+            ParFallado par {p.key(), p->esperadaTexto, p->veces, {}};
             for (auto e = p->elegidas.cbegin(); e != p->elegidas.cend(); ++e)
                 par.elegidas.append({clase.texto(e.key()), e.value()});
             std::sort(par.elegidas.begin(), par.elegidas.end(), [&](const auto &a, const auto &b) {
