@@ -46,6 +46,7 @@ DialogoJugador::DialogoJugador(const QString &carpeta, const QString &actual, QW
     pregunta->setTextFormat(Qt::PlainText);
     pregunta->setBuddy(campo_);
     campo_->setObjectName(QStringLiteral("txtNombre"));
+    campo_->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     campo_->setMaxLength(kMaxNombre);
     campo_->setText(actual);
     auto *completar = new QCompleter(alumnos(carpeta), campo_);
