@@ -98,12 +98,13 @@ void TstMarco::menuCuestionarios()
 {
     QMenu *m = submenu(marco_.get(), QStringLiteral("mnuCuestionarios"));
     QVERIFY(m);
-    // The six categories, the teachers' files as a group of their own, the reset, the end.
+    // The six categories, the teachers' files as a group of their own, the reset and the
+    // change of player, the end.
     QCOMPARE(titulos(m),
              (QStringList {"&Astronomía", "&Geografía", "&Historia", "&Matemática", "Mis&celánias", "M&itología", "-",
                            "Abrir archi&vo...", "Mis cuestio&narios", "Abier&tos", "E&xportar cuestionario...",
                            "Im&primir hoja...", "Exportar hoja a P&DF...", "Imprimir cat&egoría...", "-",
-                           "&Resetear Contador", "-", "&Salir"}));
+                           "&Resetear Contador", "Cambiar de &jugador...", "-", "&Salir"}));
     QStringList nombres;
     for (const QAction *a : m->actions())
         nombres << (a->menu() ? a->menu()->objectName() : a->objectName());
@@ -115,7 +116,8 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
                            "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosImprimir_categoria",
                            "mnuCuestionariosSeparador1", "mnuCuestionariosResetear_Contador",
-                           "mnuCuestionariosSeparador2", "mnuCuestionariosSalir"}));
+                           "mnuCuestionariosCambiar_de_jugador", "mnuCuestionariosSeparador2",
+                           "mnuCuestionariosSalir"}));
     for (const QAction *a : m->actions())
         QVERIFY(a->isEnabled() && a->isVisible());
 }
@@ -144,8 +146,10 @@ void TstMarco::submenusDeCategoria()
 
 void TstMarco::menusVerFormatoAyuda()
 {
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))), (QStringList {"&Menú", "&Resultado"}));
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))), QStringList {"&Fondo"});
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))),
+             (QStringList {"&Menú", "&Resultado", "Resultados de la &clase..."}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))),
+             (QStringList {"&Fondo", "-", "Registrar &resultados..."}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
              (QStringList {"&Fondos", "&Color", "-", "Ninguno"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),
