@@ -7,6 +7,9 @@
 #include "support/Cuestionarios.h"
 #include "support/PantallaGrabadora.h"
 
+#include "core/board/DatosDeTablero.h"
+#include "core/files/Tableros.h"
+
 #include <QtTest>
 
 using namespace tavirindo;
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void reseteoDeContador();
     void reseteoDeContadorConPuntajeAbierto();
     void terminoUsadoVuelveTrasElReseteo();
+    void terminoRepetidoSeJuegaEnCualquierOrden();
 };
 
 void TstJuego::alEmpezarNadaActivo()
@@ -364,6 +368,33 @@ void TstJuego::terminoUsadoVuelveTrasElReseteo()
     QVERIFY(p.tablero(kHistoria1).terminos()[5].marcada());
     p.definicion(kHistoria1, 1);
     QCOMPARE(p.juego.puntaje().correctas, 1);
+}
+
+// A teacher's list that names "Krone" twice: the pupil may match either box with either
+// definition, and the second box then with the other one; both answers count.
+void TstJuego::terminoRepetidoSeJuegaEnCualquierOrden()
+{
+    ListaDePares lista;
+    lista.titulo = s("Monedas");
+    lista.pares = {Par {s("Krone"), s("Suecia")}, Par {s("Euro"), s("España")}, Par {s("Krone"), s("Dinamarca")}};
+    Partida p;
+    const int k = p.juego.agregarTablero(datosDe(tablerosDe(lista).constFirst()));
+    p.juego.cargarCuestionario(k);
+    const DatosDeTablero d = p.juego.datos(k);
+    const auto fila = [&](const char *definicion) { return int(d.definiciones.indexOf(s(definicion))) + 1; };
+
+    p.termino(k, 3); // the second "Krone"
+    p.definicion(k, fila("Suecia")); // written for the first one
+    QCOMPARE(p.juego.puntaje().correctas, 1);
+    p.juego.siguiente();
+    p.termino(k, 1);
+    p.definicion(k, fila("Dinamarca"));
+    QCOMPARE(p.juego.puntaje().correctas, 2);
+    p.juego.siguiente();
+    p.termino(k, 2); // "Euro" still takes only its own
+    p.definicion(k, fila("Dinamarca"));
+    QCOMPARE(p.juego.puntaje().correctas, 2);
+    QCOMPARE(p.juego.puntaje().respondidas, 3);
 }
 
 QTEST_APPLESS_MAIN(TstJuego)

@@ -17,6 +17,8 @@ class TstKdeedu : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void todos();
+    void listasConocidas_data();
+    void listasConocidas();
 };
 
 namespace {
@@ -47,9 +49,11 @@ void TstKdeedu::todos()
     for (const QString &ruta : archivos) {
         const ResultadoDeLectura r = leerArchivo(ruta);
         if (const auto *error = std::get_if<ErrorDeLectura>(&r)) {
+            // The only files left out are word lists for other games: terms alone.
             const QString nombre = QFileInfo(ruta).fileName();
-            QVERIFY2(error->mensaje.startsWith(QStringLiteral("No se pudo abrir «") + nombre + QStringLiteral("»: ")),
-                     qPrintable(error->mensaje));
+            QCOMPARE(error->mensaje,
+                     QStringLiteral("No se pudo abrir «") + nombre
+                             + QStringLiteral("»: no contiene ningún par de término y definición."));
             continue;
         }
         const ListaDePares &lista = std::get<ListaDePares>(r);
@@ -62,9 +66,33 @@ void TstKdeedu::todos()
         pares += int(lista.pares.size());
     }
     qInfo("%d of %lld files open, %d pairs in all", abiertos, qlonglong(archivos.size()), pares);
-    // Most of them hold a definition for every term; the rest are word lists for
-    // other games (terms without definitions) or repeat a term.
     QVERIFY2(abiertos * 3 >= archivos.size() * 2, "fewer than two thirds of the files open");
+}
+
+// Lists teachers meet: with a term written twice (two currencies called "Krone", two
+// meteorites), every entry marked inactive, or some entries inactive (left out).
+void TstKdeedu::listasConocidas_data()
+{
+    QTest::addColumn<QString>("ruta");
+    QTest::addColumn<int>("pares");
+    const QString es = QStringLiteral("/usr/share/apps/kvtml/es/");
+    QTest::newRow("monedas, términos repetidos") << es + QStringLiteral("monedas.kvtml") << 21;
+    QTest::newRow("espacio, términos repetidos") << es + QStringLiteral("espacio.kvtml") << 29;
+    QTest::newRow("frutas, términos repetidos") << es + QStringLiteral("frutas.kvtml") << 24;
+    QTest::newRow("objetos, todas inactivas") << es + QStringLiteral("objetos.kvtml") << 29;
+    QTest::newRow("capitales, algunas inactivas") << es + QStringLiteral("worldcapitals.kvtml") << 50;
+}
+
+void TstKdeedu::listasConocidas()
+{
+    QFETCH(QString, ruta);
+    QFETCH(int, pares);
+    if (!QFileInfo::exists(ruta))
+        QSKIP("kdeedu-kvtml-data is not installed (apt-get install kdeedu-kvtml-data)");
+    const ResultadoDeLectura r = leerArchivo(ruta);
+    if (const auto *error = std::get_if<ErrorDeLectura>(&r))
+        QFAIL(qPrintable(error->mensaje));
+    QCOMPARE(std::get<ListaDePares>(r).pares.size(), pares);
 }
 
 QTEST_GUILESS_MAIN(TstKdeedu)

@@ -8,6 +8,7 @@
 
 #include "core/files/Lectura.h"
 #include "core/files/Mezcla.h"
+#include "core/files/ParesDeTablero.h"
 #include "core/files/Tableros.h"
 
 #include <QtTest>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void ordenFijo();
     void todasLasDefiniciones();
     void definicionCompartida();
+    void terminoRepetido();
+    void ordenDelSegundoTablero();
     void permutacionNuncaIdentidad();
 };
 
@@ -146,6 +149,60 @@ void TstTableros::definicionCompartida()
     QVERIFY(mamifero >= 0 && anfibio >= 0);
     QCOMPARE(t.acepta.at(mamifero), (QList<int> {0, 1}));
     QCOMPARE(t.acepta.at(anfibio), (QList<int> {2}));
+}
+
+// "Krone" twice: two boxes a pupil cannot tell apart, so either definition of either
+// box is right, in either order; the other rows keep their one definition.
+void TstTableros::terminoRepetido()
+{
+    ListaDePares l;
+    l.titulo = QStringLiteral("Monedas");
+    l.pares = {Par {QStringLiteral("Krone"), QStringLiteral("República Checa")},
+               Par {QStringLiteral("Euro"), QStringLiteral("España")},
+               Par {QStringLiteral("krone "), QStringLiteral("Suecia")},
+               Par {QStringLiteral("Peso"), QStringLiteral("Argentina")}};
+    const QList<TableroDeArchivo> tableros = tablerosDe(l);
+    QCOMPARE(tableros.size(), 1);
+    const TableroDeArchivo &t = tableros.at(0);
+    QCOMPARE(t.terminos.size(), 4);
+    const auto aceptadas = [&](const QString &definicion) { return t.acepta.at(t.definiciones.indexOf(definicion)); };
+    QCOMPARE(aceptadas(QStringLiteral("República Checa")), (QList<int> {0, 2}));
+    QCOMPARE(aceptadas(QStringLiteral("Suecia")), (QList<int> {0, 2}));
+    QCOMPARE(aceptadas(QStringLiteral("España")), (QList<int> {1}));
+    QCOMPARE(aceptadas(QStringLiteral("Argentina")), (QList<int> {3}));
+
+    // Written back as pairs (the export of a board), each box keeps a definition of its
+    // own: the list's four pairs, not one definition twice.
+    const ParesExportables exportables = paresDeTablero(t.terminos, t.definiciones, t.acepta);
+    QStringList escritos = textos(exportables.pares);
+    QStringList originales = textos(l.pares);
+    escritos.replaceInStrings(QStringLiteral("krone "), QStringLiteral("Krone"));
+    originales.replaceInStrings(QStringLiteral("krone "), QStringLiteral("Krone"));
+    escritos.sort();
+    originales.sort();
+    QCOMPARE(escritos, originales);
+
+    // A file that repeats a term opens, its rows as written.
+    const auto r = leerArchivo(fixture(QStringLiteral("termino-repetido.csv")));
+    if (const auto *error = std::get_if<ErrorDeLectura>(&r))
+        QFAIL(qPrintable(error->mensaje));
+    QCOMPARE(std::get<ListaDePares>(r).pares.size(), 4);
+}
+
+// Every board has its own seed: the second board of a list is pinned too, and is not
+// laid out in the first one's pattern.
+void TstTableros::ordenDelSegundoTablero()
+{
+    const QList<TableroDeArchivo> tableros = tablerosDe(lista(20));
+    QCOMPARE(tableros.size(), 2);
+    const auto patron = [](const TableroDeArchivo &t) {
+        QList<int> filas;
+        for (const QList<int> &a : t.acepta)
+            filas.append(a.constFirst());
+        return filas;
+    };
+    QCOMPARE(tableros.at(1).definiciones.join(u' '), QStringLiteral("d14 d17 d13 d15 d11 d19 d12 d18 d16 d10"));
+    QVERIFY(patron(tableros.at(1)) != patron(tableros.at(0)));
 }
 
 void TstTableros::permutacionNuncaIdentidad()

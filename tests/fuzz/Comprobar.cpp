@@ -77,6 +77,8 @@ void comprobarResultado(const ResultadoDeLectura &r, const QByteArray &datos)
         exigir(p.termino == normalizarTexto(p.termino) && p.definicion == normalizarTexto(p.definicion),
                "texts come trimmed, with LF line breaks and no control characters", p.termino + u'|' + p.definicion);
         exigir(p.linea >= 1 && p.linea <= lineas, "a pair's line is in the file", QString::number(p.linea));
+        exigir(p.lineaDefinicion >= 0 && p.lineaDefinicion <= lineas, "a definition's line is in the file",
+               QString::number(p.lineaDefinicion));
     }
 }
 
@@ -85,29 +87,36 @@ void comprobarListaValida(const ListaDePares &lista)
 {
     const qsizetype n = lista.pares.size();
     exigir(n >= limites::kParesMinimos && n <= limites::kParesMaximos, "the pair count is within the limits");
-    QSet<QString> claves;
     for (const Par &p : lista.pares) {
         exigir(contarCaracteres(p.termino) <= limites::kCaracteresMaximos
                        && contarCaracteres(p.definicion) <= limites::kCaracteresMaximos,
                "no text is longer than the maximum");
-        claves.insert(claveDeComparacion(p.termino));
     }
-    exigir(claves.size() == n, "no term is repeated");
 
     for (const TableroDeArchivo &t : tablerosDe(lista)) {
         exigir(t.terminos.size() >= 2 && t.terminos.size() <= limites::kParesPorTablero, "a board holds 2 to 10 pairs");
         exigir(t.acepta.size() == t.definiciones.size(), "each definition box has its accepted rows");
-        QList<int> vecesAceptado(t.terminos.size(), 0);
-        for (const QList<int> &filas : t.acepta) {
-            exigir(!filas.isEmpty(), "a definition from the file accepts a term");
-            for (const int f : filas) {
+        // The definitions that accept each row: at least one, and the same for rows
+        // that bear one same term text.
+        QList<QSet<int>> aceptadoPor(t.terminos.size());
+        for (int j = 0; j < t.acepta.size(); ++j) {
+            exigir(!t.acepta.at(j).isEmpty(), "a definition from the file accepts a term");
+            for (const int f : t.acepta.at(j)) {
                 exigir(f >= 0 && f < t.terminos.size(), "accepted rows exist");
-                ++vecesAceptado[f];
+                aceptadoPor[f].insert(j);
             }
         }
-        exigir(!vecesAceptado.contains(0)
-                       && std::all_of(vecesAceptado.cbegin(), vecesAceptado.cend(), [](int v) { return v == 1; }),
-               "each term is accepted by exactly one definition");
+        for (int f = 0; f < t.terminos.size(); ++f) {
+            exigir(!aceptadoPor.at(f).isEmpty(), "each term is accepted by a definition");
+            for (int g = 0; g < t.terminos.size(); ++g) {
+                const bool mismoTexto = claveDeComparacion(t.terminos.at(f)) == claveDeComparacion(t.terminos.at(g));
+                exigir(!mismoTexto || aceptadoPor.at(f) == aceptadoPor.at(g),
+                       "boxes of one term text share their definitions", t.terminos.at(f));
+                exigir(mismoTexto || f == g || !aceptadoPor.at(f).intersects(aceptadoPor.at(g))
+                               || t.definiciones.size() < t.terminos.size(),
+                       "a definition written once accepts the terms written for it alone", t.terminos.at(f));
+            }
+        }
     }
 
     for (const bool kvtml : {true, false}) {
@@ -129,16 +138,18 @@ void comprobarListaValida(const ListaDePares &lista)
 
 void comprobarKvtml(const QByteArray &datos)
 {
-    const ResultadoDeLectura r = leerKvtml(datos, kNombre);
+    const QString texto = decodificarTexto(datos);
+    const ResultadoDeLectura r = leerKvtml(datos, texto, kNombre);
     comprobarResultado(r, datos);
-    exigir(iguales(r, leerKvtml(datos, kNombre)), "the same bytes give the same answer");
+    exigir(iguales(r, leerKvtml(datos, texto, kNombre)), "the same bytes give the same answer");
 }
 
 void comprobarDelimitado(const QByteArray &datos)
 {
-    const ResultadoDeLectura r = leerDelimitado(datos, kNombre);
+    const QString texto = decodificarTexto(datos);
+    const ResultadoDeLectura r = leerDelimitado(texto, kNombre);
     comprobarResultado(r, datos);
-    exigir(iguales(r, leerDelimitado(datos, kNombre)), "the same bytes give the same answer");
+    exigir(iguales(r, leerDelimitado(texto, kNombre)), "the same bytes give the same answer");
 }
 
 void comprobarLectura(const QByteArray &datos)

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void casosConocidos_data();
     void casosConocidos();
     void tablero();
+    void terminoRepetido();
     void categoria_data();
     void categoria();
 };
@@ -172,6 +173,20 @@ void TstHoja::tablero()
         QCOMPARE(respuesta(h, j), esperada.join(QStringLiteral(", ")));
     }
     QVERIFY(h.fuentesTerminos.isEmpty() && h.fuentesDefiniciones.isEmpty());
+}
+
+// "Krone" twice: on paper as on the board, either number answers either definition.
+void TstHoja::terminoRepetido()
+{
+    ListaDePares lista;
+    lista.titulo = QStringLiteral("Monedas");
+    lista.pares = {{QStringLiteral("Krone"), QStringLiteral("Suecia")},
+                   {QStringLiteral("Euro"), QStringLiteral("España")},
+                   {QStringLiteral("Krone"), QStringLiteral("Dinamarca")}};
+    const Hoja h = hojaDe(tablerosDe(lista).constFirst());
+    QCOMPARE(respuesta(h, int(h.definiciones.indexOf(QStringLiteral("Suecia")))), QStringLiteral("1, 3"));
+    QCOMPARE(respuesta(h, int(h.definiciones.indexOf(QStringLiteral("Dinamarca")))), QStringLiteral("1, 3"));
+    QCOMPARE(respuesta(h, int(h.definiciones.indexOf(QStringLiteral("España")))), QStringLiteral("2"));
 }
 
 void TstHoja::categoria_data()

@@ -174,7 +174,7 @@ void TstArchivos::malosNoCambianNada_data()
     QTest::newRow("XML not well formed") << "mal-formado.kvtml";
     QTest::newRow("one pair") << "un-par.csv";
     QTest::newRow("no pairs") << "sin-pares.csv";
-    QTest::newRow("a repeated term") << "termino-repetido.csv";
+    QTest::newRow("one column") << "una-columna.csv";
 }
 
 void TstArchivos::malosNoCambianNada()

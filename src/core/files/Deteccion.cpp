@@ -3,25 +3,15 @@
 
 #include "core/files/Deteccion.h"
 
-#include "core/files/Texto.h"
-
 #include <QString>
 
 namespace tavirindo {
 
 namespace {
 
-// Text files hold no NUL byte, except UTF-16, which announces itself with a BOM.
-bool tieneNul(const QByteArray &datos, const QString &texto)
-{
-    if (detectarCodificacion(datos) == Codificacion::Utf16)
-        return texto.contains(QChar(0));
-    return datos.contains('\0');
-}
-
 // More than one control character in a hundred (line breaks, tabs and form feeds
 // aside) is not something a person typed.
-bool tieneDemasiadosControles(const QString &texto)
+bool tieneDemasiadosControles(QStringView texto)
 {
     qsizetype controles = 0;
     for (const QChar c : texto) {
@@ -40,12 +30,12 @@ bool empiezaComoXml(QStringView texto)
 
 } // namespace
 
-Contenido detectarContenido(const QByteArray &datos)
+Contenido detectarContenido(QStringView texto)
 {
-    if (datos.isEmpty())
+    if (texto.isEmpty())
         return Contenido::Vacio;
-    const QString texto = decodificarTexto(datos);
-    if (tieneNul(datos, texto) || tieneDemasiadosControles(texto))
+    // Text holds no NUL character (UTF-16 announces itself with a BOM, and is decoded).
+    if (texto.contains(QChar(0)) || tieneDemasiadosControles(texto))
         return Contenido::Binario;
     QStringView resto(texto);
     while (!resto.isEmpty() && (resto.front().isSpace() || resto.front() == QChar(0xFEFF)))

@@ -4,7 +4,7 @@
 #pragma once
 // Which reader a file goes to, decided by what it holds rather than by its extension.
 
-#include <QByteArray>
+#include <QStringView>
 
 namespace tavirindo {
 
@@ -15,6 +15,7 @@ enum class Contenido {
     Texto, // CSV, TSV or plain text
 };
 
-Contenido detectarContenido(const QByteArray &datos);
+// texto: the file decoded (decodificarTexto).
+Contenido detectarContenido(QStringView texto);
 
 } // namespace tavirindo

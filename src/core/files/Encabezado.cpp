@@ -38,12 +38,113 @@ const QStringList &palabrasDeDefinicion()
     return palabras;
 }
 
+// The languages a bilingual list names in its header ("Inglés;Español"), in Spanish and
+// in English: at least every language of the desktop's vocabulary collections.
+const QStringList &idiomas()
+{
+    static const QStringList palabras = {
+            // Spanish
+            QStringLiteral("espanol"),
+            QStringLiteral("castellano"),
+            QStringLiteral("ingles"),
+            QStringLiteral("aleman"),
+            QStringLiteral("frances"),
+            QStringLiteral("italiano"),
+            QStringLiteral("portugues"),
+            QStringLiteral("catalan"),
+            QStringLiteral("gallego"),
+            QStringLiteral("vasco"),
+            QStringLiteral("euskera"),
+            QStringLiteral("bulgaro"),
+            QStringLiteral("checo"),
+            QStringLiteral("danes"),
+            QStringLiteral("griego"),
+            QStringLiteral("estonio"),
+            QStringLiteral("fines"),
+            QStringLiteral("finlandes"),
+            QStringLiteral("irlandes"),
+            QStringLiteral("gaelico"),
+            QStringLiteral("hungaro"),
+            QStringLiteral("noruego"),
+            QStringLiteral("bajoaleman"),
+            QStringLiteral("neerlandes"),
+            QStringLiteral("holandes"),
+            QStringLiteral("panyabi"),
+            QStringLiteral("punyabi"),
+            QStringLiteral("polaco"),
+            QStringLiteral("rumano"),
+            QStringLiteral("ruso"),
+            QStringLiteral("eslovaco"),
+            QStringLiteral("esloveno"),
+            QStringLiteral("serbio"),
+            QStringLiteral("sueco"),
+            QStringLiteral("tayiko"),
+            QStringLiteral("turco"),
+            QStringLiteral("ucraniano"),
+            QStringLiteral("latin"),
+            QStringLiteral("chino"),
+            QStringLiteral("japones"),
+            QStringLiteral("arabe"),
+            QStringLiteral("quechua"),
+            QStringLiteral("guarani"),
+            QStringLiteral("hebreo"),
+            QStringLiteral("coreano"),
+            // English
+            QStringLiteral("spanish"),
+            QStringLiteral("castilian"),
+            QStringLiteral("english"),
+            QStringLiteral("german"),
+            QStringLiteral("french"),
+            QStringLiteral("italian"),
+            QStringLiteral("portuguese"),
+            QStringLiteral("galician"),
+            QStringLiteral("basque"),
+            QStringLiteral("bulgarian"),
+            QStringLiteral("czech"),
+            QStringLiteral("danish"),
+            QStringLiteral("greek"),
+            QStringLiteral("estonian"),
+            QStringLiteral("finnish"),
+            QStringLiteral("irish"),
+            QStringLiteral("gaelic"),
+            QStringLiteral("hungarian"),
+            QStringLiteral("norwegian"),
+            QStringLiteral("bokmal"),
+            QStringLiteral("nynorsk"),
+            QStringLiteral("lowgerman"),
+            QStringLiteral("dutch"),
+            QStringLiteral("punjabi"),
+            QStringLiteral("panjabi"),
+            QStringLiteral("polish"),
+            QStringLiteral("romanian"),
+            QStringLiteral("russian"),
+            QStringLiteral("slovak"),
+            QStringLiteral("slovenian"),
+            QStringLiteral("slovene"),
+            QStringLiteral("serbian"),
+            QStringLiteral("swedish"),
+            QStringLiteral("tajik"),
+            QStringLiteral("turkish"),
+            QStringLiteral("ukrainian"),
+            QStringLiteral("chinese"),
+            QStringLiteral("japanese"),
+            QStringLiteral("arabic"),
+            QStringLiteral("hebrew"),
+            QStringLiteral("korean"),
+    };
+    return palabras;
+}
+
 } // namespace
 
 bool esEncabezado(const QStringList &campos)
 {
-    return campos.size() >= 2 && palabrasDeTermino().contains(palabraSinAcentos(campos.at(0)))
-            && palabrasDeDefinicion().contains(palabraSinAcentos(campos.at(1)));
+    if (campos.size() < 2)
+        return false;
+    const QString primera = palabraSinAcentos(campos.at(0));
+    const QString segunda = palabraSinAcentos(campos.at(1));
+    return (palabrasDeTermino().contains(primera) || idiomas().contains(primera))
+            && (palabrasDeDefinicion().contains(segunda) || idiomas().contains(segunda));
 }
 
 } // namespace tavirindo

@@ -12,7 +12,9 @@ namespace tavirindo {
 // "term" (término, palabra, pregunta, concepto, term, word, question, front...) and
 // its second one of the words for "definition" (definición, significado, respuesta,
 // traducción, definition, meaning, answer, back...), compared without case, accents
-// or punctuation, singular or plural.
+// or punctuation, singular or plural. A language's name, in Spanish or in English,
+// stands for either column ("Inglés;Español", "English;Spanish"). A line with one
+// such word only ("question;pregunta") is a pair.
 bool esEncabezado(const QStringList &campos);
 
 } // namespace tavirindo

@@ -8,11 +8,12 @@
 
 #include "core/files/Par.h"
 
-#include <QByteArray>
+#include <QStringView>
 
 namespace tavirindo {
 
-// nombre: the file's name, for messages; its base name is the list's title.
-ResultadoDeLectura leerDelimitado(const QByteArray &datos, const QString &nombre);
+// texto: the file decoded (decodificarTexto). nombre: the file's name, for messages; its
+// base name is the list's title.
+ResultadoDeLectura leerDelimitado(QStringView texto, const QString &nombre);
 
 } // namespace tavirindo

@@ -3,6 +3,7 @@
 
 #include "core/files/LectorKvtml.h"
 
+#include "core/files/Limites.h"
 #include "core/files/Mensajes.h"
 #include "core/files/Texto.h"
 
@@ -22,59 +23,66 @@ struct Entrada
     QString termino; // translation 0, <text>
     QString comentario; // translation 0, <comment>
     QString traduccion; // translation 1, <text>
+    int lineaTermino = 0;
+    int lineaComentario = 0;
+    int lineaTraduccion = 0;
     bool inactiva = false;
-    int linea = 0;
 };
 
 // XML must start with its declaration, but a file that starts with blank lines is
 // still meant as XML: they are cut off, and counted back into every line number.
 struct SinBlancosIniciales
 {
-    QByteArray datos;
+    QStringView texto;
     int lineas = 0;
 };
 
-SinBlancosIniciales quitarBlancosIniciales(const QByteArray &datos)
+SinBlancosIniciales quitarBlancosIniciales(QStringView texto)
 {
-    qsizetype i = datos.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype inicio = i;
+    qsizetype i = texto.startsWith(QChar(0xFEFF)) ? 1 : 0;
     int lineas = 0;
-    for (; i < datos.size(); ++i) {
-        const char c = datos.at(i);
-        if (c == '\n' || (c == '\r' && (i + 1 == datos.size() || datos.at(i + 1) != '\n')))
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 == texto.size() || texto.at(i + 1) != u'\n')))
             ++lineas;
-        else if (c != ' ' && c != '\t' && c != '\r')
+        else if (c != u' ' && c != u'\t' && c != u'\r')
             break;
     }
-    if (i == inicio)
-        return {datos, 0};
-    return {datos.mid(i), lineas};
+    return {texto.mid(i), lineas};
 }
 
-// True when the XML declaration names UTF-8 or no encoding at all.
-bool declaraUtf8(const QByteArray &datos)
+// The encoding the XML declaration names, or an empty string when it names none.
+QString codificacionDeclarada(QStringView texto)
 {
     static const QRegularExpression declaracion(QStringLiteral(R"(^<\?xml[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"));
-    const QRegularExpressionMatch m = declaracion.match(QString::fromLatin1(datos.left(200)));
-    if (!m.hasMatch())
-        return true;
-    const QString codificacion = m.captured(1).trimmed();
-    return codificacion.compare(u"UTF-8", Qt::CaseInsensitive) == 0
-            || codificacion.compare(u"UTF8", Qt::CaseInsensitive) == 0;
+    return declaracion.match(texto.left(200).toString()).captured(1).trimmed();
+}
+
+// The text was decoded once, by the rules every list follows (UTF-16 by its BOM, else
+// UTF-8 with stray bytes as Windows-1252). The XML is read from that text unless its
+// declaration names some other encoding, which the XML reader then applies to the bytes.
+bool leerDesdeElTexto(QStringView texto)
+{
+    const QString codificacion = codificacionDeclarada(texto);
+    return codificacion.isEmpty() || codificacion.startsWith(u"UTF", Qt::CaseInsensitive);
 }
 
 class LectorKvtml
 {
 public:
-    LectorKvtml(const QByteArray &datos, const QString &nombre)
-        : sinBlancos_(quitarBlancosIniciales(datos)), nombre_(nombre)
+    LectorKvtml(const QByteArray &datos, QStringView texto, const QString &nombre)
+        : sinBlancos_(quitarBlancosIniciales(texto)), nombre_(nombre)
     {
-        // A file that says (or lets it be assumed) it is UTF-8 but is not was saved by
-        // an editor in the Windows code page: it is read as such, like a CSV file.
-        if (detectarCodificacion(sinBlancos_.datos) == Codificacion::Windows1252 && declaraUtf8(sinBlancos_.datos))
-            xml_.addData(desdeWindows1252(sinBlancos_.datos));
-        else
-            xml_.addData(sinBlancos_.datos);
+        if (leerDesdeElTexto(sinBlancos_.texto)) {
+            xml_.addData(sinBlancos_.texto.toString());
+        } else {
+            // Counted in bytes this time: blank lines are one byte a character.
+            qsizetype i = 0;
+            while (i < datos.size()
+                   && (datos.at(i) == ' ' || datos.at(i) == '\t' || datos.at(i) == '\r' || datos.at(i) == '\n'))
+                ++i;
+            xml_.addData(datos.mid(i));
+        }
     }
 
     ResultadoDeLectura leer()
@@ -98,6 +106,8 @@ public:
         const QString version = xml_.attributes().value(QStringLiteral("version")).trimmed().toString();
         const bool antigua = version.isEmpty() || version.startsWith(u'1');
         ListaDePares lista = antigua ? leerVersion1() : leerVersion2();
+        if (lineaMuyAnidada_ != 0)
+            return ErrorDeLectura {mensajes::xmlMuyAnidado(nombre_, lineaMuyAnidada_)};
 
         // What follows the root must be well formed too.
         while (!xml_.atEnd())
@@ -123,7 +133,47 @@ private:
         return {mensajes::xmlMalFormado(nombre_, linea(), xml_.columnNumber())};
     }
 
-    QString texto() { return normalizarTexto(xml_.readElementText(QXmlStreamReader::IncludeChildElements)); }
+    // The next child element of the current one, as readNextStartElement(), unless the
+    // reading stopped: a file nested too deeply stops it at once.
+    bool siguienteHijo() { return lineaMuyAnidada_ == 0 && xml_.readNextStartElement(); }
+
+    // Steps over the current element and everything inside it, counting the depth
+    // rather than recursing: a file that nests deeper than any word list is refused.
+    void saltar() { recorrer(nullptr); }
+
+    // The text of the current element, with the text of any elements inside it (a word
+    // list may mark up a word), read in a loop with the same depth limit.
+    QString texto()
+    {
+        QString texto;
+        recorrer(&texto);
+        return normalizarTexto(texto);
+    }
+
+    void recorrer(QString *texto)
+    {
+        int profundidad = 1;
+        while (profundidad > 0 && !xml_.atEnd()) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++profundidad > limites::kProfundidadXmlMaxima) {
+                    lineaMuyAnidada_ = linea();
+                    return;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --profundidad;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                if (texto)
+                    texto->append(xml_.text());
+                break;
+            default:
+                break;
+            }
+        }
+    }
 
     // Inside <kvtml version="2.0">. Only <entries> holds entries: the lessons and word
     // types name entries by id, and are not entries themselves.
@@ -132,37 +182,45 @@ private:
         ListaDePares lista;
         int identificadores = 0;
         QList<Entrada> entradas;
-        while (xml_.readNextStartElement()) {
+        while (siguienteHijo()) {
             if (xml_.name() == u"information") {
-                while (xml_.readNextStartElement()) {
+                while (siguienteHijo()) {
                     if (xml_.name() == u"title")
                         lista.titulo = texto().simplified();
                     else
-                        xml_.skipCurrentElement();
+                        saltar();
                 }
             } else if (xml_.name() == u"identifiers") {
-                while (xml_.readNextStartElement()) {
+                while (siguienteHijo()) {
                     if (xml_.name() == u"identifier")
                         ++identificadores;
-                    xml_.skipCurrentElement();
+                    saltar();
                 }
             } else if (xml_.name() == u"entries") {
-                while (xml_.readNextStartElement()) {
+                while (siguienteHijo()) {
                     if (xml_.name() == u"entry")
                         entradas.append(leerEntrada());
                     else
-                        xml_.skipCurrentElement();
+                        saltar();
                 }
             } else {
-                xml_.skipCurrentElement();
+                saltar();
             }
         }
         // With two languages the definition is the second one; a one-language list
         // keeps it in the comment.
+        const bool dosIdiomas = identificadores >= 2;
+        const auto definicion
+                = [&](const Entrada &e) -> const QString & { return dosIdiomas ? e.traduccion : e.comentario; };
+        const auto completa = [&](const Entrada &e) { return !e.termino.isEmpty() && !definicion(e).isEmpty(); };
+        // Entries marked inactive are left out, as the vocabulary programs do, unless
+        // every entry is: then the list was saved that way and is played whole.
+        const bool todasInactivas = std::none_of(entradas.cbegin(), entradas.cend(),
+                                                 [&](const Entrada &e) { return completa(e) && !e.inactiva; });
         for (const Entrada &e : std::as_const(entradas)) {
-            const QString &definicion = identificadores >= 2 ? e.traduccion : e.comentario;
-            if (!e.inactiva && !e.termino.isEmpty() && !definicion.isEmpty())
-                lista.pares.append(Par {e.termino, definicion, e.linea});
+            if (completa(e) && (todasInactivas || !e.inactiva))
+                lista.pares.append(Par {e.termino, definicion(e), e.lineaTermino,
+                                        dosIdiomas ? e.lineaTraduccion : e.lineaComentario});
         }
         return lista;
     }
@@ -170,14 +228,13 @@ private:
     Entrada leerEntrada()
     {
         Entrada entrada;
-        entrada.linea = linea();
-        while (xml_.readNextStartElement()) {
+        while (siguienteHijo()) {
             if (xml_.name() == u"inactive")
-                entrada.inactiva = xml_.readElementText().trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
+                entrada.inactiva = texto().compare(u"true", Qt::CaseInsensitive) == 0;
             else if (xml_.name() == u"translation")
                 leerTraduccion(entrada);
             else
-                xml_.skipCurrentElement();
+                saltar();
         }
         return entrada;
     }
@@ -185,21 +242,24 @@ private:
     void leerTraduccion(Entrada &entrada)
     {
         const QString id = xml_.attributes().value(QStringLiteral("id")).trimmed().toString();
-        QString textoPrincipal;
-        QString comentario;
-        while (xml_.readNextStartElement()) {
-            if (xml_.name() == u"text")
-                textoPrincipal = texto();
-            else if (xml_.name() == u"comment")
-                comentario = texto();
-            else
-                xml_.skipCurrentElement();
-        }
-        if (id == u"0") {
-            entrada.termino = textoPrincipal;
-            entrada.comentario = comentario;
-        } else if (id == u"1") {
-            entrada.traduccion = textoPrincipal;
+        while (siguienteHijo()) {
+            const bool esTexto = xml_.name() == u"text";
+            if (!esTexto && xml_.name() != u"comment") {
+                saltar();
+                continue;
+            }
+            const int lineaDelTexto = linea();
+            const QString leido = texto();
+            if (id == u"0" && esTexto) {
+                entrada.termino = leido;
+                entrada.lineaTermino = lineaDelTexto;
+            } else if (id == u"0") {
+                entrada.comentario = leido;
+                entrada.lineaComentario = lineaDelTexto;
+            } else if (id == u"1" && esTexto) {
+                entrada.traduccion = leido;
+                entrada.lineaTraduccion = lineaDelTexto;
+            }
         }
     }
 
@@ -209,24 +269,25 @@ private:
     {
         ListaDePares lista;
         lista.titulo = xml_.attributes().value(QStringLiteral("title")).toString().simplified();
-        while (xml_.readNextStartElement()) {
+        while (siguienteHijo()) {
             if (xml_.name() != u"e") {
-                xml_.skipCurrentElement();
+                saltar();
                 continue;
             }
             Par par;
-            par.linea = linea();
             bool hayTermino = false;
             bool hayDefinicion = false;
-            while (xml_.readNextStartElement()) {
+            while (siguienteHijo()) {
                 if (xml_.name() == u"o" && !hayTermino) {
+                    par.linea = linea();
                     par.termino = texto();
                     hayTermino = true;
                 } else if (xml_.name() == u"t" && !hayDefinicion) {
+                    par.lineaDefinicion = linea();
                     par.definicion = texto();
                     hayDefinicion = true;
                 } else {
-                    xml_.skipCurrentElement();
+                    saltar();
                 }
             }
             if (!par.termino.isEmpty() && !par.definicion.isEmpty())
@@ -238,13 +299,14 @@ private:
     const SinBlancosIniciales sinBlancos_;
     const QString nombre_;
     QXmlStreamReader xml_;
+    int lineaMuyAnidada_ = 0; // where the file nests too deeply, or 0
 };
 
 } // namespace
 
-ResultadoDeLectura leerKvtml(const QByteArray &datos, const QString &nombre)
+ResultadoDeLectura leerKvtml(const QByteArray &datos, QStringView texto, const QString &nombre)
 {
-    return LectorKvtml(datos, nombre).leer();
+    return LectorKvtml(datos, texto, nombre).leer();
 }
 
 } // namespace tavirindo

@@ -12,7 +12,9 @@
 
 namespace tavirindo {
 
-// nombre: the file's name, for messages and as the title when the file has none.
-ResultadoDeLectura leerKvtml(const QByteArray &datos, const QString &nombre);
+// datos: the file's bytes; texto: the same decoded (decodificarTexto), which is what is
+// read unless the XML declares an encoding of its own. nombre: the file's name, for
+// messages and as the title when the file has none.
+ResultadoDeLectura leerKvtml(const QByteArray &datos, QStringView texto, const QString &nombre);
 
 } // namespace tavirindo

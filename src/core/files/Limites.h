@@ -14,5 +14,8 @@ inline constexpr int kCaracteresMaximos = 500; // per term or definition
 inline constexpr int kParesMaximos = 1000;
 inline constexpr int kParesMinimos = 2;
 inline constexpr int kParesPorTablero = 10;
+// Elements inside elements, counted from the one being read: a word list nests a few,
+// and a file that nests hundreds is an attack on the reader, not a list.
+inline constexpr int kProfundidadXmlMaxima = 64;
 
 } // namespace tavirindo::limites

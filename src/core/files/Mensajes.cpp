@@ -14,16 +14,6 @@ QString abrir(const QString &nombre, const QString &motivo)
     return QStringLiteral("No se pudo abrir «%1»: %2.").arg(nombre, motivo);
 }
 
-// A repeated term is quoted in the message; a very long one is cut.
-QString citado(const QString &texto)
-{
-    constexpr int kMaximo = 60;
-    QString simple = texto.simplified();
-    if (simple.size() > kMaximo)
-        simple = simple.left(kMaximo - 1) + QStringLiteral("…");
-    return QStringLiteral("«") + simple + QStringLiteral("»");
-}
-
 } // namespace
 
 QString noExiste(const QString &nombre) { return abrir(nombre, QStringLiteral("el archivo no existe")); }
@@ -96,10 +86,9 @@ QString unSoloPar(const QString &nombre)
                                 "menos dos"));
 }
 
-QString demasiadosPares(const QString &nombre, int cuantos)
+QString demasiadosPares(const QString &nombre)
 {
-    return abrir(nombre,
-                 QStringLiteral("contiene %1 pares, y el máximo es %2").arg(cuantos).arg(limites::kParesMaximos));
+    return abrir(nombre, QStringLiteral("contiene más pares que el máximo de %1").arg(limites::kParesMaximos));
 }
 
 QString terminoLargo(const QString &nombre, int linea, int caracteres)
@@ -120,12 +109,20 @@ QString definicionLarga(const QString &nombre, int linea, int caracteres)
                          .arg(limites::kCaracteresMaximos));
 }
 
-QString terminoRepetido(const QString &nombre, const QString &termino, int primera, int segunda)
+QString xmlMuyAnidado(const QString &nombre, qint64 linea)
 {
-    // One pass of arg(): a term that holds "%2" stays as written.
     return abrir(nombre,
-                 QStringLiteral("el término %1 aparece dos veces, en las líneas %2 y %3")
-                         .arg(citado(termino), QString::number(primera), QString::number(segunda)));
+                 QStringLiteral("el XML pone más de %1 elementos uno dentro de otro en la línea %2, y una lista "
+                                "de palabras no los necesita")
+                         .arg(limites::kProfundidadXmlMaxima)
+                         .arg(linea));
+}
+
+QString unaSolaColumna(const QString &nombre)
+{
+    return abrir(nombre,
+                 QStringLiteral("tiene una sola columna; cada fila lleva el término en la primera columna y su "
+                                "definición en la segunda"));
 }
 
 QString noSePudoGuardar(const QString &nombre, const QString &motivo)

@@ -24,10 +24,11 @@ QString xmlConEntidades(const QString &nombre, qint64 linea);
 QString comillaSinCerrar(const QString &nombre, int linea);
 QString sinPares(const QString &nombre);
 QString unSoloPar(const QString &nombre);
-QString demasiadosPares(const QString &nombre, int cuantos);
+QString demasiadosPares(const QString &nombre);
 QString terminoLargo(const QString &nombre, int linea, int caracteres);
 QString definicionLarga(const QString &nombre, int linea, int caracteres);
-QString terminoRepetido(const QString &nombre, const QString &termino, int primera, int segunda);
+QString xmlMuyAnidado(const QString &nombre, qint64 linea);
+QString unaSolaColumna(const QString &nombre);
 
 QString noSePudoGuardar(const QString &nombre, const QString &motivo);
 

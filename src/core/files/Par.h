@@ -15,7 +15,8 @@ struct Par
 {
     QString termino;
     QString definicion;
-    int linea = 0; // 1-based line in the source file, for messages; 0 when made in memory
+    int linea = 0; // 1-based line of the term in the source file, for messages; 0 when made in memory
+    int lineaDefinicion = 0; // the definition's line where it stands apart, else 0
 };
 
 // The line says where a pair came from, not what it is: two files with the same

@@ -7,128 +7,111 @@ namespace tavirindo {
 
 namespace {
 
-// Builds one record at a time; a quote opens a quoted field only at the start of the
-// field (spaces before it allowed, as people type "perro, \"un animal\"").
-class Partidor
-{
-public:
-    Partidor(QStringView texto, QChar separador) : texto_(texto), separador_(separador) { }
-
-    Registros partir()
-    {
-        empezarRegistro();
-        while (i_ < texto_.size()) {
-            const QChar c = texto_.at(i_);
-            if (c == separador_) {
-                ++i_;
-                cerrarCampo();
-            } else if (c == u'\r' || c == u'\n') {
-                saltarFinDeLinea();
-                cerrarRegistro();
-                empezarRegistro();
-            } else if (c == u'"' && campo_.trimmed().isEmpty() && !tuvoComillas_) {
-                leerEntreComillas();
-            } else {
-                campo_.append(c);
-                ++i_;
-            }
-        }
-        if (!registro_.campos.isEmpty() || !campo_.isEmpty() || tuvoComillas_)
-            cerrarRegistro();
-        return std::move(resultado_);
-    }
-
-private:
-    void leerEntreComillas()
-    {
-        const int abre = linea_;
-        campo_.clear();
-        tuvoComillas_ = true;
-        ++i_;
-        while (i_ < texto_.size()) {
-            const QChar c = texto_.at(i_);
-            if (c == u'"') {
-                if (i_ + 1 < texto_.size() && texto_.at(i_ + 1) == u'"') {
-                    campo_.append(u'"');
-                    i_ += 2;
-                    continue;
-                }
-                ++i_;
-                // Whatever follows up to the separator joins the field; anything but
-                // spaces there is noted (see Separador.cpp).
-                for (qsizetype j = i_; j < texto_.size(); ++j) {
-                    const QChar d = texto_.at(j);
-                    if (d == separador_ || d == u'\r' || d == u'\n')
-                        break;
-                    if (!d.isSpace()) {
-                        registro_.comillaSuelta = true;
-                        break;
-                    }
-                }
-                return;
-            }
-            if (c == u'\r' || c == u'\n') {
-                const qsizetype antes = i_;
-                saltarFinDeLinea();
-                campo_.append(texto_.mid(antes, i_ - antes));
-                continue;
-            }
-            campo_.append(c);
-            ++i_;
-        }
-        if (resultado_.comillaSinCerrar == 0)
-            resultado_.comillaSinCerrar = abre;
-    }
-
-    void saltarFinDeLinea()
-    {
-        if (texto_.at(i_) == u'\r' && i_ + 1 < texto_.size() && texto_.at(i_ + 1) == u'\n')
-            ++i_;
-        ++i_;
-        ++linea_;
-    }
-
-    void empezarRegistro()
-    {
-        registro_ = Registro {{}, linea_, false};
-        campo_.clear();
-        tuvoComillas_ = false;
-    }
-
-    void cerrarCampo()
-    {
-        registro_.campos.append(campo_);
-        campo_.clear();
-        tuvoComillas_ = false;
-    }
-
-    void cerrarRegistro()
-    {
-        cerrarCampo();
-        resultado_.registros.append(std::move(registro_));
-    }
-
-    QStringView texto_;
-    QChar separador_;
-    qsizetype i_ = 0;
-    int linea_ = 1;
-    Registro registro_;
-    QString campo_;
-    bool tuvoComillas_ = false;
-    Registros resultado_;
-};
+constexpr qsizetype kCamposGuardados = 2;
 
 } // namespace
 
-Registros partirRegistros(QStringView texto, QChar separador) { return Partidor(texto, separador).partir(); }
-
-bool estaEnBlanco(const Registro &registro)
+std::optional<Registro> LectorDeRegistros::siguiente()
 {
-    for (const QString &campo : registro.campos) {
-        if (!campo.trimmed().isEmpty())
-            return false;
+    while (i_ < texto_.size()) {
+        Registro registro;
+        registro.linea = linea_;
+        conTexto_ = false;
+        bool finDeRegistro = false;
+        while (i_ < texto_.size() && !finDeRegistro) {
+            const QChar c = texto_.at(i_);
+            if (c == separador_) {
+                ++i_;
+                cerrarCampo(registro);
+            } else if (c == u'\r' || c == u'\n') {
+                saltarFinDeLinea();
+                finDeRegistro = true;
+            } else if (c == u'"' && soloEspacios_ && !tuvoComillas_) {
+                // A quote opens a quoted field only at the start of the field; spaces
+                // before it are allowed, as people type «perro, "un animal"».
+                leerEntreComillas(registro);
+            } else {
+                const bool espacio = c.isSpace();
+                if (!espacio) {
+                    soloEspacios_ = false;
+                    conTexto_ = true;
+                    if (trasComillas_)
+                        registro.comillaSuelta = true;
+                    if (registro.numeroDeCampos >= kCamposGuardados)
+                        registro.textoTrasLaSegunda = true;
+                }
+                if (registro.numeroDeCampos < kCamposGuardados)
+                    campo_.append(c);
+                ++i_;
+            }
+        }
+        cerrarCampo(registro);
+        if (conTexto_)
+            return registro;
     }
-    return true;
+    return std::nullopt;
+}
+
+void LectorDeRegistros::leerEntreComillas(Registro &registro)
+{
+    const int abre = linea_;
+    const bool guardar = registro.numeroDeCampos < kCamposGuardados;
+    campo_.clear();
+    tuvoComillas_ = true;
+    soloEspacios_ = false;
+    conTexto_ = true; // "" is a field, even when empty
+    ++i_;
+    while (i_ < texto_.size()) {
+        const QChar c = texto_.at(i_);
+        if (c == u'"') {
+            if (i_ + 1 < texto_.size() && texto_.at(i_ + 1) == u'"') {
+                if (guardar)
+                    campo_.append(u'"');
+                else
+                    registro.textoTrasLaSegunda = true;
+                i_ += 2;
+                continue;
+            }
+            ++i_;
+            // Whatever follows up to the separator joins the field; anything but
+            // spaces there is noted (see Separador.cpp).
+            trasComillas_ = true;
+            return;
+        }
+        if (c == u'\r' || c == u'\n') {
+            const qsizetype antes = i_;
+            saltarFinDeLinea();
+            if (guardar)
+                campo_.append(texto_.mid(antes, i_ - antes));
+            continue;
+        }
+        if (guardar)
+            campo_.append(c);
+        else if (!c.isSpace())
+            registro.textoTrasLaSegunda = true;
+        ++i_;
+    }
+    if (comillaSinCerrar_ == 0)
+        comillaSinCerrar_ = abre;
+}
+
+void LectorDeRegistros::saltarFinDeLinea()
+{
+    if (texto_.at(i_) == u'\r' && i_ + 1 < texto_.size() && texto_.at(i_ + 1) == u'\n')
+        ++i_;
+    ++i_;
+    ++linea_;
+}
+
+void LectorDeRegistros::cerrarCampo(Registro &registro)
+{
+    if (registro.numeroDeCampos < kCamposGuardados)
+        registro.campos.append(campo_);
+    ++registro.numeroDeCampos;
+    campo_.clear();
+    soloEspacios_ = true;
+    tuvoComillas_ = false;
+    trasComillas_ = false;
 }
 
 } // namespace tavirindo

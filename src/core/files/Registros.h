@@ -4,30 +4,55 @@
 #pragma once
 // Delimited text (CSV, TSV) split into records as RFC 4180 says: a field in double
 // quotes may hold the separator, line breaks and doubled quotes; lines end in CRLF,
-// LF or CR.
+// LF or CR. Read one record at a time, in one pass: time grows with the text, and
+// memory with the record at hand, whatever the text holds.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace tavirindo {
 
 struct Registro
 {
-    QStringList campos; // as written, untrimmed
+    QStringList campos; // the first two fields (all a pair needs), as written, untrimmed
+    qsizetype numeroDeCampos = 0; // all of them
     int linea = 0; // 1-based line where the record starts
     bool comillaSuelta = false; // text after a closing quote: likely the wrong separator
+    bool textoTrasLaSegunda = false; // a field after the second holds text
 };
 
-struct Registros
+class LectorDeRegistros
 {
-    QList<Registro> registros;
-    int comillaSinCerrar = 0; // line of a quote that is never closed, or 0
+public:
+    LectorDeRegistros(QStringView texto, QChar separador) : texto_(texto), separador_(separador) { }
+
+    // The next record that holds some text; blank lines are stepped over, and cost
+    // nothing but the reading. Nothing at the end of the text.
+    std::optional<Registro> siguiente();
+
+    // The line of a quote never closed (it runs to the end of the text), or 0.
+    int comillaSinCerrar() const { return comillaSinCerrar_; }
+
+private:
+    void leerEntreComillas(Registro &registro);
+    void cerrarCampo(Registro &registro);
+    void saltarFinDeLinea();
+
+    QStringView texto_;
+    QChar separador_;
+    qsizetype i_ = 0;
+    int linea_ = 1;
+    int comillaSinCerrar_ = 0;
+    // The field being read: its text (kept for the first two fields only), whether it
+    // was quoted, whether anything but spaces came after its closing quote.
+    QString campo_;
+    bool soloEspacios_ = true;
+    bool tuvoComillas_ = false;
+    bool trasComillas_ = false;
+    bool conTexto_ = false; // the record so far holds more than white space
 };
-
-Registros partirRegistros(QStringView texto, QChar separador);
-
-// A record with no text in any field: a blank line.
-bool estaEnBlanco(const Registro &registro);
 
 } // namespace tavirindo

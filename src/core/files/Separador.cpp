@@ -3,8 +3,11 @@
 
 #include "core/files/Separador.h"
 
+#include "core/files/Registros.h"
+
 #include <QHash>
 
+#include <array>
 #include <optional>
 
 namespace tavirindo {
@@ -17,21 +20,23 @@ struct Cuenta
     qsizetype iguales = 0; // lines with the most common number of fields
     qsizetype columnas = 0; // that number
     qsizetype conDosOMas = 0; // lines with two fields or more
+    qsizetype sueltas = 0; // lines with a quoted field that goes on past its closing quote
 };
 
-Cuenta contar(const Registros &partido)
+Cuenta contar(QStringView texto, QChar separador)
 {
     Cuenta cuenta;
     QHash<qsizetype, qsizetype> porCampos;
-    for (const Registro &r : partido.registros) {
-        if (estaEnBlanco(r))
-            continue;
+    LectorDeRegistros lector(texto, separador);
+    while (const std::optional<Registro> r = lector.siguiente()) {
         ++cuenta.lineas;
         // A quoted field that goes on past its closing quote was split at the wrong
         // character (a comma-separated file read at its semicolons, say).
-        if (r.comillaSuelta)
+        if (r->comillaSuelta) {
+            ++cuenta.sueltas;
             continue;
-        const qsizetype n = r.campos.size();
+        }
+        const qsizetype n = r->numeroDeCampos;
         if (n >= 2)
             ++cuenta.conDosOMas;
         const qsizetype veces = ++porCampos[n];
@@ -49,22 +54,26 @@ bool esConsistente(const Cuenta &c) { return c.columnas >= 2 && c.iguales * 2 >=
 
 } // namespace
 
-Separado elegirSeparador(QStringView texto)
+QChar elegirSeparador(QStringView texto)
 {
-    constexpr QChar kCandidatos[] = {u'\t', u';', u','};
-    std::optional<Separado> mejor;
+    constexpr std::array<QChar, 3> kCandidatos = {u'\t', u';', u','};
+    std::optional<QChar> consistente;
+    QChar mejor = kCandidatos.front();
     qsizetype mejorConDosOMas = -1;
     for (const QChar candidato : kCandidatos) {
-        Registros partido = partirRegistros(texto, candidato);
-        const Cuenta cuenta = contar(partido);
-        if (esConsistente(cuenta))
-            return Separado {candidato, std::move(partido)};
+        const Cuenta cuenta = contar(texto, candidato);
+        // Split at the wrong character, the lines inside a quoted field that spans lines
+        // can still look consistent; the right one leaves no quote loose.
+        if (esConsistente(cuenta) && cuenta.sueltas == 0)
+            return candidato;
+        if (esConsistente(cuenta) && !consistente)
+            consistente = candidato;
         if (cuenta.conDosOMas > mejorConDosOMas) {
             mejorConDosOMas = cuenta.conDosOMas;
-            mejor = Separado {candidato, std::move(partido)};
+            mejor = candidato;
         }
     }
-    return std::move(*mejor);
+    return consistente.value_or(mejor);
 }
 
 } // namespace tavirindo

@@ -4,21 +4,18 @@
 #pragma once
 // Which character separates the columns of a delimited text.
 
-#include "core/files/Registros.h"
+#include <QChar>
+#include <QStringView>
 
 namespace tavirindo {
 
-struct Separado
-{
-    QChar separador;
-    Registros registros; // the text split with it
-};
-
-// The rule: a candidate (tab, then semicolon, then comma) is taken when at least half
-// of the non-blank lines split into one same number of fields, two or more, with every
-// quoted field ending at a separator or at the end of the line; the first candidate
-// that does is used. When none does, the one that gives the most such lines of two
-// fields or more is used (tab on a tie).
-Separado elegirSeparador(QStringView texto);
+// The rule: a candidate (tab, then semicolon, then comma) is consistent when at least
+// half of the non-blank lines split into one same number of fields, two or more, not
+// counting lines where a quoted field goes on past its closing quote. The first
+// consistent candidate that leaves no such loose quote is used; else the first
+// consistent one; when none is, the one that gives the most lines of two fields or
+// more (tab on a tie). Each candidate is one counting pass over the
+// text; nothing of it is kept.
+QChar elegirSeparador(QStringView texto);
 
 } // namespace tavirindo

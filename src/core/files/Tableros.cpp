@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace tavirindo {
 
 namespace {
@@ -19,9 +21,11 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
     QStringList textos; // distinct definitions, first spelling kept
     QList<QList<int>> filas; // term rows of each
     QHash<QString, int> indice; // comparison key -> position in textos
+    QHash<QString, QList<int>> filasDelTermino; // comparison key -> rows that bear it
     for (int fila = 0; fila < pares.size(); ++fila) {
         const Par &par = pares.at(fila);
         tablero.terminos.append(par.termino);
+        filasDelTermino[claveDeComparacion(par.termino)].append(fila);
         const QString clave = claveDeComparacion(par.definicion);
         auto it = indice.constFind(clave);
         if (it == indice.cend()) {
@@ -30,6 +34,16 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
             filas.append(QList<int> {});
         }
         filas[it.value()].append(fila);
+    }
+    // A term written twice is two boxes the player cannot tell apart, so each of their
+    // definitions accepts both, in either order.
+    for (QList<int> &aceptadas : filas) {
+        QList<int> todas;
+        for (const int fila : std::as_const(aceptadas))
+            todas += filasDelTermino.value(claveDeComparacion(pares.at(fila).termino));
+        std::sort(todas.begin(), todas.end());
+        todas.erase(std::unique(todas.begin(), todas.end()), todas.end());
+        aceptadas = std::move(todas);
     }
     for (const int i : permutacion(int(textos.size()), semilla)) {
         tablero.definiciones.append(textos.at(i));

@@ -23,7 +23,8 @@ struct TableroDeArchivo
 };
 
 // One definition written for several terms of a board is one box that accepts each of
-// them; the order is the same every time for the same list (see Mezcla.h).
+// them; mirrored, a term written twice on a board is two boxes, and each definition of
+// either accepts both. The order is the same every time for the same list (see Mezcla.h).
 QList<TableroDeArchivo> tablerosDe(const ListaDePares &lista);
 
 } // namespace tavirindo

@@ -9,15 +9,16 @@
 
 namespace tavirindo {
 
-enum class Codificacion { Utf8, Utf16, Windows1252 };
-
-// UTF-8 with or without BOM; UTF-16 when a BOM says so; anything else that is not
-// valid UTF-8 is taken as Windows-1252 (what older spreadsheets on Windows save).
-Codificacion detectarCodificacion(const QByteArray &datos);
+// UTF-16 when a BOM says so; else UTF-8 (with or without BOM), where each byte that is
+// not part of a well-formed UTF-8 sequence is read as Windows-1252 (what older
+// spreadsheets on Windows save): a file wholly in that code page reads as such, and a
+// UTF-8 file with one stray byte keeps its accents.
 QString decodificarTexto(const QByteArray &datos);
-QString desdeWindows1252(const QByteArray &datos);
+QString desdeUtf8OWindows1252(QByteArrayView datos);
+QString desdeWindows1252(QByteArrayView datos);
 
-// A text as it will be shown: line breaks as LF, control characters dropped, trimmed.
+// A text as it will be shown: line breaks as LF; control characters, non-characters and
+// unpaired surrogates dropped; trimmed.
 QString normalizarTexto(const QString &texto);
 
 // Two texts with the same key are the same for the player (case and spacing aside).

@@ -69,6 +69,21 @@ int Juego::agregarTablero(DatosDeTablero datos)
     return int(items_.size());
 }
 
+void Juego::reemplazarTablero(int k, DatosDeTablero datos)
+{
+    retirarTablero(k);
+    deArchivos_[size_t(k - 1 - catalogo::total)] = std::move(datos);
+}
+
+void Juego::retirarTablero(int k)
+{
+    if (tablero(k)) {
+        pantalla_.cerrarCuestionario(k);
+        tableros_[size_t(k - 1)].reset();
+    }
+    setItem(k, Marca::Nuevo, true);
+}
+
 DatosDeTablero Juego::datos(int k) const
 {
     return k <= catalogo::total ? datosDe(k) : deArchivos_[size_t(k - 1 - catalogo::total)];

@@ -49,6 +49,11 @@ public:
     // A board of a teacher's word list joins the quizzes, after the 94 built-in ones:
     // the same guard, counters and reset. Returns its k.
     int agregarTablero(DatosDeTablero datos);
+    // A board of a file that a newer version of the list replaces (the editor's tries):
+    // its window closes, and it comes back as a new quiz with the new boxes.
+    void reemplazarTablero(int k, DatosDeTablero datos);
+    // The same board put away: its window closes and its item is new and enabled again.
+    void retirarTablero(int k);
     int cuestionarios() const { return int(items_.size()); } // the highest k
     // The caption and the boxes of quiz k, built-in or from a file.
     DatosDeTablero datos(int k) const;

@@ -57,6 +57,15 @@ QList<Archivos::Archivo> Archivos::leidos() const
     return r;
 }
 
+QString Archivos::rutaDeTablero(int k) const
+{
+    for (auto it = abiertos_.cbegin(); it != abiertos_.cend(); ++it) {
+        if (it->tableros.contains(k))
+            return it.key();
+    }
+    return {};
+}
+
 void Archivos::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(), texto); }
 
 void Archivos::abrirConDialogo()

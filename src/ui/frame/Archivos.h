@@ -60,6 +60,8 @@ public:
 
     // The boards of a file already read, by its absolute path.
     QList<int> tablerosDelArchivo(const QString &ruta) const { return abiertos_.value(clave(ruta)).tableros; }
+    // The file board k was read from, or empty (a built-in quiz, a try of the editor).
+    QString rutaDeTablero(int k) const;
 
 private:
     struct Abierto

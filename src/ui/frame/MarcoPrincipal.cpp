@@ -10,6 +10,7 @@
 #include "ui/base/Dialogos.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
+#include "ui/editor/Editores.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
@@ -17,6 +18,7 @@
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/pickers/Selectores.h"
+#include "ui/quiz/VentanaCuestionario.h"
 #include "ui/results/Registro.h"
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
@@ -27,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -60,6 +63,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, this);
+    editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     // The menu bar stands in a holder, not straight in the frame: a child window that is
     // given a parent or closes looks for the frame's own menu bar, to take out of it the
     // buttons a maximised child window puts there, and repaints the whole bar though it
@@ -96,6 +100,8 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     area_->addSubWindow(fondo_);
     fondo_->setGeometry(0, 0, px(11940), px(7850));
     fondo_->show();
+    // Lists left unsaved by a program that stopped come back, once the frame is up.
+    QTimer::singleShot(0, editores_.get(), &Editores::recuperar);
 }
 
 MarcoPrincipal::~MarcoPrincipal() = default;
@@ -135,6 +141,7 @@ void MarcoPrincipal::crearMenuCuestionarios()
         }
     }
     crearComandosDeArchivos(cuestionarios);
+    crearComandosDelEditor(cuestionarios);
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
     connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
             &QAction::triggered, this, [this] { escritorio_->juego().resetearContador(); });
@@ -142,9 +149,8 @@ void MarcoPrincipal::crearMenuCuestionarios()
     connect(accion(cuestionarios, "mnuCuestionariosCambiar_de_jugador", QStringLiteral("Cambiar de &jugador...")),
             &QAction::triggered, this, [this] { registro_->cambiarJugador(); });
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
-    // Through the frame's close, which ends the results' session first.
     connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, this,
-            &QWidget::close);
+            &MarcoPrincipal::salir);
 }
 
 // The teachers' own files, a group of their own after the categories. Access keys that
@@ -173,6 +179,41 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
             &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
     connect(accion(cuestionarios, "mnuCuestionariosImprimir_categoria", QStringLiteral("Imprimir cat&egoría...")),
             &QAction::triggered, this, [this] { hojas_->imprimirCategoria(); });
+}
+
+// The list editor, beside the other commands of the teachers' files.
+void MarcoPrincipal::crearComandosDelEditor(QMenu *cuestionarios)
+{
+    QAction *nuevo
+            = accion(cuestionarios, "mnuCuestionariosNuevo_cuestionario", QStringLiteral("N&uevo cuestionario..."));
+    nuevo->setShortcut(QKeySequence::New);
+    connect(nuevo, &QAction::triggered, this, [this] { editores_->nuevo(); });
+    QAction *editar
+            = accion(cuestionarios, "mnuCuestionariosEditar_cuestionario", QStringLiteral("Editar cuestionari&o..."));
+    editar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(editar, &QAction::triggered, this, &MarcoPrincipal::editarAlFrente);
+}
+
+// The quiz window in front, or else the active quiz.
+void MarcoPrincipal::editarAlFrente()
+{
+    int k = escritorio_->juego().activo();
+    if (const auto *v = qobject_cast<VentanaCuestionario *>(area_->activeSubWindow()))
+        k = v->k();
+    if (!k) {
+        escritorio_->mensaje(QStringLiteral("No hay un cuestionario abierto para editar."));
+        return;
+    }
+    editores_->editar(k, archivos_->rutaDeTablero(k));
+}
+
+bool MarcoPrincipal::salir()
+{
+    if (!editores_->cerrarTodos())
+        return false;
+    registro_->terminar(); // tells any answers that could not be written
+    QCoreApplication::quit();
+    return true;
 }
 
 void MarcoPrincipal::crearMenuVer()
@@ -283,12 +324,14 @@ void MarcoPrincipal::crearBarra()
     connect(resultado, &QAction::triggered, this, [this] { mostrarResultado(); });
 }
 
-// Closing the frame ends the program at once, whatever windows are open or hidden.
+// Closing the frame ends the program at once, whatever windows are open or hidden, once
+// the list editors have had their say.
 void MarcoPrincipal::closeEvent(QCloseEvent *e)
 {
-    registro_->terminar(); // tells any answers that could not be written
-    e->accept();
-    QCoreApplication::quit();
+    if (salir())
+        e->accept();
+    else
+        e->ignore();
 }
 
 } // namespace tavirindo

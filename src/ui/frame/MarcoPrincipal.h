@@ -20,6 +20,7 @@ namespace tavirindo {
 
 class Archivos;
 class Dialogos;
+class Editores;
 class Hojas;
 class Escritorio;
 class Fondos;
@@ -54,6 +55,7 @@ public:
     Selectores &selectores() const { return *selectores_; }
     Archivos &archivos() const { return *archivos_; }
     Hojas &hojas() const { return *hojas_; }
+    Editores &editores() const { return *editores_; }
     VentanaAcerca *frmAcerca() const;
     Registro &registro() const { return *registro_; }
 
@@ -67,6 +69,11 @@ private:
     void crearMenus();
     void crearMenuCuestionarios();
     void crearComandosDeArchivos(QMenu *cuestionarios);
+    void crearComandosDelEditor(QMenu *cuestionarios);
+    void editarAlFrente();
+    // Ends the program once every list editor has closed (each asks first when it holds
+    // changes): "&Salir" and the frame's close box. False when the teacher cancelled.
+    bool salir();
     void crearMenuVer();
     void crearMenuFormato();
     void crearMenuVentana();
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<Archivos> archivos_;
     std::unique_ptr<Hojas> hojas_;
     std::unique_ptr<Registro> registro_; // goes before the game it records
+    std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;
 };
 

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The questions the list editor asks before it could lose or overwrite something. Modal
+// message boxes in the program; tests put a recorder in their place.
+
+#include <QString>
+
+class QWidget;
+
+namespace tavirindo {
+
+class Preguntas
+{
+public:
+    virtual ~Preguntas() = default;
+
+    enum class AlCerrar { Guardar, Descartar, Cancelar };
+    // A list with changes not saved is about to close.
+    virtual AlCerrar alCerrar(QWidget *padre, const QString &titulo) = 0;
+
+    enum class NombreOcupado { Reemplazar, OtroNombre, Cancelar };
+    // Saving a new list: the teacher's folder has a file of that name already.
+    virtual NombreOcupado nombreOcupado(QWidget *padre, const QString &nombre) = 0;
+};
+
+class PreguntasModales final : public Preguntas
+{
+public:
+    AlCerrar alCerrar(QWidget *padre, const QString &titulo) override;
+    NombreOcupado nombreOcupado(QWidget *padre, const QString &nombre) override;
+};
+
+} // namespace tavirindo
