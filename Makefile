@@ -5,7 +5,8 @@
 # make test  the same build, then every test, headless
 # make bench the benchmarks
 # make soak  the random players at length: 1,000,000 actions over the core, 100,000
-#            through the windows (TAVIRINDO_SEMILLA=<seed> replays a run)
+#            through the windows (TAVIRINDO_SEMILLA=<seed> replays a run); 30 processes
+#            writing 1,000 answers each into one results folder
 # make package the Debian package, $(BUILD)/tavirindo_*.deb
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -37,7 +38,8 @@ bench: build
 soak: build
 	cd $(BUILD) && export QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 && \
 	  TAVIRINDO_ACCIONES=1000000 bin/tst_jugador_aleatorio jugar && \
-	  TAVIRINDO_ACCIONES=100000 bin/tst_jugador_ventanas jugar
+	  TAVIRINDO_ACCIONES=100000 bin/tst_jugador_ventanas jugar && \
+	  TAVIRINDO_RESPUESTAS=1000 bin/tst_escritores_paralelos
 	# The word-list readers under libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer:
 	# five minutes each, from the fixtures and Debian's KVTML files.
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++

@@ -12,6 +12,7 @@
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/frame/Terminacion.h"
 #include "ui/frame/VentanaInicio.h"
+#include "ui/results/Registro.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -82,6 +83,8 @@ int main(int argc, char *argv[])
     inicio = new tavirindo::VentanaInicio([&] {
         marco = std::make_unique<tavirindo::MarcoPrincipal>(mensajero, tavirindo::raizInstalacion(), inicio);
         marco->showMaximized();
+        // Class results: who plays, asked over the frame once it is up.
+        alExponerse(marco->windowHandle(), [&] { marco->registro().empezar(); });
         if (!archivos.isEmpty())
             alExponerse(marco->windowHandle(), [&] { marco->archivos().abrirVarios(archivos); });
     });

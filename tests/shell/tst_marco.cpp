@@ -98,7 +98,8 @@ void TstMarco::menuCuestionarios()
 {
     QMenu *m = submenu(marco_.get(), QStringLiteral("mnuCuestionarios"));
     QVERIFY(m);
-    // The six categories, the teachers' files as a group of their own, the reset, the end.
+    // The six categories, the teachers' files as a group of their own, the reset and the
+    // change of player, the end.
     QCOMPARE(titulos(m),
              (QStringList {"&Astronomía",
                            "&Geografía",
@@ -118,6 +119,7 @@ void TstMarco::menuCuestionarios()
                            "Editar cuestionari&o...",
                            "-",
                            "&Resetear Contador",
+                           "Cambiar de &jugador...",
                            "-",
                            "&Salir"}));
     QStringList nombres;
@@ -142,6 +144,7 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosEditar_cuestionario",
                            "mnuCuestionariosSeparador1",
                            "mnuCuestionariosResetear_Contador",
+                           "mnuCuestionariosCambiar_de_jugador",
                            "mnuCuestionariosSeparador2",
                            "mnuCuestionariosSalir"}));
     // The commands on a quiz wait for one; everything else is there from the start.
@@ -177,8 +180,10 @@ void TstMarco::submenusDeCategoria()
 
 void TstMarco::menusVerFormatoAyuda()
 {
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))), (QStringList {"&Menú", "&Resultado"}));
-    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))), QStringList {"&Fondo"});
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))),
+             (QStringList {"&Menú", "&Resultado", "Resultados de la &clase..."}));
+    QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))),
+             (QStringList {"&Fondo", "-", "Registrar &resultados..."}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
              (QStringList {"&Fondos", "&Color", "-", "Ninguno"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),

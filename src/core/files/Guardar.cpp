@@ -88,8 +88,10 @@ std::optional<QString> motivoDelLugar(const QString &ruta, qint64 bytes)
     return std::nullopt;
 }
 
-// The reason for a failed save: the place first, then what the save file said.
-QString motivo(const QSaveFile &archivo, qint64 bytes)
+} // namespace
+
+// The place first, then what the file said.
+QString motivoDeEscritura(const QFileDevice &archivo, qint64 bytes)
 {
     if (std::optional<QString> m = motivoDelLugar(archivo.fileName(), bytes))
         return *m;
@@ -104,6 +106,10 @@ QString motivo(const QSaveFile &archivo, qint64 bytes)
         return QStringLiteral("el sistema no aceptó los datos (%1)").arg(archivo.errorString());
     }
 }
+
+namespace {
+
+QString motivo(const QFileDevice &archivo, qint64 bytes) { return motivoDeEscritura(archivo, bytes); }
 
 // Drops the temporary file: a cancelled save file removes it when asked to commit.
 void descartar(QSaveFile &archivo)

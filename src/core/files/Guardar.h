@@ -38,6 +38,11 @@ NombreElegido nombreConExtension(const QString &ruta, const QStringList &extensi
 
 // Where a symbolic link at ruta finally points, as an absolute path, whether that file
 // exists or not; nothing when ruta is not a link.
+// Why writing the file failed, in Spanish, for a message that names it: what stands in
+// the way at its place (no folder, no permission, a read-only medium, a full disk with
+// less than bytes free), else what the file reported.
+QString motivoDeEscritura(const QFileDevice &archivo, qint64 bytes = 0);
+
 std::optional<QString> destinoDeEnlace(const QString &ruta);
 
 // The Spanish message when saving failed; nothing when it worked.

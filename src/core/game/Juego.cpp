@@ -7,7 +7,59 @@ namespace tavirindo {
 
 Juego::Juego(Pantalla &pantalla) : pantalla_(pantalla), items_(catalogo::total), tableros_(catalogo::total) { }
 
+// Passes a board's outcomes on to the game, saying which board it was.
+class Juego::Enlace final : public Tablero::Oyente
+{
+public:
+    Enlace(Juego &juego, int k) : juego_(juego), k_(k) { }
+    void respuestaCorrecta() override { juego_.juzgando_ = k_, juego_.respuestaCorrecta(); }
+    void respuestaIncorrecta() override { juego_.juzgando_ = k_, juego_.respuestaIncorrecta(); }
+    void respuestaSinTermino() override { juego_.juzgando_ = k_, juego_.respuestaSinTermino(); }
+    void mostrarMensaje(const QString &texto) override { juego_.mostrarMensaje(texto); }
+
+private:
+    Juego &juego_;
+    int k_;
+};
+
 Juego::~Juego() = default;
+
+Tablero::Oyente &Juego::enlace(int k)
+{
+    if (enlaces_.size() < size_t(k))
+        enlaces_.resize(size_t(k));
+    auto &e = enlaces_[size_t(k - 1)];
+    if (!e)
+        e = std::make_unique<Enlace>(*this, k);
+    return *e;
+}
+
+// What the board of the judging quiz shows now: the ticked terms and definition.
+void Juego::anotar(int k, Veredicto veredicto)
+{
+    const Tablero *t = k ? tablero(k) : nullptr;
+    if (!anotador_ || !t)
+        return;
+    RespuestaDada r;
+    r.cuestionario = identidadDe(k, t->datos());
+    for (const Casilla &c : t->terminos()) {
+        if (!c.marcada())
+            continue;
+        r.terminos << t->datos().terminos.value(c.fila() - 1);
+        QStringList aceptan;
+        for (int d = 0; d < int(t->datos().claves.size()); ++d)
+            if (t->acepta(d, c.fila()))
+                aceptan << t->datos().definiciones.value(d);
+        r.esperadas << aceptan.join(u'\n');
+    }
+    for (const Casilla &c : t->definiciones())
+        if (c.marcada())
+            r.definicion = t->datos().definiciones.value(c.fila() - 1);
+    r.veredicto = veredicto;
+    r.correctas = puntaje_.correctas;
+    r.respondidas = puntaje_.respondidas;
+    anotador_->respondida(r);
+}
 
 int Juego::agregarTablero(DatosDeTablero datos)
 {
@@ -75,8 +127,7 @@ void Juego::habilitarCuestionarios()
 Tablero &Juego::crearTablero(int k, bool colocar)
 {
     auto &t = tableros_[size_t(k - 1)];
-    Tablero::Oyente &oyente = *this;
-    t = std::make_unique<Tablero>(k, datos(k), oyente);
+    t = std::make_unique<Tablero>(k, datos(k), enlace(k));
     pantalla_.mostrarCuestionario(*t, colocar);
     return *t;
 }
@@ -127,17 +178,25 @@ void Juego::respuestaCorrecta()
 {
     ++puntaje_.correctas;
     ++puntaje_.respondidas;
+    anotar(juzgando_, Veredicto::Correcta);
     anunciar(true);
 }
 
 void Juego::respuestaIncorrecta()
 {
     ++puntaje_.respondidas;
+    anotar(juzgando_, Veredicto::Incorrecta);
     anunciar(false);
 }
 
 void Juego::respuestaSinTermino()
 {
+    // The player's own tick leaves the definition ticked; the reset's rerun, which
+    // unticked it, is no answer.
+    if (const Tablero *t = anotador_ && juzgando_ ? tablero(juzgando_) : nullptr)
+        for (const Casilla &d : t->definiciones())
+            if (d.marcada())
+                anotar(juzgando_, Veredicto::SinTermino);
     pantalla_.cerrarPuntaje();
     resetearCuestionarioActivo();
 }
@@ -161,6 +220,8 @@ void Juego::resetearContador()
             tableros_[size_t(k - 1)].reset();
         }
     }
+    if (anotador_)
+        anotador_->contadorReiniciado();
     pantalla_.mensaje(QStringLiteral("El contador se ha reniciado"));
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
+#include "core/game/Anotador.h"
 #include "core/game/Pantalla.h"
 
 #include <cstdint>
@@ -64,6 +65,9 @@ public:
     // The game's words about the score, for the results window.
     Resultado resultado() const;
 
+    // Whoever keeps the class's results; with none (the default) nothing is recorded.
+    void setAnotador(Anotador *anotador) { anotador_ = anotador; }
+
 private:
     void abrirCuestionario(int k);
     void resetearCuestionario(int k);
@@ -76,11 +80,20 @@ private:
     void mostrarMensaje(const QString &texto) override { pantalla_.mensaje(texto); }
     void anunciar(bool correcta);
 
+    // Results: each board reports through a link of its own, so the outcome knows which
+    // board judged it.
+    class Enlace;
+    Tablero::Oyente &enlace(int k);
+    void anotar(int k, Veredicto veredicto);
+
     Pantalla &pantalla_;
     std::vector<ItemCuestionario> items_; // k - 1
     std::vector<std::unique_ptr<Tablero>> tableros_; // k - 1
     std::vector<DatosDeTablero> deArchivos_; // k - 1 - catalogo::total
     Puntaje puntaje_;
+    Anotador *anotador_ = nullptr;
+    std::vector<std::unique_ptr<Enlace>> enlaces_; // k - 1, made with the first board
+    int juzgando_ = 0; // the board whose definition handler is calling
 };
 
 } // namespace tavirindo

@@ -23,7 +23,9 @@
 #include "ui/frame/VentanaFondo.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/quiz/VentanaCuestionario.h"
+#include "ui/results/Registro.h"
 #include "ui/score/Sonidos.h"
+#include "ui/score/VentanaMarcador.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,6 +66,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
+    registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     // The menu bar stands in a holder, not straight in the frame: a child window that is
     // given a parent or closes looks for the frame's own menu bar, to take out of it the
@@ -153,6 +156,9 @@ void MarcoPrincipal::crearMenuCuestionarios()
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
     connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
             &QAction::triggered, this, [this] { escritorio_->juego().resetearContador(); });
+    // Class results: a new pupil at the same machine.
+    connect(accion(cuestionarios, "mnuCuestionariosCambiar_de_jugador", QStringLiteral("Cambiar de &jugador...")),
+            &QAction::triggered, this, [this] { registro_->cambiarJugador(); });
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador2"));
     connect(accion(cuestionarios, "mnuCuestionariosSalir", QStringLiteral("&Salir")), &QAction::triggered, this,
             &MarcoPrincipal::salir);
@@ -225,6 +231,7 @@ bool MarcoPrincipal::salir()
 {
     if (!editores_->cerrarTodos())
         return false;
+    registro_->terminar(); // tells any answers that could not be written
     QCoreApplication::quit();
     return true;
 }
@@ -243,7 +250,16 @@ void MarcoPrincipal::crearMenuVer()
     connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
             [this] { selectores_->mostrarMenu(); });
     connect(accion(ver, "mnuVerResultado", QStringLiteral("&Resultado")), &QAction::triggered, this,
-            [this] { escritorio_->mostrarResultado(); });
+            [this] { mostrarResultado(); });
+    connect(accion(ver, "mnuVerResultados_de_la_clase", QStringLiteral("Resultados de la &clase...")),
+            &QAction::triggered, this, [this] { registro_->mostrarClase(); });
+}
+
+// The results window, and whose results they are when the class's results are recorded.
+void MarcoPrincipal::mostrarResultado()
+{
+    escritorio_->mostrarResultado();
+    registro_->rotularResultado(escritorio_->frmResultado());
 }
 
 void MarcoPrincipal::crearMenuFormato()
@@ -270,6 +286,10 @@ void MarcoPrincipal::crearMenuFormato()
     fondo->addSeparator()->setObjectName(QStringLiteral("mnuFormatoFondoSeparador1"));
     connect(accion(fondo, "mnuFormatoFondoNinguno", QStringLiteral("Ninguno")), &QAction::triggered, this,
             [this] { fondos_->ninguno(); });
+    // Class results: whether and where each answer is recorded.
+    formato->addSeparator()->setObjectName(QStringLiteral("mnuFormatoSeparador1"));
+    connect(accion(formato, "mnuFormatoRegistrar_resultados", QStringLiteral("Registrar &resultados...")),
+            &QAction::triggered, this, [this] { registro_->configurar(); });
 }
 
 void MarcoPrincipal::crearMenuVentana()
@@ -328,7 +348,7 @@ void MarcoPrincipal::crearBarra()
     QAction *resultado = toolbar_->addAction(icono("02"), QStringLiteral("Resultado"));
     resultado->setToolTip(QStringLiteral("Resultado"));
     resultado->setObjectName(QStringLiteral("tlbStandarBoton3"));
-    connect(resultado, &QAction::triggered, this, [this] { escritorio_->mostrarResultado(); });
+    connect(resultado, &QAction::triggered, this, [this] { mostrarResultado(); });
 }
 
 // Closing the frame ends the program at once, whatever windows are open or hidden, once

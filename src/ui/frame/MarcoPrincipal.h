@@ -25,6 +25,7 @@ class Hojas;
 class Escritorio;
 class Fondos;
 class Mensajero;
+class Registro;
 class Reproductor;
 class Selectores;
 class VentanaAcerca;
@@ -56,6 +57,7 @@ public:
     Hojas &hojas() const { return *hojas_; }
     Editores &editores() const { return *editores_; }
     VentanaAcerca *frmAcerca() const;
+    Registro &registro() const { return *registro_; }
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }
@@ -77,6 +79,7 @@ private:
     void crearMenuVentana();
     void crearMenuAyuda();
     void crearBarra();
+    void mostrarResultado();
     QAction *accion(QMenu *menu, const char *nombre, const QString &titulo);
     void actualizarComandosDeCuestionario();
 
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<Selectores> selectores_;
     std::unique_ptr<Archivos> archivos_;
     std::unique_ptr<Hojas> hojas_;
+    std::unique_ptr<Registro> registro_; // goes before the game it records
     std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;
 };

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/game/Anotador.h"
+
+#include "core/content/Catalogo.h"
+
+#include <QCryptographicHash>
+
+namespace tavirindo {
+
+IdentidadDeCuestionario identidadDe(int k, const DatosDeTablero &datos)
+{
+    if (k <= catalogo::total) {
+        const Cuestionario &q = catalogo::cuestionario(k);
+        return {QString::fromUtf8(q.cat().palabra), q.numero, datos.titulo, {}};
+    }
+    // Every text and every key of the board, each ended by a byte no text holds.
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString &t : datos.terminos)
+        h.addData((t + QChar(0)).toUtf8());
+    h.addData(QByteArrayView("\1"));
+    for (size_t d = 0; d < datos.claves.size(); ++d) {
+        h.addData((datos.definiciones.value(qsizetype(d)) + QChar(0)).toUtf8());
+        h.addData(QByteArray(QByteArray::number(datos.claves[d].filas) + '\0'));
+    }
+    return {QStringLiteral("Lista"), 0, datos.titulo, QString::fromLatin1(h.result().toHex().left(16))};
+}
+
+} // namespace tavirindo

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Writes one pupil's session into a file of its own in the results folder: created
+// exclusively under a name no other machine or session can take, only ever appended to,
+// each line handed to the system at once. Many machines write into one shared folder
+// without locks, since no two write the same file. A folder that cannot be written is
+// told once; the lines wait in memory and go out as soon as it can be written again.
+
+#include "core/game/Anotador.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+namespace tavirindo {
+
+class Grabadora final : public QObject, public Anotador
+{
+    Q_OBJECT
+public:
+    // Starts the session: its "inicio" line, and the file if the folder can take it.
+    Grabadora(const QString &carpeta, const QString &alumno, const QString &equipo, QObject *padre = nullptr);
+    ~Grabadora() override;
+
+    void respondida(const RespuestaDada &r) override;
+    void contadorReiniciado() override;
+    // Writes the "fin" line and closes the file. Nothing when every line was written;
+    // otherwise the Spanish sentence that says how many answers were lost, and why.
+    std::optional<QString> terminar();
+    // Tries the lines still waiting; true when none is left.
+    bool reintentar();
+
+    const QString &alumno() const { return alumno_; }
+    const QString &carpeta() const { return carpeta_; }
+    QString archivo() const { return archivo_.fileName(); } // empty until created
+    qsizetype pendientes() const { return pendientes_.size(); }
+
+    // A file name: the day and time, the machine, the pupil and a random part, each made
+    // of letters, digits and hyphens only.
+    static QString nombreDeArchivo(const QDateTime &inicio, const QString &equipo, const QString &alumno,
+                                   const QString &azar);
+
+Q_SIGNALS:
+    // The folder could not be written: once, until it can be again.
+    void sinCarpeta(const QString &mensaje);
+    void carpetaRecuperada();
+
+private:
+    void agregar(const QString &evento, const QStringList &cuestionario, const QStringList &respuesta);
+    bool abrir();
+    bool vaciar();
+    QString motivo() const;
+
+    QString carpeta_;
+    QString alumno_;
+    QString equipo_;
+    QString sesion_;
+    QDateTime inicio_;
+    QFile archivo_;
+    struct Linea
+    {
+        QByteArray bytes;
+        bool respuesta;
+    };
+    QList<Linea> pendientes_;
+    qsizetype respuestasPendientes_ = 0;
+    QString ultimoMotivo_;
+    bool caida_ = false;
+    bool terminada_ = false;
+    QTimer reintento_;
+};
+
+} // namespace tavirindo

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/results/ImprimirClase.h"
+
+#include "core/files/Guardar.h"
+#include "core/files/Mensajes.h"
+#include "ui/print/Lienzo.h"
+#include "ui/print/Papel.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tavirindo {
+
+bool pintarTablaDeClase(QPagedPaintDevice &dispositivo, const QString &titulo, const QString &filtro,
+                        const QList<FilaDeClase> &filas)
+{
+    Lienzo l(dispositivo);
+    if (!l.activo())
+        return false;
+    QFont grande(QStringLiteral("Liberation Sans"), 16, QFont::Bold);
+    QFont normal(QStringLiteral("Liberation Sans"), 10);
+    QFont negrita = normal;
+    negrita.setBold(true);
+    const double ancho = l.ancho();
+    // Pupil and quiz take what the three figures leave.
+    const double cifra = l.mm(24);
+    const double alumno = (ancho - 3 * cifra) * 0.4;
+    const double cuestionario = ancho - 3 * cifra - alumno;
+    const double x[]
+            = {0, alumno, alumno + cuestionario, alumno + cuestionario + cifra, alumno + cuestionario + 2 * cifra};
+    const double renglon = l.altoDeLinea(normal) * 1.3;
+    const QLocale es(QLocale::Spanish);
+
+    double y = 0;
+    const auto cabecera = [&] {
+        const QStringList t {QStringLiteral("Alumno"), QStringLiteral("Cuestionario"), QStringLiteral("Correctas"),
+                             QStringLiteral("Respondidas"), QStringLiteral("%")};
+        for (int i = 0; i < 5; ++i)
+            l.pintarTexto(negrita, t[i], QRectF(x[i], y, i < 2 ? x[i + 1] - x[i] : cifra, renglon),
+                          i < 2 ? Qt::AlignLeft : Qt::AlignRight);
+        y += renglon;
+        l.pintarLinea({0, y}, {ancho, y}, Qt::black, l.mm(0.3));
+        y += l.mm(1);
+    };
+    l.paginaNueva();
+    y += l.pintarTexto(grande, titulo, QRectF(0, 0, ancho, l.alto()));
+    y += l.pintarTexto(normal, filtro, QRectF(0, y, ancho, l.alto())) + l.mm(4);
+    cabecera();
+    for (const FilaDeClase &f : filas) {
+        const double alto = std::max(l.altoDe(normal, f.alumno, alumno - l.mm(2)),
+                                     l.altoDe(normal, f.cuestionario, cuestionario - l.mm(2)))
+                + renglon - l.altoDeLinea(normal);
+        if (y + alto > l.alto()) {
+            l.paginaNueva();
+            y = 0;
+            cabecera();
+        }
+        l.pintarTexto(normal, f.alumno, QRectF(x[0], y, alumno - l.mm(2), alto));
+        l.pintarTexto(normal, f.cuestionario, QRectF(x[1], y, cuestionario - l.mm(2), alto));
+        l.pintarTexto(normal, QString::number(f.correctas), QRectF(x[2], y, cifra, alto), Qt::AlignRight);
+        l.pintarTexto(normal, QString::number(f.respondidas), QRectF(x[3], y, cifra, alto), Qt::AlignRight);
+        l.pintarTexto(normal, es.toString(f.porcentaje(), 'f', 1), QRectF(x[4], y, cifra, alto), Qt::AlignRight);
+        y += alto;
+    }
+    return l.terminar();
+}
+
+namespace {
+
+std::optional<QString> aPdf(const QString &ruta, const QString &titulo, const QString &filtro,
+                            const QList<FilaDeClase> &filas, const QPageLayout &pagina)
+{
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (QFileInfo(ruta).isDir())
+        return mensajes::noSePudoGuardar(nombre, QStringLiteral("ya existe una carpeta con ese nombre"));
+    return escribirASalvo(ruta, [&](QIODevice &archivo) {
+        bool bien;
+        {
+            // The writer ends the PDF when it goes, before the file is renamed.
+            QPdfWriter escritor(&archivo);
+            escritor.setCreator(QStringLiteral("Tavirindo"));
+            escritor.setTitle(titulo);
+            escritor.setPageLayout(pagina);
+            bien = pintarTablaDeClase(escritor, titulo, filtro, filas);
+        }
+        return bien ? Escritura::Hecha : Escritura::Fallida;
+    });
+}
+
+} // namespace
+
+std::optional<QString> exportarTablaPdf(const QString &ruta, const QString &titulo, const QString &filtro,
+                                        const QList<FilaDeClase> &filas)
+{
+    return aPdf(ruta, titulo, filtro, filas,
+                QPageLayout(QPageSize(tamanoDePapel(QLocale())), QPageLayout::Portrait, QMarginsF()));
+}
+
+std::optional<QString> imprimirTablaDeClase(QWidget *padre, const QString &titulo, const QString &filtro,
+                                            const QList<FilaDeClase> &filas)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setDocName(titulo);
+    if (QPrinterInfo::defaultPrinter().isNull())
+        impresora.setPageSize(QPageSize(tamanoDePapel(QLocale())));
+    QPrintDialog dialogo(&impresora, padre);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
+        return aPdf(impresora.outputFileName(), titulo, filtro, filas, impresora.pageLayout());
+    if (!pintarTablaDeClase(impresora, titulo, filtro, filas) || impresora.printerState() == QPrinter::Error)
+        return QStringLiteral("No se pudo imprimir: la impresora «%1» no está disponible.")
+                .arg(impresora.printerName());
+    return std::nullopt;
+}
+
+} // namespace tavirindo

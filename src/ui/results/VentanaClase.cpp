@@ -1,0 +1,449 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/results/VentanaClase.h"
+
+#include "core/files/Guardar.h"
+#include "core/files/Mensajes.h"
+#include "ui/results/ImprimirClase.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtConcurrent>
+
+namespace tavirindo {
+
+namespace {
+
+// The date boxes' first day stands for "no bound".
+const QDate kSinLimite(2000, 1, 1);
+constexpr int kBarras = 30; // pupils in a class; more share the chart's height
+constexpr int kTerminosEnGrafico = 10;
+
+QString porcentaje(double p) { return QLocale(QLocale::Spanish).toString(p, 'f', 1) + u" %"; }
+
+QStandardItem *numero(double valor, const QString &texto)
+{
+    auto *item = new QStandardItem(texto);
+    item->setData(valor, Qt::UserRole);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setEditable(false);
+    return item;
+}
+
+QStandardItem *texto(const QString &t)
+{
+    auto *item = new QStandardItem(t);
+    item->setData(t.toLower(), Qt::UserRole);
+    item->setEditable(false);
+    return item;
+}
+
+QString textoDe(Veredicto v)
+{
+    switch (v) {
+    case Veredicto::Correcta:
+        return QStringLiteral("correcta");
+    case Veredicto::Incorrecta:
+        return QStringLiteral("incorrecta");
+    case Veredicto::SinTermino:
+        break;
+    }
+    return QStringLiteral("sin término");
+}
+
+} // namespace
+
+VentanaClase::VentanaClase(std::shared_ptr<LectorDeCarpeta> lector, QWidget *padre)
+    : QDialog(padre),
+      lector_(std::move(lector)),
+      rotulo_(new QLabel),
+      desde_(new QDateEdit),
+      hasta_(new QDateEdit),
+      cuestionario_(new QComboBox),
+      pestanas_(new QTabWidget),
+      tabla_(new QTableView),
+      modelo_(new QStandardItemModel(this)),
+      omitidos_(new QLabel),
+      fallos_(new QTreeWidget),
+      graficoAlumnos_(new QChartView),
+      graficoTerminos_(new QChartView),
+      exportar_(new QPushButton(QStringLiteral("E&xportar..."))),
+      pdf_(new QPushButton(QStringLiteral("P&DF..."))),
+      imprimir_(new QPushButton(QStringLiteral("&Imprimir...")))
+{
+    setObjectName(QStringLiteral("frmResultadosDeLaClase"));
+    setWindowTitle(QStringLiteral("Resultados de la clase"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
+    rotulo_->setTextFormat(Qt::PlainText);
+    rotulo_->setObjectName(QStringLiteral("lblCarpeta"));
+    omitidos_->setTextFormat(Qt::PlainText);
+    omitidos_->setObjectName(QStringLiteral("lblOmitidos"));
+    tabla_->setObjectName(QStringLiteral("tblClase"));
+    fallos_->setObjectName(QStringLiteral("trvFallos"));
+    graficoAlumnos_->setObjectName(QStringLiteral("grfAlumnos"));
+    graficoTerminos_->setObjectName(QStringLiteral("grfTerminos"));
+
+    for (QDateEdit *d : {desde_, hasta_}) {
+        d->setCalendarPopup(true);
+        d->setMinimumDate(kSinLimite);
+        d->setSpecialValueText(QStringLiteral("(sin límite)"));
+        d->setDate(kSinLimite);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        connect(d, &QDateEdit::dateChanged, this, &VentanaClase::mostrar);
+    }
+    desde_->setObjectName(QStringLiteral("dtpDesde"));
+    hasta_->setObjectName(QStringLiteral("dtpHasta"));
+    cuestionario_->setObjectName(QStringLiteral("cboCuestionario"));
+    cuestionario_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cuestionario_->setMinimumContentsLength(24);
+    connect(cuestionario_, &QComboBox::currentIndexChanged, this, &VentanaClase::mostrar);
+
+    auto *filtros = new QHBoxLayout;
+    const auto etiqueta = [](const QString &t, QWidget *w) {
+        auto *l = new QLabel(t);
+        l->setBuddy(w);
+        return l;
+    };
+    filtros->addWidget(etiqueta(QStringLiteral("&Desde:"), desde_));
+    filtros->addWidget(desde_);
+    filtros->addWidget(etiqueta(QStringLiteral("&Hasta:"), hasta_));
+    filtros->addWidget(hasta_);
+    filtros->addWidget(etiqueta(QStringLiteral("C&uestionario:"), cuestionario_));
+    filtros->addWidget(cuestionario_, 1);
+    auto *actualizar = new QPushButton(QStringLiteral("&Actualizar"));
+    connect(actualizar, &QPushButton::clicked, this, [this] { leer(carpeta_); });
+    filtros->addWidget(actualizar);
+
+    tabla_->setModel(modelo_);
+    modelo_->setSortRole(Qt::UserRole);
+    tabla_->setSortingEnabled(true);
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla_->horizontalHeader()->setStretchLastSection(false);
+    tabla_->verticalHeader()->hide();
+    connect(tabla_, &QTableView::activated, this,
+            [this](const QModelIndex &i) { mostrarRespuestas(modelo_->item(i.row(), 0)->text()); });
+    auto *hojaTabla = new QWidget;
+    auto *capaTabla = new QVBoxLayout(hojaTabla);
+    capaTabla->addWidget(tabla_);
+    auto *ayuda = new QLabel(QStringLiteral("Doble clic o Intro en una fila: las respuestas del alumno, en orden."));
+    capaTabla->addWidget(ayuda);
+    capaTabla->addWidget(omitidos_);
+
+    fallos_->setHeaderLabels({QStringLiteral("Término / definición elegida"), QStringLiteral("Definición correcta"),
+                              QStringLiteral("Veces")});
+    fallos_->setColumnWidth(0, 320);
+    fallos_->setColumnWidth(1, 320);
+
+    graficoAlumnos_->setRenderHint(QPainter::Antialiasing);
+    graficoTerminos_->setRenderHint(QPainter::Antialiasing);
+    auto *hojaGrafico = new QWidget;
+    auto *capaGrafico = new QHBoxLayout(hojaGrafico);
+    capaGrafico->addWidget(graficoAlumnos_);
+    capaGrafico->addWidget(graficoTerminos_);
+
+    pestanas_->addTab(hojaTabla, QStringLiteral("&Tabla"));
+    pestanas_->addTab(fallos_, QStringLiteral("&Más falladas"));
+    pestanas_->addTab(hojaGrafico, QStringLiteral("&Gráfico"));
+
+    auto *botones = new QDialogButtonBox;
+    botones->addButton(exportar_, QDialogButtonBox::ActionRole);
+    botones->addButton(pdf_, QDialogButtonBox::ActionRole);
+    botones->addButton(imprimir_, QDialogButtonBox::ActionRole);
+    botones->addButton(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(exportar_, &QPushButton::clicked, this, &VentanaClase::exportar);
+    connect(pdf_, &QPushButton::clicked, this, &VentanaClase::exportarPdf);
+    connect(imprimir_, &QPushButton::clicked, this, &VentanaClase::imprimir);
+
+    auto *capa = new QVBoxLayout(this);
+    capa->addWidget(rotulo_);
+    capa->addLayout(filtros);
+    capa->addWidget(pestanas_, 1);
+    capa->addWidget(botones);
+    resize(900, 600);
+
+    connect(&lectura_, &QFutureWatcher<Clase>::finished, this, &VentanaClase::alLeer);
+}
+
+VentanaClase::~VentanaClase() { lectura_.waitForFinished(); }
+
+bool VentanaClase::leyendo() const { return lectura_.isRunning(); }
+
+void VentanaClase::leer(const QString &carpeta)
+{
+    if (lectura_.isRunning()) {
+        pendiente_ = carpeta;
+        return;
+    }
+    carpeta_ = carpeta;
+    rotulo_->setText(QStringLiteral("Carpeta: %1 (leyendo...)").arg(QDir::toNativeSeparators(carpeta)));
+    std::shared_ptr<LectorDeCarpeta> lector = lector_;
+    lectura_.setFuture(QtConcurrent::run([lector, carpeta] { return lector->leer(carpeta); }));
+}
+
+void VentanaClase::alLeer()
+{
+    clase_ = lectura_.result();
+    rotulo_->setText(QStringLiteral("Carpeta: %1").arg(QDir::toNativeSeparators(carpeta_)));
+    // The quiz list, keeping the one chosen where it still has answers.
+    const quint32 elegido = cuestionario_->currentData().toUInt();
+    {
+        const QSignalBlocker quieto(cuestionario_);
+        cuestionario_->clear();
+        cuestionario_->addItem(QStringLiteral("Todos"), 0u);
+        for (const auto &[clave, titulo] : cuestionariosDe(clase_))
+            cuestionario_->addItem(titulo, clave);
+        cuestionario_->setCurrentIndex(std::max(0, cuestionario_->findData(elegido)));
+    }
+    mostrar();
+    Q_EMIT leida();
+    if (!pendiente_.isEmpty())
+        leer(std::exchange(pendiente_, QString()));
+}
+
+FiltroDeClase VentanaClase::filtro() const
+{
+    const auto limite = [](const QDateEdit *d) { return d->date() == kSinLimite ? QDate() : d->date(); };
+    return {limite(desde_), limite(hasta_), cuestionario_->currentData().toUInt()};
+}
+
+QString VentanaClase::textoDelFiltro() const
+{
+    const FiltroDeClase f = filtro();
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    QString dias;
+    if (f.desde.isNull() && f.hasta.isNull())
+        dias = QStringLiteral("Todos los días");
+    else if (f.hasta.isNull())
+        dias = u"Desde el " + f.desde.toString(formato);
+    else if (f.desde.isNull())
+        dias = u"Hasta el " + f.hasta.toString(formato);
+    else
+        dias = u"Del " + f.desde.toString(formato) + u" al " + f.hasta.toString(formato);
+    return dias + u" · " + (f.cuestionario ? cuestionario_->currentText() : QStringLiteral("Todos los cuestionarios"));
+}
+
+void VentanaClase::mostrar()
+{
+    resumen_ = resumir(clase_, filtro());
+    llenarTabla();
+    llenarFallos();
+    llenarGraficos();
+    omitidos_->setText(resumen_.ilegibles == 0 ? QString()
+                               : resumen_.ilegibles == 1
+                               ? QStringLiteral("1 archivo de la carpeta no se pudo leer y no se cuenta.")
+                               : QStringLiteral("%1 archivos de la carpeta no se pudieron leer y no se cuentan.")
+                                         .arg(resumen_.ilegibles));
+    omitidos_->setVisible(resumen_.ilegibles > 0);
+    const bool hay = !resumen_.filas.isEmpty();
+    exportar_->setEnabled(hay);
+    pdf_->setEnabled(hay);
+    imprimir_->setEnabled(hay);
+}
+
+void VentanaClase::llenarTabla()
+{
+    modelo_->clear();
+    modelo_->setHorizontalHeaderLabels({QStringLiteral("Alumno"), QStringLiteral("Cuestionario"),
+                                        QStringLiteral("Correctas"), QStringLiteral("Porcentaje")});
+    for (const FilaDeClase &f : std::as_const(resumen_.filas)) {
+        QStandardItem *correctas = numero(f.correctas, QStringLiteral("%1/%2").arg(f.correctas).arg(f.respondidas));
+        modelo_->appendRow({texto(f.alumno), texto(f.cuestionario), correctas,
+                            numero(f.porcentaje(), porcentaje(f.porcentaje()))});
+    }
+    tabla_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    tabla_->resizeColumnToContents(0);
+    tabla_->sortByColumn(-1, Qt::AscendingOrder);
+}
+
+void VentanaClase::llenarFallos()
+{
+    fallos_->clear();
+    for (const FallosDeCuestionario &q : std::as_const(resumen_.fallos)) {
+        auto *raiz = new QTreeWidgetItem(fallos_, {q.cuestionario});
+        QFont negrita = raiz->font(0);
+        negrita.setBold(true);
+        raiz->setFont(0, negrita);
+        for (const ParFallado &p : q.pares) {
+            auto *par = new QTreeWidgetItem(raiz, {p.termino, p.esperada, QString::number(p.veces)});
+            par->setTextAlignment(2, Qt::AlignRight);
+            for (const auto &[definicion, veces] : p.elegidas) {
+                auto *e = new QTreeWidgetItem(par, {u"→ " + definicion, QString(), QString::number(veces)});
+                e->setTextAlignment(2, Qt::AlignRight);
+            }
+        }
+        raiz->setExpanded(true);
+    }
+}
+
+void VentanaClase::llenarGraficos()
+{
+    // Each pupil's share of right answers, in the table's order, top to bottom.
+    auto *porAlumno = new QChart;
+    porAlumno->setTitle(QStringLiteral("Porcentaje de respuestas correctas"));
+    porAlumno->legend()->hide();
+    auto *serie = new QHorizontalBarSeries;
+    auto *barras = new QBarSet(QStringLiteral("Correctas"));
+    barras->setColor(QColor(0x2e, 0x8b, 0x57));
+    QStringList alumnos;
+    for (qsizetype i = resumen_.porAlumno.size() - 1; i >= 0; --i) {
+        alumnos << resumen_.porAlumno[i].first;
+        *barras << resumen_.porAlumno[i].second;
+    }
+    serie->append(barras);
+    serie->setLabelsVisible(resumen_.porAlumno.size() <= kBarras);
+    serie->setLabelsFormat(QStringLiteral("@value %"));
+    serie->setLabelsPrecision(3);
+    porAlumno->addSeries(serie);
+    auto *ejeAlumnos = new QBarCategoryAxis;
+    ejeAlumnos->append(alumnos);
+    porAlumno->addAxis(ejeAlumnos, Qt::AlignLeft);
+    serie->attachAxis(ejeAlumnos);
+    auto *ejePorcentaje = new QValueAxis;
+    ejePorcentaje->setRange(0, 100);
+    ejePorcentaje->setLabelFormat(QStringLiteral("%d"));
+    porAlumno->addAxis(ejePorcentaje, Qt::AlignBottom);
+    serie->attachAxis(ejePorcentaje);
+    QChart *viejo = graficoAlumnos_->chart();
+    graficoAlumnos_->setChart(porAlumno);
+    delete viejo;
+
+    // The terms missed most often, in all the quizzes shown.
+    QList<QPair<QString, int>> terminos;
+    for (const FallosDeCuestionario &q : std::as_const(resumen_.fallos))
+        for (const ParFallado &p : q.pares)
+            terminos.append({p.termino, p.veces});
+    std::stable_sort(terminos.begin(), terminos.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    if (terminos.size() > kTerminosEnGrafico)
+        terminos.resize(kTerminosEnGrafico);
+    auto *masFallados = new QChart;
+    masFallados->setTitle(QStringLiteral("Términos más fallados"));
+    masFallados->legend()->hide();
+    auto *serieFallos = new QHorizontalBarSeries;
+    auto *veces = new QBarSet(QStringLiteral("Veces"));
+    veces->setColor(QColor(0xc0, 0x39, 0x2b));
+    QStringList nombres;
+    int maximo = 1;
+    for (qsizetype i = terminos.size() - 1; i >= 0; --i) {
+        nombres << terminos[i].first;
+        *veces << terminos[i].second;
+        maximo = std::max(maximo, terminos[i].second);
+    }
+    serieFallos->append(veces);
+    serieFallos->setLabelsVisible(true);
+    masFallados->addSeries(serieFallos);
+    auto *ejeTerminos = new QBarCategoryAxis;
+    ejeTerminos->append(nombres);
+    masFallados->addAxis(ejeTerminos, Qt::AlignLeft);
+    serieFallos->attachAxis(ejeTerminos);
+    auto *ejeVeces = new QValueAxis;
+    ejeVeces->setRange(0, maximo);
+    ejeVeces->setTickCount(std::min(maximo, 10) + 1);
+    ejeVeces->setLabelFormat(QStringLiteral("%d"));
+    masFallados->addAxis(ejeVeces, Qt::AlignBottom);
+    serieFallos->attachAxis(ejeVeces);
+    viejo = graficoTerminos_->chart();
+    graficoTerminos_->setChart(masFallados);
+    delete viejo;
+}
+
+QDialog *VentanaClase::mostrarRespuestas(const QString &alumno)
+{
+    const std::vector<RespuestaLeida> lista = respuestasDe(clase_, alumno, filtro());
+    auto *d = new QDialog(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setObjectName(QStringLiteral("frmRespuestasDelAlumno"));
+    d->setWindowTitle(QStringLiteral("Respuestas de %1").arg(alumno));
+    auto *t = new QTableWidget(int(lista.size()), 5, d);
+    t->setObjectName(QStringLiteral("tblRespuestas"));
+    t->setHorizontalHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Cuestionario"), QStringLiteral("Términos"),
+                                  QStringLiteral("Definición elegida"), QStringLiteral("Resultado")});
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    for (int i = 0; i < int(lista.size()); ++i) {
+        const RespuestaLeida &r = lista[size_t(i)];
+        const QDateTime momento = QDateTime::fromMSecsSinceEpoch(r.msUtc, Qt::OffsetFromUTC, r.offset);
+        const QStringList celdas {momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), clase_.texto(r.titulo),
+                                  clase_.texto(r.terminos).replace(u'\n', QStringLiteral(" + ")),
+                                  clase_.texto(r.definicion), textoDe(r.veredicto)};
+        for (int c = 0; c < 5; ++c)
+            t->setItem(i, c, new QTableWidgetItem(celdas[c]));
+    }
+    t->resizeColumnsToContents();
+    auto *capa = new QVBoxLayout(d);
+    capa->addWidget(t);
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(botones, &QDialogButtonBox::rejected, d, &QDialog::close);
+    capa->addWidget(botones);
+    d->resize(800, 400);
+    d->show();
+    return d;
+}
+
+std::optional<QString> VentanaClase::exportarA(const QString &ruta) const
+{
+    if (QFileInfo(ruta).isDir())
+        return mensajes::noSePudoGuardar(QFileInfo(ruta).fileName(),
+                                         QStringLiteral("ya existe una carpeta con ese nombre"));
+    return escribirASalvo(ruta, [this](QIODevice &f) {
+        return escribirTabla(f, resumen_.filas) ? Escritura::Hecha : Escritura::Fallida;
+    });
+}
+
+std::optional<QString> VentanaClase::exportarPdfA(const QString &ruta) const
+{
+    return exportarTablaPdf(ruta, windowTitle(), textoDelFiltro(), resumen_.filas);
+}
+
+void VentanaClase::avisar(const std::optional<QString> &fallo)
+{
+    if (fallo)
+        QMessageBox::warning(this, windowTitle(), *fallo);
+}
+
+void VentanaClase::exportar()
+{
+    const QString ruta
+            = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar la tabla"), QStringLiteral("resultados.csv"),
+                                           QStringLiteral("Planilla CSV (*.csv)"));
+    if (!ruta.isEmpty())
+        avisar(exportarA(ruta));
+}
+
+void VentanaClase::exportarPdf()
+{
+    const QString ruta
+            = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar la tabla como PDF"),
+                                           QStringLiteral("resultados.pdf"), QStringLiteral("Documento PDF (*.pdf)"));
+    if (!ruta.isEmpty())
+        avisar(exportarPdfA(ruta));
+}
+
+void VentanaClase::imprimir() { avisar(imprimirTablaDeClase(this, windowTitle(), textoDelFiltro(), resumen_.filas)); }
+
+} // namespace tavirindo

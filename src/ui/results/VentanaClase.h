@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// "Resultados de la clase": the results folder read off the window's thread, then, for
+// the days and the quiz chosen, the table of pupils and quizzes, the pairs most often
+// missed, and a chart of each pupil's share of right answers and of the terms most
+// missed. The table can be exported as CSV, printed or saved as PDF.
+
+#include "core/results/Resumen.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <memory>
+
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTreeWidget;
+
+namespace tavirindo {
+
+class VentanaClase : public QDialog
+{
+    Q_OBJECT
+public:
+    VentanaClase(std::shared_ptr<LectorDeCarpeta> lector, QWidget *padre = nullptr);
+    ~VentanaClase() override;
+
+    // Reads the folder anew (only what changed) and shows it when done.
+    void leer(const QString &carpeta);
+    bool leyendo() const;
+
+    FiltroDeClase filtro() const;
+    const ResumenDeClase &resumen() const { return resumen_; }
+    const Clase &clase() const { return clase_; }
+    // In words, for the printed page: "Todos los días · Todos los cuestionarios".
+    QString textoDelFiltro() const;
+
+    QTableView *tabla() const { return tabla_; }
+    QStandardItemModel *modelo() const { return modelo_; }
+    QTreeWidget *fallos() const { return fallos_; }
+    QChartView *graficoAlumnos() const { return graficoAlumnos_; }
+    QChartView *graficoTerminos() const { return graficoTerminos_; }
+    QLabel *omitidos() const { return omitidos_; }
+    QComboBox *cuestionario() const { return cuestionario_; }
+    QDateEdit *desde() const { return desde_; }
+    QDateEdit *hasta() const { return hasta_; }
+    QTabWidget *pestanas() const { return pestanas_; }
+
+    // The table as CSV, or as PDF, at ruta: nullopt when written, else why not.
+    std::optional<QString> exportarA(const QString &ruta) const;
+    std::optional<QString> exportarPdfA(const QString &ruta) const;
+    // A pupil's answers, in order, in a window of their own.
+    QDialog *mostrarRespuestas(const QString &alumno);
+
+Q_SIGNALS:
+    void leida(); // the folder has been read and shown
+
+private:
+    void alLeer();
+    void mostrar();
+    void llenarTabla();
+    void llenarFallos();
+    void llenarGraficos();
+    void exportar();
+    void exportarPdf();
+    void imprimir();
+    void avisar(const std::optional<QString> &fallo);
+
+    std::shared_ptr<LectorDeCarpeta> lector_;
+    QFutureWatcher<Clase> lectura_;
+    QString carpeta_;
+    QString pendiente_; // asked while a reading was on
+    Clase clase_;
+    ResumenDeClase resumen_;
+
+    QLabel *rotulo_;
+    QDateEdit *desde_;
+    QDateEdit *hasta_;
+    QComboBox *cuestionario_;
+    QTabWidget *pestanas_;
+    QTableView *tabla_;
+    QStandardItemModel *modelo_;
+    QLabel *omitidos_;
+    QTreeWidget *fallos_;
+    QChartView *graficoAlumnos_;
+    QChartView *graficoTerminos_;
+    QPushButton *exportar_;
+    QPushButton *pdf_;
+    QPushButton *imprimir_;
+};
+
+} // namespace tavirindo

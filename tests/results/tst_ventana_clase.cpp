@@ -1,0 +1,381 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The class's results in the windows: the teacher's view of a hand-made folder (table,
+// most-missed pairs, chart, export, PDF), the pupil's name and the settings dialog, and
+// the frame's recording switched on, used and switched off.
+
+#include "support/Cuestionarios.h"
+#include "support/MensajeroGrabador.h"
+#include "support/PantallaGrabadora.h"
+
+#include "core/results/Grabadora.h"
+#include "core/results/Lector.h"
+#include "ui/results/DialogoJugador.h"
+#include "ui/results/DialogoRegistro.h"
+#include "ui/results/Registro.h"
+#include "ui/results/VentanaClase.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tavirindo;
+using namespace tavirindo::prueba;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+QStringList filasDe(const QStandardItemModel *m)
+{
+    QStringList l;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList celdas;
+        for (int c = 0; c < m->columnCount(); ++c)
+            celdas << m->item(r, c)->text();
+        l << celdas.join(u" | ");
+    }
+    return l;
+}
+
+bool leida(VentanaClase &v, const QString &carpeta)
+{
+    QSignalSpy listo(&v, &VentanaClase::leida);
+    v.leer(carpeta);
+    return listo.wait(10000);
+}
+
+QByteArray leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kFixture = QStringLiteral(TAVIRINDO_FIXTURES "/clase");
+
+} // namespace
+
+class TstVentanaClase : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tablaYFiltro();
+    void ordenarPorPorcentaje();
+    void masFalladasYGrafico();
+    void respuestasDeUnAlumno();
+    void exportarCsv();
+    void exportarPdf();
+    void segundaVezDesdeLaCache();
+    void listaDeAlumnos_data();
+    void listaDeAlumnos();
+    void dialogoDelJugador();
+    void ajustesDeLaEscuela();
+    void registroEncendidoYApagado();
+    void carpetaInaccesibleSeDiceUnaVez();
+};
+
+void TstVentanaClase::tablaYFiltro()
+{
+    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    QVERIFY(leida(v, kFixture));
+    QCOMPARE(filasDe(v.modelo()),
+             (QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %"),
+                           s("Ana | Personajes de la historia I | 1/3 | 33,3 %"),
+                           s("Beto | Personajes de la historia I | 1/3 | 33,3 %")}));
+    QCOMPARE(v.omitidos()->text(), s("1 archivo de la carpeta no se pudo leer y no se cuenta."));
+    QCOMPARE(v.cuestionario()->count(), 3); // "Todos" and the two quizzes
+
+    v.cuestionario()->setCurrentIndex(v.cuestionario()->findText(s("Capitales de los países del mundo II")));
+    QCOMPARE(filasDe(v.modelo()), QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %")});
+    v.cuestionario()->setCurrentIndex(0);
+    v.desde()->setDate(QDate(2026, 3, 10));
+    QCOMPARE(v.modelo()->rowCount(), 2);
+    QCOMPARE(v.textoDelFiltro(), s("Desde el 10/03/2026 · Todos los cuestionarios"));
+}
+
+void TstVentanaClase::ordenarPorPorcentaje()
+{
+    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    QVERIFY(leida(v, kFixture));
+    v.tabla()->sortByColumn(3, Qt::AscendingOrder);
+    // By the number, not by the text ("100,0 %" sorts before "33,3 %" as text).
+    QCOMPARE(v.modelo()->item(2, 3)->text(), s("100,0 %"));
+    v.tabla()->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(v.modelo()->item(0, 0)->text(), s("Beto"));
+}
+
+void TstVentanaClase::masFalladasYGrafico()
+{
+    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    QVERIFY(leida(v, kFixture));
+    QCOMPARE(v.fallos()->topLevelItemCount(), 1);
+    const QTreeWidgetItem *h = v.fallos()->topLevelItem(0);
+    QCOMPARE(h->text(0), s("Personajes de la historia I"));
+    QCOMPARE(h->child(0)->text(0), s("Atila"));
+    QCOMPARE(h->child(0)->text(1), s("Rey de los hunos"));
+    QCOMPARE(h->child(0)->text(2), s("4"));
+    QCOMPARE(h->child(0)->child(0)->text(0), s("→ Último inca"));
+    QCOMPARE(h->child(0)->child(0)->text(2), s("2"));
+
+    // Pupils top to bottom as in the table: a horizontal chart lists them from the bottom.
+    const auto *alumnos = qobject_cast<QHorizontalBarSeries *>(v.graficoAlumnos()->chart()->series().value(0));
+    QVERIFY(alumnos);
+    QCOMPARE(alumnos->barSets().size(), 1);
+    QCOMPARE(alumnos->barSets()[0]->at(0), 100.0 / 3); // Beto
+    QCOMPARE(alumnos->barSets()[0]->at(1), 50.0); // Ana
+    auto *eje = qobject_cast<QBarCategoryAxis *>(v.graficoAlumnos()->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(eje);
+    QCOMPARE(eje->categories(), (QStringList {s("Beto"), s("Ana")}));
+    auto *terminos = qobject_cast<QBarCategoryAxis *>(v.graficoTerminos()->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(terminos);
+    QCOMPARE(terminos->categories(), (QStringList {s("Aníbal"), s("Atila")}));
+}
+
+void TstVentanaClase::respuestasDeUnAlumno()
+{
+    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    QVERIFY(leida(v, kFixture));
+    QDialog *d = v.mostrarRespuestas(s("Ana"));
+    auto *t = d->findChild<QTableWidget *>(QStringLiteral("tblRespuestas"));
+    QVERIFY(t);
+    QCOMPARE(t->rowCount(), 5);
+    QCOMPARE(t->item(0, 0)->text(), s("09/03/2026 10:16:00"));
+    QCOMPARE(t->item(4, 0)->text(), s("11/03/2026 23:30:00")); // her own clock
+    QCOMPARE(t->item(4, 2)->text(), s("Aníbal + Atila"));
+    QCOMPARE(t->item(2, 4)->text(), s("sin término"));
+    QCOMPARE(d->windowTitle(), s("Respuestas de Ana"));
+}
+
+void TstVentanaClase::exportarCsv()
+{
+    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    QVERIFY(leida(v, kFixture));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("tabla.csv"));
+    QVERIFY(!v.exportarA(ruta));
+    const QByteArray datos = leer(ruta);
+    QVERIFY(datos.startsWith("\xEF\xBB\xBF\"Alumno\";"));
+    QVERIFY(datos.contains("\"Beto\";\"Personajes de la historia I\";1;3;33,3\r\n"));
+    QCOMPARE(datos.count('\n'), 4);
+
+    // A failed export names the reason and leaves the old file as it was.
+    const std::optional<QString> fallo = v.exportarA(dir.path());
+    QVERIFY(fallo);
+    QVERIFY2(fallo->contains(s("carpeta")), qPrintable(*fallo));
+    QVERIFY(v.exportarA(dir.filePath(QStringLiteral("no-existe/tabla.csv"))));
+    QCOMPARE(leer(ruta), datos);
+}
+
+void TstVentanaClase::exportarPdf()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing: scripts/install-deps");
+    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    QVERIFY(leida(v, kFixture));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("tabla.pdf"));
+    QVERIFY(!v.exportarPdfA(ruta));
+    QProcess p;
+    p.start(pdftotext, {ruta, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished());
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(texto.contains(s("Resultados de la clase")), qPrintable(texto));
+    QVERIFY(texto.contains(s("Todos los días · Todos los cuestionarios")));
+    QVERIFY(texto.contains(s("Beto")));
+    QVERIFY(texto.contains(s("Capitales de los países del mundo II")));
+    QVERIFY(texto.contains(s("33,3")));
+}
+
+void TstVentanaClase::segundaVezDesdeLaCache()
+{
+    auto lector = std::make_shared<LectorDeCarpeta>();
+    {
+        VentanaClase v(lector);
+        QVERIFY(leida(v, kFixture));
+    }
+    VentanaClase otra(lector);
+    QVERIFY(leida(otra, kFixture));
+    QCOMPARE(lector->leidosUltimaVez(), 0);
+    QCOMPARE(otra.modelo()->rowCount(), 3);
+}
+
+void TstVentanaClase::listaDeAlumnos_data()
+{
+    QTest::addColumn<QByteArray>("archivo");
+    QTest::addColumn<QStringList>("nombres");
+    QTest::newRow("simple") << QByteArray("Ana\nBeto\n") << QStringList {s("Ana"), s("Beto")};
+    QTest::newRow("BOM, CRLF, blancos, repetidos")
+            << QByteArray("\xEF\xBB\xBF  Ana López \r\n\r\nBeto\r\nAna López\r\n")
+            << QStringList {s("Ana López"), s("Beto")};
+    QTest::newRow("Windows-1252") << QByteArray("Mar\xED"
+                                                "a\nJos\xE9\n")
+                                  << QStringList {s("María"), s("José")};
+    QTest::newRow("vacío") << QByteArray() << QStringList {};
+}
+
+void TstVentanaClase::listaDeAlumnos()
+{
+    QFETCH(QByteArray, archivo);
+    QFETCH(QStringList, nombres);
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("alumnos.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(archivo);
+    f.close();
+    QCOMPARE(DialogoJugador::alumnos(dir.path()), nombres);
+}
+
+void TstVentanaClase::dialogoDelJugador()
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("alumnos.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Ana Paz\nBeto Gil\n");
+    f.close();
+    DialogoJugador d(dir.path(), QString());
+    QCOMPARE(d.windowTitle(), s("¿Quién juega?"));
+    QVERIFY(!d.aceptar()->isEnabled()); // no name, no game
+    const auto *lista = qobject_cast<QStringListModel *>(d.campo()->completer()->model());
+    QVERIFY(lista);
+    QCOMPARE(lista->stringList(), (QStringList {s("Ana Paz"), s("Beto Gil")}));
+    d.campo()->completer()->setCompletionPrefix(QStringLiteral("gil"));
+    QCOMPARE(d.campo()->completer()->currentCompletion(), s("Beto Gil"));
+    QTest::keyClicks(d.campo(), QStringLiteral("  Beto   Gil "));
+    QVERIFY(d.aceptar()->isEnabled());
+    QCOMPARE(d.nombre(), s("Beto Gil"));
+}
+
+void TstVentanaClase::ajustesDeLaEscuela()
+{
+    AjustesDeResultados a;
+    a.carpeta = QStringLiteral("/srv/aula3");
+    a.carpetaDeLaEscuela = true;
+    a.preguntarNombre = false;
+    DialogoRegistro escuela(a);
+    QVERIFY(escuela.registrar()->isChecked());
+    QVERIFY(!escuela.registrar()->isEnabled());
+    QVERIFY(!escuela.campoCarpeta()->isEnabled());
+    QVERIFY(escuela.deLaCuenta()->isChecked());
+    QVERIFY(escuela.deLaCuenta()->isEnabled()); // the school left the name to the user
+    QCOMPARE(escuela.avisoDeLaEscuela()->text(), s("Establecido por la escuela: la carpeta."));
+    QCOMPARE(escuela.carpeta(), QStringLiteral("/srv/aula3"));
+
+    DialogoRegistro propio {AjustesDeResultados {}};
+    QVERIFY(!propio.registrar()->isChecked()); // off by default
+    QVERIFY(propio.registrar()->isEnabled());
+    QVERIFY(!propio.campoCarpeta()->isEnabled());
+    QVERIFY(propio.carpeta().isEmpty());
+    QVERIFY(propio.avisoDeLaEscuela()->isHidden());
+    propio.registrar()->setChecked(true);
+    QVERIFY(propio.campoCarpeta()->isEnabled());
+    QCOMPARE(propio.carpeta(), ajustes::carpetaPorOmision()); // the default, shown in the box
+}
+
+void TstVentanaClase::registroEncendidoYApagado()
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("config/tavirindo/tavirindo.conf"));
+    const QString carpeta = dir.filePath(QStringLiteral("resultados"));
+    QVERIFY(QDir().mkpath(carpeta));
+    PantallaGrabadora pantalla;
+    Juego juego(pantalla);
+    MensajeroGrabador mensajero;
+    QWidget marco;
+    QLabel resultado;
+    Registro r(juego, mensajero, &marco);
+    r.setArchivosDeAjustes(conf, {});
+
+    // Off: nothing written, anywhere.
+    r.empezar();
+    QVERIFY(!r.grabando());
+    QVERIFY(!QFileInfo::exists(conf));
+    r.rotularResultado(&resultado);
+    QCOMPARE(resultado.windowTitle(), s("Resultado"));
+
+    r.aplicar(carpeta, false); // the account's name: no question
+    QVERIFY(r.grabando());
+    QVERIFY(QFileInfo::exists(conf));
+    QVERIFY(!r.jugador().isEmpty());
+    r.empezarCon(s("Ana"));
+    r.rotularResultado(&resultado);
+    QCOMPARE(resultado.windowTitle(), s("Resultado: Ana"));
+
+    juego.cargarCuestionario(kHistoria1);
+    juego.tablero(kHistoria1)->terminos()[5].clic();
+    juego.tablero(kHistoria1)->definiciones()[0].clic();
+    juego.siguiente();
+    const QString archivoDeAna = r.grabadora()->archivo();
+    QVERIFY(leer(archivoDeAna).contains(";\"correcta\";1;1\r\n"));
+
+    // Another pupil: the counters start anew, in a file of their own.
+    r.cambiarJugador();
+    QCOMPARE(juego.puntaje().respondidas, 0);
+    QVERIFY(r.grabadora()->archivo() != archivoDeAna);
+    QVERIFY(leer(archivoDeAna).contains(";\"reinicio\";"));
+    QVERIFY(leer(archivoDeAna).contains(";\"fin\";"));
+
+    r.aplicar(QString(), true); // off again
+    QVERIFY(!r.grabando());
+    const qsizetype archivos = QDir(carpeta).entryList(QDir::Files).size();
+    juego.cargarCuestionario(kHistoria2);
+    juego.tablero(kHistoria2)->terminos()[0].clic();
+    juego.tablero(kHistoria2)->definiciones()[0].clic();
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files).size(), archivos);
+    QVERIFY(mensajero.textos.isEmpty());
+}
+
+void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("tavirindo.conf"));
+    QFile f(conf);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[resultados]\ncarpeta=" + dir.filePath(QStringLiteral("recurso-sin-montar")).toUtf8()
+            + "\npreguntarNombre=false\n");
+    f.close();
+    PantallaGrabadora pantalla;
+    Juego juego(pantalla);
+    MensajeroGrabador mensajero;
+    QWidget marco;
+    {
+        // The school's file names a share that is not mounted.
+        Registro r(juego, mensajero, &marco);
+        r.setArchivosDeAjustes(dir.filePath(QStringLiteral("propio.conf")), {conf});
+        QVERIFY(r.ajustes().carpetaDeLaEscuela);
+        r.empezarCon(s("Ana"));
+        juego.cargarCuestionario(kHistoria1);
+        for (int i = 0; i < 3; ++i) {
+            juego.tablero(kHistoria1)->terminos()[i].clic();
+            juego.tablero(kHistoria1)->definiciones()[0].clic();
+            juego.siguiente();
+        }
+        QTRY_COMPARE(mensajero.textos.size(), 1);
+        QVERIFY(mensajero.textos[0].contains(s("El juego sigue")));
+        QCOMPARE(juego.puntaje().respondidas, 3); // the game went on
+        r.terminar();
+    }
+    QCOMPARE(mensajero.textos.size(), 2);
+    QVERIFY2(mensajero.textos[1].startsWith(s("Se perdieron 3 respuestas de Ana")), qPrintable(mensajero.textos[1]));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("recurso-sin-montar"))));
+}
+
+QTEST_MAIN(TstVentanaClase)
+#include "tst_ventana_clase.moc"
