@@ -89,7 +89,7 @@ void TstMarco::barraDeMenus()
     QVERIFY(!marco_->windowIcon().isNull());
     QVERIFY(marco_->isMaximized());
     QStringList arriba;
-    for (const QAction *a : marco_->barraDeMenus()->actions())
+    for (const QAction *a : marco_->menuBar()->actions())
         arriba << a->text();
     QCOMPARE(arriba, (QStringList {"&Cuestionarios", "&Ver", "&Formato", "&Ventana", "&Ayuda"}));
 }
@@ -287,8 +287,7 @@ void TstMarco::salirTerminaConVentanasAbiertas()
 void TstMarco::sinMenuContextualEnLasBarras()
 {
     QVERIFY(!marco_->createPopupMenu());
-    for (QWidget *barra :
-         {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->barraDeMenus())}) {
+    for (QWidget *barra : {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->menuBar())}) {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), barra->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(barra, &e);
         QVERIFY(!QApplication::activePopupWidget());

@@ -26,7 +26,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace tavirindo {
 
@@ -57,18 +56,6 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
-    // The menu bar stands in a holder, not straight in the frame: a child window that is
-    // given a parent or closes looks for the frame's own menu bar, to take out of it the
-    // buttons a maximised child window puts there, and repaints the whole bar though it
-    // never put any (no child window here can be maximised). The feedback window comes
-    // and goes at every answer: two repaints of the bar for nothing, a tenth of the round.
-    barra_ = new QMenuBar;
-    auto *soporte = new QWidget;
-    auto *capa = new QVBoxLayout(soporte);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->setSpacing(0);
-    capa->addWidget(barra_);
-    setMenuWidget(soporte);
     crearMenus();
     crearBarra();
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {
@@ -117,7 +104,7 @@ void MarcoPrincipal::crearMenus()
 
 void MarcoPrincipal::crearMenuCuestionarios()
 {
-    QMenu *cuestionarios = barra_->addMenu(QStringLiteral("&Cuestionarios"));
+    QMenu *cuestionarios = menuBar()->addMenu(QStringLiteral("&Cuestionarios"));
     cuestionarios->setObjectName(QStringLiteral("mnuCuestionarios"));
     for (const Categoria &cat : catalogo::categorias()) {
         QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
@@ -170,7 +157,7 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
 
 void MarcoPrincipal::crearMenuVer()
 {
-    QMenu *ver = barra_->addMenu(QStringLiteral("&Ver"));
+    QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("mnuVer"));
     connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
             [this] { selectores_->mostrarMenu(); });
@@ -180,7 +167,7 @@ void MarcoPrincipal::crearMenuVer()
 
 void MarcoPrincipal::crearMenuFormato()
 {
-    QMenu *formato = barra_->addMenu(QStringLiteral("&Formato"));
+    QMenu *formato = menuBar()->addMenu(QStringLiteral("&Formato"));
     formato->setObjectName(QStringLiteral("mnuFormato"));
     QMenu *fondo = formato->addMenu(QStringLiteral("&Fondo"));
     fondo->setObjectName(QStringLiteral("mnuFormatoFondo"));
@@ -206,7 +193,7 @@ void MarcoPrincipal::crearMenuFormato()
 
 void MarcoPrincipal::crearMenuVentana()
 {
-    ventana_ = barra_->addMenu(QStringLiteral("&Ventana"));
+    ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
     ventana_->setObjectName(QStringLiteral("mnuVentana"));
     connect(ventana_, &QMenu::aboutToShow, this, &MarcoPrincipal::actualizarListaDeVentanas);
     actualizarListaDeVentanas();
@@ -214,7 +201,7 @@ void MarcoPrincipal::crearMenuVentana()
 
 void MarcoPrincipal::crearMenuAyuda()
 {
-    QMenu *ayuda = barra_->addMenu(QStringLiteral("&Ayuda"));
+    QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
     connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")), &QAction::triggered,
             this, [this] { VentanaAcerca::mostrar(area_, acerca_); });

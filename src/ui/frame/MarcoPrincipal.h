@@ -13,7 +13,6 @@
 
 class QMdiArea;
 class QMenu;
-class QMenuBar;
 class QToolBar;
 
 namespace tavirindo {
@@ -43,9 +42,6 @@ public:
     Escritorio &escritorio() const { return *escritorio_; }
     VentanaFondo *frmFondo() const { return fondo_; }
     QToolBar *tlbStandar() const { return toolbar_; }
-    // The frame's menu bar. (QMainWindow::menuBar() would make a second one: the bar
-    // stands in a holder of its own, see the constructor.)
-    QMenuBar *barraDeMenus() const { return barra_; }
     QAction *itemCuestionario(int k) const { return items_.value(k); }
     QMenu *mnuVentana() const { return ventana_; }
     void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
@@ -77,7 +73,6 @@ private:
     std::unique_ptr<Escritorio> escritorio_;
     VentanaFondo *fondo_;
     QToolBar *toolbar_ = nullptr;
-    QMenuBar *barra_ = nullptr;
     QMenu *ventana_ = nullptr;
     QMap<int, QAction *> items_;
     std::unique_ptr<Dialogos> dialogosPropios_;

@@ -119,11 +119,9 @@ VentanaSelector::VentanaSelector(int categoria)
     setWindowTitle(nombres::tituloSelector(cat));
     setWindowIcon(iconoDeRecurso(iconoDe(cat)));
 
-    QPalette pal = superficie_->palette();
-    pal.setColor(QPalette::Window, colorDe(cat));
-    superficie_->setPalette(pal);
+    ponerColorPropio(superficie_, colorDe(cat));
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
-    textoDeBoton_ = pal.color(QPalette::ButtonText);
+    textoDeBoton_ = superficie_->palette().color(QPalette::ButtonText);
 
     const DisposicionDelSelector &d = kDisposiciones[categoria];
     for (const ColumnaDeLineas &col : d.columnas) {
