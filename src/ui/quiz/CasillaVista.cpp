@@ -202,18 +202,17 @@ void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) c
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &ind, &p, this);
         return;
     }
-    // Everything the drawing depends on, as Fusion names its own pixmaps: state, size,
-    // resolution, style, background and the colours of the palette's current group.
+    // Everything the drawing depends on, readable as Fusion's own pixmap keys: state, size,
+    // resolution, style, the background, and the colours a style draws an indicator with.
     const qreal dpr = devicePixelRatioF();
-    QString clave = QStringLiteral("tavirindo-casilla-%1-%2x%3@%4-%5-%6")
-                            .arg(uint(ind.state), 0, 16)
-                            .arg(ind.rect.width())
-                            .arg(ind.rect.height())
-                            .arg(dpr)
-                            .arg(quintptr(style()), 0, 16)
-                            .arg(fondo.color().rgba(), 0, 16);
-    for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
-        clave += u'-' + QString::number(ind.palette.color(QPalette::ColorRole(rol)).rgba(), 16);
+    const QPalette &pal = ind.palette;
+    const QString clave = QString::asprintf(
+            "tavirindo-casilla-%x-%dx%d@%g-%p-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x", uint(ind.state),
+            ind.rect.width(), ind.rect.height(), dpr, static_cast<const void *>(style()), fondo.color().rgba(),
+            pal.window().color().rgba(), pal.windowText().color().rgba(), pal.base().color().rgba(),
+            pal.text().color().rgba(), pal.button().color().rgba(), pal.buttonText().color().rgba(),
+            pal.highlight().color().rgba(), pal.light().color().rgba(), pal.dark().color().rgba(),
+            pal.shadow().color().rgba());
     QPixmap dibujo;
     if (!QPixmapCache::find(clave, &dibujo)) {
         dibujo = QPixmap(ind.rect.size() * dpr);

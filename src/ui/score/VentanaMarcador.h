@@ -37,6 +37,7 @@ private:
     QWidget *barra_;
     QLabel *lblMensaje_;
     QLabel *imgLamparita_;
+    QColor caraDeBoton_; // the button's face away from the pointer
 };
 
 } // namespace tavirindo
