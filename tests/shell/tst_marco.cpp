@@ -235,7 +235,8 @@ void TstMarco::imagenDeInicioComoSuPng()
     QImage esperada(QStringLiteral(TAVIRINDO_RECURSOS "/") + png);
     QVERIFY(!esperada.isNull());
     esperada.setDevicePixelRatio(1.0); // read from "@2x", it says 2: the window sets that itself
-    const QImage mostrada = VentanaInicio::imagen(doble).toImage();
+    QImage mostrada = VentanaInicio::imagen(doble).toImage();
+    mostrada.setDevicePixelRatio(1.0); // the same: read from "@2x" too
     QCOMPARE(mostrada.size(), esperada.size());
     QCOMPARE(mostrada.convertToFormat(QImage::Format_RGB32), esperada.convertToFormat(QImage::Format_RGB32));
 }

@@ -21,7 +21,6 @@
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
 
-#include <QAccessible>
 #include <QMdiArea>
 #include <QPainter>
 #include <QStaticText>
@@ -329,25 +328,12 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
     // The quiz window is active again; the background stays behind it.
     QTRY_COMPARE(marco_->area()->activeSubWindow(), v);
     QCOMPARE(marco_->area()->subWindowList(QMdiArea::StackingOrder).first(), marco_->frmFondo());
-    // Hidden, kept for the next answer: out of the window list, and invisible to a screen reader.
-    QVERIFY(p && p->isHidden());
-    QVERIFY(QAccessible::queryAccessibleInterface(p)->state().invisible);
+    QTRY_VERIFY(!p); // the window closed by its own button's chain is deleted afterwards
     for (auto *col : {&v->terminos(), &v->definiciones()})
         for (CasillaVista *c : *col)
             QVERIFY(c->isEnabled() && !c->isChecked());
     QCOMPARE(esc().juego().puntaje().correctas, 1);
     QCOMPARE(esc().juego().puntaje().respondidas, 1);
-
-    // The next answer shows the same window again, filled anew, its button as it was new
-    // though the pointer was over it when it was pressed.
-    const QColor cara = p->boton()->palette().color(QPalette::Button);
-    p->boton()->setColorFondo(QColor(0, 255, 255));
-    clic(v->terminos()[1]);
-    clic(v->definiciones()[0]);
-    QCOMPARE(esc().frmPuntaje(), p.data());
-    QVERIFY(p->isVisible());
-    QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Incorrecto!"));
-    QCOMPARE(p->boton()->colorFondo(), cara);
 }
 
 // Every question of a History quiz, by clicks, then the result.

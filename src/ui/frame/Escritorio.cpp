@@ -33,7 +33,7 @@ Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, Reproductor &reprod
 }
 
 VentanaCuestionario *Escritorio::ventanaCuestionario(int k) const { return cuestionarios_.value(k); }
-VentanaMarcador *Escritorio::frmPuntaje() const { return puntaje_ && !puntaje_->isHidden() ? puntaje_ : nullptr; }
+VentanaMarcador *Escritorio::frmPuntaje() const { return puntaje_; }
 VentanaMarcador *Escritorio::frmResultado() const { return resultado_; }
 
 // The face and lamp icons are read anew on every use; a missing or broken file
@@ -120,12 +120,12 @@ void Escritorio::mostrarPuntaje(const Retroalimentacion &r)
     v->mostrarEnSuLugar();
 }
 
-// The feedback window is hidden, not closed: the next answer shows it again, filled anew,
-// rather than making, adopting and laying out a new one at every answer.
 void Escritorio::cerrarPuntaje()
 {
-    if (puntaje_)
-        puntaje_->hide();
+    if (puntaje_) {
+        puntaje_->close(); // deleted later: this may run inside its own button's click
+        puntaje_ = nullptr;
+    }
 }
 
 void Escritorio::mostrarResultado()

@@ -35,7 +35,7 @@ public:
     void mostrarResultado();
 
     VentanaCuestionario *ventanaCuestionario(int k) const;
-    VentanaMarcador *frmPuntaje() const; // null while it is hidden between answers
+    VentanaMarcador *frmPuntaje() const;
     VentanaMarcador *frmResultado() const;
 
     // Pantalla

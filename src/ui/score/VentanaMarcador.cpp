@@ -55,9 +55,9 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     boton_ = new BotonGrafico(puntaje ? QStringLiteral("&Siguiente") : QStringLiteral("&Cerrar"), kCian, superficie);
     boton_->setObjectName(puntaje ? QStringLiteral("cmdSiguiente") : QStringLiteral("cmdCerrar"));
     boton_->setGeometry(pixeles(2640, 1680, 1215, 495));
-    caraDeBoton_ = boton_->palette().color(QPalette::Button);
+    const QColor caraDeBoton = boton_->palette().color(QPalette::Button);
     connect(superficie, &SuperficieSensible::movimientoSobreSuperficie, boton_,
-            [this] { boton_->setColorFondo(caraDeBoton_); });
+            [this, caraDeBoton] { boton_->setColorFondo(caraDeBoton); });
 
     auto *barra = new QFrame(superficie);
     barra->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -89,8 +89,6 @@ void VentanaMarcador::llenar(const QString &puntos, const QString &mensaje, cons
 
 void VentanaMarcador::mostrarEnSuLugar()
 {
-    if (isHidden()) // shown again after an answer: its button as when it was new
-        boton_->setColorFondo(caraDeBoton_);
     colocar(kLugarMarcador);
     mostrarAlFrente();
 }

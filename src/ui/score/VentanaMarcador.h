@@ -37,7 +37,6 @@ private:
     QWidget *barra_;
     QLabel *lblMensaje_;
     QLabel *imgLamparita_;
-    QColor caraDeBoton_; // the button's face away from the pointer
 };
 
 } // namespace tavirindo
