@@ -15,8 +15,6 @@
 #include "ui/results/Registro.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
@@ -57,25 +55,24 @@ void alExponerse(QWindow *window, std::function<void()> hecho)
 int main(int argc, char *argv[])
 {
     // --help and --version answer without a display: no window system yet.
-    QStringList archivos;
-    {
-        QCoreApplication linea(argc, argv);
-        if (const std::optional<int> salida = tavirindo::leerLineaDeOrdenes(&archivos))
-            return *salida;
-    }
-    QApplication app(argc, argv);
+    if (const std::optional<int> salida = tavirindo::responderSinPantalla(argc, argv))
+        return *salida;
+    // The program's style, set before the application so that Qt's own -style option
+    // (or QT_STYLE_OVERRIDE) can still choose another, as in every Qt program.
     tavirindo::instalarEstilo();
+    QApplication app(argc, argv); // takes Qt's own options (-reverse, -style...)
+    // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.
+    QTranslator qt;
+    tavirindo::traducirQt(qt);
+    QStringList archivos;
+    if (const std::optional<int> salida = tavirindo::leerLineaDeOrdenes(&archivos))
+        return *salida;
     QApplication::setApplicationName(QStringLiteral("Tavirindo"));
     // No display name: Qt would append it to every window's title, the choosers' too.
     tavirindo::ajustesDeQtEnMemoria();
     tavirindo::salirConSenales();
     QGuiApplication::setDesktopFileName(QStringLiteral("ar.tavirindo.Tavirindo")); // its menu entry
     tavirindo::instalarSustitutosDeFuentes();
-    // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.
-    QTranslator qt;
-    if (qt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt);
 
     tavirindo::MensajeroModal mensajero;
     std::unique_ptr<tavirindo::MarcoPrincipal> marco;

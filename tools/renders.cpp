@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saves a picture of every window the player sees, in each of its states, into a folder:
-//   renders OUT_DIR
+//   renders [-reverse] OUT_DIR [oscura]
+// (-reverse: right to left, Qt's own option; oscura: under a dark desktop palette.)
 // Each quiz window opened, with a term ticked, answered right, answered wrong, and back
 // after "Siguiente" with its term used; the feedback window both ways (and its button
 // hovered), the results window, the splash, the about window, the category picker (and each
 // button hovered), each category's quiz picker and a board from a word list. Run it before and after a change that must not alter a pixel, at
-// QT_SCALE_FACTOR=1 and 2, and compare the folders byte for byte.
+// QT_SCALE_FACTOR=1 and 2, and compare the folders byte for byte; look at the others.
 
 #include "core/board/DatosDeTablero.h"
 #include "core/content/Catalogo.h"
@@ -58,9 +59,22 @@ int main(int argc, char *argv[])
     instalarEstilo();
     instalarSustitutosDeFuentes();
     const QStringList args = QApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: renders OUT_DIR\n");
+    if (args.size() != 2 && !(args.size() == 3 && args[2] == u"oscura")) {
+        std::fprintf(stderr, "usage: renders [-reverse] OUT_DIR [oscura]\n");
         return 2;
+    }
+    if (args.size() == 3) {
+        // A dark desktop theme: light text on dark windows, buttons and fields.
+        QPalette p;
+        const QColor oscuro(0x35, 0x35, 0x35), claro(0xF0, 0xF0, 0xF0);
+        for (auto rol : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+            p.setColor(rol, oscuro);
+        for (auto rol : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
+            p.setColor(rol, claro);
+        p.setColor(QPalette::Light, oscuro.lighter(150));
+        p.setColor(QPalette::Dark, oscuro.darker(150));
+        p.setColor(QPalette::Mid, oscuro.darker(120));
+        QApplication::setPalette(p);
     }
     QDir salida(args[1]);
     salida.mkpath(QStringLiteral("."));

@@ -212,7 +212,7 @@ void TstAccesibilidad::preguntaJugadaPorSusAcciones()
 // The results window says the score as a sentence and in large type; "Cerrar" closes it.
 void TstAccesibilidad::resultadoLegible()
 {
-    QAccessibleInterface *barra = ia(marco_->barraDeMenus());
+    QAccessibleInterface *barra = ia(marco_->menuBar());
     QAccessibleInterface *ver = hijoLlamado(barra, QStringLiteral("Ver"));
     QVERIFY(ver);
     QCOMPARE(ver->role(), QAccessible::MenuItem);
@@ -245,7 +245,7 @@ void TstAccesibilidad::itemDelCuestionarioActivo()
 // The access keys are part of what a screen reader says about a menu or a button.
 void TstAccesibilidad::teclasDeAccesoExpuestas()
 {
-    QAccessibleInterface *barra = ia(marco_->barraDeMenus());
+    QAccessibleInterface *barra = ia(marco_->menuBar());
     QStringList nombres;
     for (int j = 0; j < barra->childCount(); ++j)
         nombres << nombre(barra->child(j));

@@ -154,11 +154,6 @@ private Q_SLOTS:
     void fondoCambiadoPorBasura();
 
 private:
-    VentanaCuestionario *abrir(int k)
-    {
-        marco_->itemCuestionario(k)->trigger();
-        return esc().ventanaCuestionario(k);
-    }
     void responder(bool correcta, int termino)
     {
         VentanaCuestionario *v = esc().ventanaCuestionario(kMatematica1);

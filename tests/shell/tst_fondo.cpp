@@ -345,7 +345,7 @@ void TstFondo::imagenQueNoSePuedeCargar_data()
     QTest::newRow("empty file") << "vacio.jpg" << 1 << "el archivo está vacío";
     QTest::newRow("JPEG cut short in its headers")
             << "cortado.jpg" << 2 << "la imagen está dañada o es demasiado grande";
-    QTest::newRow("text named .jpg") << "texto.jpg" << 3 << "no es una imagen BMP, GIF ni JPG";
+    QTest::newRow("text named .jpg") << "texto.jpg" << 3 << "no es una imagen en un formato conocido";
     QTest::newRow("a folder") << "carpeta.jpg" << 4 << "no es un archivo";
     QTest::newRow("unreadable (mode 000)") << "cerrado.jpg" << 5 << "no se puede leer el archivo";
     QTest::newRow("a named pipe") << "tubo.jpg" << 6 << "no es un archivo";

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line, as a terminal user meets it: --help and --version answer in Spanish
-// and end at once, without a display (no window system is even asked for); an unknown
+// and end at once, without a display (no window system is even asked for); Qt's own
+// options (-platform, -reverse, -style) are taken as in every Qt program; an unknown
 // option is explained with the usage and ends with status 2. Ctrl+C, a session's end and
 // kill end the program in order, and nothing of it is left behind, even after a crash.
 
@@ -60,15 +61,27 @@ void TstLineaDeOrdenes::responde_data()
     QTest::newRow("-h lists the options")
             << QStringList {QStringLiteral("-h")} << 0 << "-v, --version  Muestra la versión y termina."
             << "";
+    QTest::newRow("--help names the files")
+            << QStringList {QStringLiteral("--help")} << 0 << "Argumentos:\n  archivo        Listas de palabras"
+            << "";
     QTest::newRow("--version") << QStringList {QStringLiteral("--version")} << 0 << "Tavirindo Versión 1.0e"
                                << "";
     QTest::newRow("-v") << QStringList {QStringLiteral("-v")} << 0 << "Tavirindo Versión 1.0e"
                         << "";
-    QTest::newRow("unknown long option") << QStringList {QStringLiteral("--jugar")} << 2 << ""
-                                         << "tavirindo: opción desconocida «jugar»\nUso: tavirindo";
+    // An unknown option is told once Qt has taken its own: on a display (here the one
+    // Qt's own -platform option names).
+    const QStringList enPantalla {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("unknown long option") << enPantalla + QStringList {QStringLiteral("--jugar")} << 2 << ""
+                                         << "tavirindo: opción desconocida «jugar»\nUso: tavirindo [opciones]";
     QTest::newRow("unknown short option before a file")
-            << QStringList {QStringLiteral("-x"), QStringLiteral("a.csv")} << 2 << ""
+            << enPantalla + QStringList {QStringLiteral("-x"), QStringLiteral("a.csv")} << 2 << ""
             << "opción desconocida «x»";
+    QTest::newRow("Qt's own options taken, then an unknown one")
+            << enPantalla + QStringList {QStringLiteral("-reverse"),         QStringLiteral("-style"),
+                                         QStringLiteral("fusion"),           QStringLiteral("-stylesheet"),
+                                         QStringLiteral("/nonexistent.qss"), QStringLiteral("--jugar")}
+            << 2 << ""
+            << "tavirindo: opción desconocida «jugar»";
 }
 
 void TstLineaDeOrdenes::responde()
@@ -90,6 +103,7 @@ void TstLineaDeOrdenes::responde()
     QCOMPARE(p.exitCode(), estado);
     QVERIFY2(fuera.contains(salida), qPrintable(fuera));
     QVERIFY2(err.contains(errores), qPrintable(err));
+    QVERIFY2(!fuera.contains(u"Display"), qPrintable(fuera)); // all of the help in Spanish
     if (estado == 0)
         QVERIFY2(err.isEmpty(), qPrintable(err)); // not even a complaint about a missing display
     else

@@ -89,7 +89,7 @@ void TstMarco::barraDeMenus()
     QVERIFY(!marco_->windowIcon().isNull());
     QVERIFY(marco_->isMaximized());
     QStringList arriba;
-    for (const QAction *a : marco_->barraDeMenus()->actions())
+    for (const QAction *a : marco_->menuBar()->actions())
         arriba << a->text();
     QCOMPARE(arriba, (QStringList {"&Cuestionarios", "&Ver", "&Formato", "&Ventana", "&Ayuda"}));
 }
@@ -273,7 +273,8 @@ void TstMarco::imagenDeInicioComoSuPng()
     QImage esperada(QStringLiteral(TAVIRINDO_RECURSOS "/") + png);
     QVERIFY(!esperada.isNull());
     esperada.setDevicePixelRatio(1.0); // read from "@2x", it says 2: the window sets that itself
-    const QImage mostrada = VentanaInicio::imagen(doble).toImage();
+    QImage mostrada = VentanaInicio::imagen(doble).toImage();
+    mostrada.setDevicePixelRatio(1.0); // the same: read from "@2x" too
     QCOMPARE(mostrada.size(), esperada.size());
     QCOMPARE(mostrada.convertToFormat(QImage::Format_RGB32), esperada.convertToFormat(QImage::Format_RGB32));
 }
@@ -325,8 +326,7 @@ void TstMarco::salirTerminaConVentanasAbiertas()
 void TstMarco::sinMenuContextualEnLasBarras()
 {
     QVERIFY(!marco_->createPopupMenu());
-    for (QWidget *barra :
-         {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->barraDeMenus())}) {
+    for (QWidget *barra : {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->menuBar())}) {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), barra->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(barra, &e);
         QVERIFY(!QApplication::activePopupWidget());

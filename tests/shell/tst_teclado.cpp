@@ -67,11 +67,6 @@ private Q_SLOTS:
     void ctrlF4CierraLaVentanaDelFrente();
 
 private:
-    VentanaCuestionario *abrir(int k)
-    {
-        marco_->itemCuestionario(k)->trigger();
-        return esc().ventanaCuestionario(k);
-    }
     // A key goes where a real one would: to an open menu, else to the focus.
     static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

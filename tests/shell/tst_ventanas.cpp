@@ -17,7 +17,6 @@
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/quiz/CasillaVista.h"
-#include "ui/quiz/TintaDeLinea.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
@@ -46,11 +45,10 @@ private Q_SLOTS:
     void casillasSegunSuRegistro();
     void ningunTextoCortado_data();
     void ningunTextoCortado();
-    void tintaEnSuRectangulo_data();
-    void tintaEnSuRectangulo();
+    void cajasSegunLaDireccion_data();
+    void cajasSegunLaDireccion();
     void fuentesDeLosEmoticones();
     void ordenDeTabulacion();
-    void elMarcoSeRepintaSoloSiCambia();
     void ventanaQueVuelveSeVeIgual();
     void clicEnLaSegundaLineaMarca();
     void jugarUnaPreguntaConElRaton();
@@ -71,11 +69,6 @@ private Q_SLOTS:
     void sonidosEnSuFormato();
 
 private:
-    VentanaCuestionario *abrir(int k)
-    {
-        marco_->itemCuestionario(k)->trigger();
-        return esc().ventanaCuestionario(k);
-    }
     void clic(QWidget *w, QPoint donde = {})
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? QPoint(4, w->height() / 2) : donde);
@@ -122,7 +115,7 @@ void TstVentanas::soloElLectorDeIconos()
 
 void TstVentanas::ventanaDeCuestionario()
 {
-    // The title each child window has whenever it paints (it is shown untitled, for speed).
+    // The title the window has at its first paint and every paint after.
     struct : QObject
     {
         QStringList titulos;
@@ -217,56 +210,49 @@ void TstVentanas::ningunTextoCortado()
         }
 }
 
-void TstVentanas::tintaEnSuRectangulo_data()
+void TstVentanas::cajasSegunLaDireccion_data()
 {
-    QTest::addColumn<QFont>("fuente");
-    QTest::addColumn<QString>("linea");
-    const QFont caja = fuente("MS Sans Serif", 8.25);
-    QFont cursiva = fuente("Tahoma", 14);
-    cursiva.setItalic(true);
-    QFont negrita = fuente("Courier New", 10);
-    negrita.setBold(true);
-    QTest::newRow("digits") << caja << QStringLiteral("0 X 0");
-    QTest::newRow("a descender first") << caja << QStringLiteral("jaguar");
-    QTest::newRow("capitals with accents") << caja << QStringLiteral("ÁÉÍÓÚ Ñandú ¿Qué?");
-    QTest::newRow("italic overhangs") << cursiva << QStringLiteral("fjord ff");
-    QTest::newRow("bold, fixed width") << negrita << QStringLiteral("Çäÿ_|");
+    QTest::addColumn<int>("k");
+    for (int k : {1, 27, 41, 56, 90})
+        QTest::addRow("k=%d", k) << k;
 }
 
-// Every pixel a caption line puts down lies inside the ink rectangle worked out for it,
-// which a box relies on to leave out the clip at its row's edges.
-void TstVentanas::tintaEnSuRectangulo()
+// Every box shows its indicator on the side the layout direction puts first and its
+// caption beside it, on the other side: each caption draws inside its own rectangle,
+// and nothing of the box draws anywhere else. (Also run right to left, at 1.5 times.)
+void TstVentanas::cajasSegunLaDireccion()
 {
-    QFETCH(QFont, fuente);
-    QFETCH(QString, linea);
-    QImage imagen(400, 80, QImage::Format_RGB32);
-    const QFontMetrics fm(fuente, &imagen);
-    QStaticText texto(linea);
-    texto.setTextFormat(Qt::PlainText);
-    texto.prepare(QTransform(), fuente);
-    const int ancho = int(std::ceil(texto.size().width()));
-    const std::optional<QRect> tinta = tavirindo::tintaDeLinea(fuente, fm, linea, ancho);
-    QVERIFY(tinta);
-    imagen.fill(Qt::white);
-    const QPoint pluma(40, 20);
-    {
-        QPainter p(&imagen);
-        p.setFont(fuente);
-        p.drawStaticText(pluma, texto); // its top left: the baseline one ascent below
-    }
-    const QRect permitido = tinta->translated(pluma + QPoint(0, fm.ascent()));
-    int pintados = 0;
-    for (int y = 0; y < imagen.height(); ++y)
-        for (int x = 0; x < imagen.width(); ++x)
-            if (imagen.pixel(x, y) != qRgb(255, 255, 255)) {
-                ++pintados;
-                QVERIFY2(permitido.contains(x, y), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
-            }
-    QVERIFY(pintados > 0);
-    // Tight above and below: no more than the font's own ascent and descent, and a line
-    // without descenders does not reach below its baseline.
-    QVERIFY(tinta->top() >= -fm.ascent() - 1);
-    QVERIFY(tinta->bottom() <= fm.descent());
+    QFETCH(int, k);
+    VentanaCuestionario *v = abrir(k);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    const bool rtl = QGuiApplication::isRightToLeft();
+    for (auto *col : {&v->terminos(), &v->definiciones()})
+        for (CasillaVista *c : *col) {
+            QCOMPARE(c->layoutDirection(), QGuiApplication::layoutDirection());
+            QStyleOptionButton opt;
+            opt.initFrom(c);
+            QRect indicador = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, c);
+            indicador.moveTop((c->height() - indicador.height()) / 2); // at the middle of the box
+            const QRect texto = c->rectTexto();
+            QVERIFY2(texto.width() > 0 && texto.height() > 0, qPrintable(c->text()));
+            QVERIFY2(rtl ? texto.right() < indicador.left() : texto.left() > indicador.right(), qPrintable(c->text()));
+            const QImage imagen = c->grab().toImage();
+            const qreal dpr = imagen.devicePixelRatio();
+            const QRgb fondo = c->palette().color(QPalette::Button).rgb();
+            // A device pixel at a logical rectangle's edge may be shared with its neighbour.
+            const QRect enTexto = texto.adjusted(-2, -1, 1, 1), enIndicador = indicador.adjusted(-1, -1, 1, 1);
+            bool tinta = false;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x) {
+                    if (imagen.pixel(x, y) == fondo)
+                        continue;
+                    const QPoint p(int(x / dpr), int(y / dpr));
+                    tinta |= enTexto.contains(p);
+                    QVERIFY2(enTexto.contains(p) || enIndicador.contains(p),
+                             qPrintable(QStringLiteral("\"%1\": a pixel at %2, %3").arg(c->text()).arg(x).arg(y)));
+                }
+            QVERIFY2(tinta, qPrintable(QStringLiteral("\"%1\": no caption drawn").arg(c->text())));
+        }
 }
 
 void TstVentanas::fuentesDeLosEmoticones()
@@ -293,56 +279,6 @@ void TstVentanas::ordenDeTabulacion()
     }
 }
 
-// The caption wraps; a click on its second line still ticks the box.
-// Counts the paints of one widget itself (not of its children).
-class ContadorDePinturas : public QObject
-{
-public:
-    explicit ContadorDePinturas(QWidget *w) { w->installEventFilter(this); }
-    int pinturas = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        pinturas += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// The title bar and border of the active quiz window are not painted again while the
-// keyboard moves among its boxes (they look the same); they are when it becomes the
-// active window again.
-void TstVentanas::elMarcoSeRepintaSoloSiCambia()
-{
-    VentanaCuestionario *v = abrir(kHistoria1);
-    QVERIFY(QTest::qWaitForWindowExposed(v));
-    v->terminos()[0]->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    ContadorDePinturas contador(v);
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
-    QVERIFY(QApplication::focusWidget() != v->terminos()[0]);
-    QCOMPARE(contador.pinturas, 0);
-
-    // Another quiz window comes in front (at the same place) and steps aside.
-    VentanaCuestionario *otra = abrir(kMatematica1);
-    QCOMPARE(marco_->area()->activeSubWindow(), otra);
-    QVERIFY(!(v->windowState() & Qt::WindowActive));
-    otra->move(v->geometry().right() + 10, 0);
-    QTRY_VERIFY(contador.pinturas > 0);
-    QTest::qWait(50);
-
-    const int antes = contador.pinturas;
-    clic(v->terminos()[2]);
-    QCoreApplication::processEvents();
-    QCOMPARE(marco_->area()->activeSubWindow(), v);
-    QVERIFY(v->windowState() & Qt::WindowActive);
-    QTRY_VERIFY(contador.pinturas > antes);
-}
-
 // A quiz window that stops being the active one lets go of its boxes' shaped lines; when
 // it comes back, it looks exactly as it did.
 void TstVentanas::ventanaQueVuelveSeVeIgual()
@@ -357,6 +293,7 @@ void TstVentanas::ventanaQueVuelveSeVeIgual()
     QCOMPARE(v->grab().toImage(), antes);
 }
 
+// The caption wraps; a click on its second line still ticks the box.
 void TstVentanas::clicEnLaSegundaLineaMarca()
 {
     VentanaCuestionario *v = abrir(kHistoria1);

@@ -10,7 +10,9 @@
 #include "support/ReproductorGrabador.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/MarcoPrincipal.h"
+#include "ui/quiz/VentanaCuestionario.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTest>
 #include <memory>
@@ -38,6 +40,12 @@ protected:
     }
 
     Escritorio &esc() const { return marco_->escritorio(); }
+    // Quiz k opened from the frame's menu, as the player opens it; null where it did not open.
+    VentanaCuestionario *abrir(int k)
+    {
+        marco_->itemCuestionario(k)->trigger();
+        return esc().ventanaCuestionario(k);
+    }
 
     MensajeroGrabador mensajero_;
     DialogosGrabador dialogos_;

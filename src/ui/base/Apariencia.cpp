@@ -5,6 +5,9 @@
 
 #include "core/content/Catalogo.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QWidget>
 #include <array>
 
 namespace tavirindo {
@@ -30,5 +33,12 @@ constexpr std::array<Apariencia, catalogo::kCategorias> kApariencias {{
 
 QColor colorDe(const Categoria &cat) { return kApariencias[size_t(cat.posicion - 1)].color; }
 QString iconoDe(const Categoria &cat) { return QString::fromLatin1(kApariencias[size_t(cat.posicion - 1)].icono); }
+
+void ponerColorPropio(QWidget *superficie, const QColor &color)
+{
+    QPalette p = QApplication::style()->standardPalette();
+    p.setColor(QPalette::Window, color);
+    superficie->setPalette(p);
+}
 
 } // namespace tavirindo

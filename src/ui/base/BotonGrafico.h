@@ -7,8 +7,6 @@
 // back only when the window says so: when the pointer moves over the window's own bare
 // surface (see SuperficieSensible). Space, Enter and its own access key press it.
 
-#include "ui/base/SuperficieLisa.h"
-
 #include <QColor>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -41,7 +39,7 @@ private:
 // The surface of a window: a pointer movement over its bare part (not over a child)
 // emits movimientoSobreSuperficie(). Children that must not count as surface (labels,
 // pictures) block the movement from reaching it.
-class SuperficieSensible : public SuperficieLisa
+class SuperficieSensible : public QWidget
 {
     Q_OBJECT
 public:

@@ -69,7 +69,7 @@ QString motivo(const QFileInfo &info, QImageReader::ImageReaderError error)
         return QStringLiteral("el archivo está vacío");
     switch (error) {
     case QImageReader::UnsupportedFormatError:
-        return QStringLiteral("no es una imagen BMP, GIF ni JPG");
+        return QStringLiteral("no es una imagen en un formato conocido");
     case QImageReader::InvalidDataError:
         return QStringLiteral("la imagen está dañada o es demasiado grande");
     default:

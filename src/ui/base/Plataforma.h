@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the program needs of the desktop it runs on: where its pictures are
-// installed, the fonts it asks for by name, colours stored as 0x00BBGGRR, and
-// reading a picture without ever stopping the program.
+// What the program needs of the desktop it runs on: where its pictures are installed,
+// where Qt's own settings go, the fonts it asks for by name, and reading a picture
+// without ever stopping the program.
 
-#include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
-#include <cstdint>
 
 namespace tavirindo {
 
@@ -42,7 +41,7 @@ QPixmap imagenDeDatos(const QByteArray &datos, const QByteArray &formato);
 // A PNG picture compiled into the program (ours or Qt's own). Read as PNG and nothing
 // else: a reader left to guess, as QPixmap's and QIcon's loaders are, first asks every
 // image-format plugin whether it knows the format, which loads all of them and their
-// libraries (JPEG, TIFF, WebP, MNG...: about 1.3 MB) for a format Qt reads itself.
+// libraries (JPEG, TIFF, WebP, MNG...) for a format Qt reads itself.
 QPixmap imagenPng(const QString &ruta);
 
 // A picture of the resources as an icon, with its twin of twice the pixels where there is

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMetaMethod>
 
 namespace tavirindo {
 
@@ -43,30 +42,6 @@ VentanaHija::VentanaHija(const QString &nombre, bool conCierre)
         if (ahora && !pasandoFoco_ && isAncestorOf(ahora))
             ultimoFoco_ = ahora;
     });
-    filtrarCambiosDeFoco();
-}
-
-// QMdiSubWindow repaints its title bar and border at every move of the keyboard focus
-// inside it, though nothing in them changes when the window is active already: two of the
-// five title-bar paints of an answer (a fifth of its round trip). Its handler acts only on
-// focus coming into its own window; here it runs where that can change something: focus
-// coming into an inactive window, or onto the window itself. Where Qt has no such
-// handler, it stays as Qt made it.
-void VentanaHija::filtrarCambiosDeFoco()
-{
-    const int indice = metaObject()->indexOfSlot("_q_processFocusChanged(QWidget*,QWidget*)");
-    if (indice < 0
-        || !disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this,
-                       SLOT(_q_processFocusChanged(QWidget *, QWidget *))))
-        return;
-    const QMetaMethod manejador = metaObject()->method(indice);
-    connect(qApp, &QApplication::focusChanged, this, [this, manejador](QWidget *antes, QWidget *ahora) {
-        if (!ahora || !(ahora == this || isAncestorOf(ahora)))
-            return;
-        if (ahora != this && (windowState() & Qt::WindowActive))
-            return;
-        manejador.invoke(this, Qt::DirectConnection, Q_ARG(QWidget *, antes), Q_ARG(QWidget *, ahora));
-    });
 }
 
 // Qt shows "[*][*]" as "[*]", and a lone "[*]" only when the window is modified.
@@ -83,14 +58,6 @@ QString VentanaHija::tituloMostrado(const QMdiSubWindow *ventana)
     return t.remove(QStringLiteral("[*]"));
 }
 
-void VentanaHija::agregarA(QMdiArea *area)
-{
-    const QString titulo = windowTitle();
-    setWindowTitle(QString());
-    area->addSubWindow(this);
-    setWindowTitle(titulo);
-}
-
 void VentanaHija::colocar(const RectTwips &r)
 {
     setFixedSize(px(r.width), px(r.height));
@@ -99,16 +66,7 @@ void VentanaHija::colocar(const RectTwips &r)
 
 void VentanaHija::mostrarAlFrente()
 {
-    if (!isVisible() && !windowTitle().isEmpty()) {
-        // Shown, the window works out its frame's regions again and again (a dozen times,
-        // each eliding the title): untitled for the showing, titled before its first paint.
-        const QString titulo = windowTitle();
-        setWindowTitle(QString());
-        show();
-        setWindowTitle(titulo);
-    } else {
-        show();
-    }
+    show();
     raise();
     if (QMdiArea *area = mdiArea())
         area->setActiveSubWindow(this);
@@ -157,16 +115,9 @@ void VentanaHija::enfocar()
 
 void VentanaHija::closeEvent(QCloseEvent *e)
 {
-    // On its way out (the closing, its layout, its deletion) Qt elides a window's title
-    // again a dozen times: with 94 windows closed by the counter reset, most of the reset.
-    // A closed window is hidden at once and deleted later: its title goes first.
-    const QString titulo = windowTitle();
-    setWindowTitle(QString());
     QMdiSubWindow::closeEvent(e);
     if (e->isAccepted())
         Q_EMIT cerrada();
-    else
-        setWindowTitle(titulo);
 }
 
 } // namespace tavirindo

@@ -26,11 +26,6 @@ public:
     // The title as shown in the title bar.
     static QString tituloMostrado(const QMdiSubWindow *ventana);
 
-    // Makes the window a child of the area. The area adopts it untitled and the title
-    // comes back at once: at each of the many events of the adoption Qt elides the title
-    // again for every region of the frame, a third of the cost of opening a window.
-    void agregarA(QMdiArea *area);
-
     // Places the window at its outer rectangle and shows it as the active child, in
     // front of the others.
     void colocar(const RectTwips &r);
@@ -55,7 +50,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void filtrarCambiosDeFoco();
     bool puedeTenerFoco(const QWidget *w) const;
     void enfocar();
 

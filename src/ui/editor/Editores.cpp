@@ -63,7 +63,7 @@ VentanaEditor *Editores::mostrar(VentanaEditor *v)
 {
     editores_.removeIf([](const QPointer<VentanaEditor> &p) { return p.isNull(); });
     editores_ << v;
-    v->agregarA(area_);
+    area_->addSubWindow(v);
     // Each new editor a step down and to the right of the last; wide enough for its row of
     // commands whatever the size of the client area (which scrolls), even before the frame
     // is shown at its full size.

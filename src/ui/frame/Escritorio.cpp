@@ -20,8 +20,8 @@ Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, Reproductor &reprod
     : area_(area), mensajero_(mensajero), reproductor_(reproductor), raiz_(std::move(raiz)), juego_(*this)
 {
     // The quiz window the player works in keeps its boxes' shaped lines between paints
-    // (an answer repaints them twice); one left for another quiz window lets them go:
-    // with 94 windows open, about 1.3 MB.
+    // (an answer repaints them twice); one left for another quiz window lets them go,
+    // so that many open windows do not each hold theirs.
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
         auto *v = qobject_cast<VentanaCuestionario *>(w);
         if (!v || v == enUso_)
@@ -45,8 +45,8 @@ QPixmap Escritorio::icono(const QString &nombre)
     const QByteArray bytes = archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
     IconoLeido &leido = iconos_[ruta];
     if (leido.bytes != bytes) {
-        // Decoding an icon file (its every size, to keep the largest) costs twenty times
-        // the reading: two icons at every answer. Missing or empty, no picture.
+        // Decoding an icon file (its every size, to keep the largest) costs far more than
+        // reading it, and two are read at every answer. Missing or empty, no picture.
         leido.bytes = bytes;
         leido.imagen = imagenDeDatos(bytes, QFileInfo(ruta).suffix().toLatin1());
     }
@@ -75,7 +75,7 @@ VentanaCuestionario *Escritorio::crearVentana(Tablero &tablero)
         juego_.cuestionarioCerrado(k);
     });
     cuestionarios_.insert(k, v);
-    v->agregarA(area_);
+    area_->addSubWindow(v);
     return v;
 }
 
@@ -90,7 +90,7 @@ void Escritorio::cerrarCuestionario(int k)
     // Only the counter reset closes quiz windows, from the frame's menu: nothing of the
     // window is running, and it goes at once rather than at the next turn of the event
     // loop. The reset's message box, modal, would otherwise come up over every quiz
-    // window still waiting to be deleted (a megabyte more, with all 94 open).
+    // window still waiting to be deleted.
     delete v;
 }
 
@@ -101,7 +101,7 @@ VentanaMarcador *Escritorio::tomarMarcador(QPointer<VentanaMarcador> &ventana, b
         // A closed window is deleted later; from its closing on, the next showing makes a
         // new one (shown again, the closing one would vanish at its deletion).
         connect(ventana, &VentanaHija::cerrada, this, [&ventana] { ventana = nullptr; });
-        ventana->agregarA(area_);
+        area_->addSubWindow(ventana);
         if (puntaje)
             QObject::connect(ventana->boton(), &QPushButton::clicked, ventana, [this] { juego_.siguiente(); });
         else

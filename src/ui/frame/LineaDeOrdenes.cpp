@@ -7,48 +7,92 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 namespace tavirindo {
+namespace {
 
-std::optional<int> leerLineaDeOrdenes(QStringList *archivos)
+// The program's options, described in Spanish (Qt's translation has no text for its own
+// help option). "-reverse" is one word, as Qt's own options are, not -r -e -v...
+struct Linea
 {
     QCommandLineParser p;
-    p.setApplicationDescription(
-            QStringLiteral("Cuestionarios de emparejar en español: 94 cuestionarios en seis categorías, y las listas\n"
-                           "de palabras de cada docente (KVTML, CSV, TSV, TXT) como tableros del mismo juego."));
-    const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Muestra esta ayuda y termina."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Muestra la versión y termina."));
-    p.addOption(ayuda);
-    p.addOption(version);
-    p.addPositionalArgument(QStringLiteral("archivo"),
-                            QStringLiteral("Listas de palabras que se abren al empezar, cada una como cuestionario."),
-                            QStringLiteral("[archivo...]"));
-    const QString uso = QStringLiteral("Uso: tavirindo [opciones] [archivo...]\n");
-    if (!p.parse(QCoreApplication::arguments())) {
-        const QStringList desconocidas = p.unknownOptionNames();
-        const QString motivo = desconocidas.isEmpty()
-                ? p.errorText()
-                : QStringLiteral("opción desconocida «%1»").arg(desconocidas.constFirst());
-        std::fprintf(stderr, "tavirindo: %s\n%sMás información: tavirindo --help\n", qPrintable(motivo),
-                     qPrintable(uso));
-        return 2;
+    QCommandLineOption ayuda {{QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Muestra esta ayuda y termina.")};
+    QCommandLineOption version {{QStringLiteral("v"), QStringLiteral("version")},
+                                QStringLiteral("Muestra la versión y termina.")};
+
+    Linea()
+    {
+        p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        p.setApplicationDescription(QStringLiteral(
+                "Cuestionarios de emparejar en español: 94 cuestionarios en seis categorías, y las listas\n"
+                "de palabras de cada docente (KVTML, CSV, TSV, TXT) como tableros del mismo juego."));
+        p.addOption(ayuda);
+        p.addOption(version);
+        p.addPositionalArgument(
+                QStringLiteral("archivo"),
+                QStringLiteral("Listas de palabras (KVTML, CSV, TSV, TXT) que se abren al empezar, cada una como "
+                               "cuestionario."),
+                QStringLiteral("[archivo...]"));
     }
-    if (p.isSet(ayuda)) {
-        std::printf(
-                "%s\n%s\n\nOpciones:\n  -h, --help     %s\n  -v, --version  %s\n\nArgumentos:\n  archivo        %s\n",
-                qPrintable(uso), qPrintable(p.applicationDescription()), qPrintable(ayuda.description()),
-                qPrintable(version.description()),
-                "Listas de palabras (KVTML, CSV, TSV, TXT) que se abren al empezar, cada una como cuestionario.");
+
+    // Qt's help, the program named as it is known rather than by the path it was called by.
+    QString ayudaDe() const
+    {
+        QString texto = p.helpText();
+        const QString llamado = QCoreApplication::arguments().constFirst();
+        const qsizetype i = texto.indexOf(llamado);
+        if (i >= 0 && i < texto.indexOf(u'\n'))
+            texto.replace(i, llamado.size(), QStringLiteral("tavirindo"));
+        return texto;
+    }
+};
+
+} // namespace
+
+void traducirQt(QTranslator &traductor)
+{
+    if (traductor.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traductor);
+}
+
+std::optional<int> responderSinPantalla(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTranslator qt;
+    traducirQt(qt);
+    Linea l;
+    l.p.parse(QCoreApplication::arguments()); // other options wait for QApplication
+    if (l.p.isSet(l.ayuda)) {
+        std::fputs(qPrintable(l.ayudaDe()), stdout);
         return 0;
     }
-    if (p.isSet(version)) {
+    if (l.p.isSet(l.version)) {
         std::printf("%s\n", qPrintable(kTituloAplicacion));
         return 0;
     }
-    *archivos = p.positionalArguments();
+    return std::nullopt;
+}
+
+std::optional<int> leerLineaDeOrdenes(QStringList *archivos)
+{
+    Linea l;
+    if (!l.p.parse(QCoreApplication::arguments())) {
+        const QStringList desconocidas = l.p.unknownOptionNames();
+        const QString motivo = desconocidas.isEmpty()
+                ? l.p.errorText()
+                : QStringLiteral("opción desconocida «%1»").arg(desconocidas.constFirst());
+        const QString uso = l.ayudaDe().section(u'\n', 0, 0);
+        std::fprintf(stderr, "tavirindo: %s\n%s\nMás información: tavirindo --help\n", qPrintable(motivo),
+                     qPrintable(uso));
+        return 2;
+    }
+    *archivos = l.p.positionalArguments();
     return std::nullopt;
 }
 

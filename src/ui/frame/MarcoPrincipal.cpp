@@ -35,7 +35,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace tavirindo {
 
@@ -68,18 +67,6 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
-    // The menu bar stands in a holder, not straight in the frame: a child window that is
-    // given a parent or closes looks for the frame's own menu bar, to take out of it the
-    // buttons a maximised child window puts there, and repaints the whole bar though it
-    // never put any (no child window here can be maximised). The feedback window comes
-    // and goes at every answer: two repaints of the bar for nothing, a tenth of the round.
-    barra_ = new QMenuBar;
-    auto *soporte = new QWidget;
-    auto *capa = new QVBoxLayout(soporte);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->setSpacing(0);
-    capa->addWidget(barra_);
-    setMenuWidget(soporte);
     crearMenus();
     crearBarra();
     agregarCierreConTeclado(this, area_);
@@ -137,7 +124,7 @@ void MarcoPrincipal::crearMenus()
 
 void MarcoPrincipal::crearMenuCuestionarios()
 {
-    QMenu *cuestionarios = barra_->addMenu(QStringLiteral("&Cuestionarios"));
+    QMenu *cuestionarios = menuBar()->addMenu(QStringLiteral("&Cuestionarios"));
     cuestionarios->setObjectName(QStringLiteral("mnuCuestionarios"));
     for (const Categoria &cat : catalogo::categorias()) {
         QMenu *sub = cuestionarios->addMenu(QString::fromUtf8(cat.tituloSubmenu));
@@ -245,7 +232,7 @@ void MarcoPrincipal::actualizarComandosDeCuestionario()
 
 void MarcoPrincipal::crearMenuVer()
 {
-    QMenu *ver = barra_->addMenu(QStringLiteral("&Ver"));
+    QMenu *ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("mnuVer"));
     connect(accion(ver, "mnuVerMenú", QStringLiteral("&Menú")), &QAction::triggered, this,
             [this] { selectores_->mostrarMenu(); });
@@ -264,7 +251,7 @@ void MarcoPrincipal::mostrarResultado()
 
 void MarcoPrincipal::crearMenuFormato()
 {
-    QMenu *formato = barra_->addMenu(QStringLiteral("&Formato"));
+    QMenu *formato = menuBar()->addMenu(QStringLiteral("&Formato"));
     formato->setObjectName(QStringLiteral("mnuFormato"));
     QMenu *fondo = formato->addMenu(QStringLiteral("&Fondo"));
     fondo->setObjectName(QStringLiteral("mnuFormatoFondo"));
@@ -294,7 +281,7 @@ void MarcoPrincipal::crearMenuFormato()
 
 void MarcoPrincipal::crearMenuVentana()
 {
-    ventana_ = barra_->addMenu(QStringLiteral("&Ventana"));
+    ventana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
     ventana_->setObjectName(QStringLiteral("mnuVentana"));
     connect(ventana_, &QMenu::aboutToShow, this, &MarcoPrincipal::actualizarListaDeVentanas);
     actualizarListaDeVentanas();
@@ -302,7 +289,7 @@ void MarcoPrincipal::crearMenuVentana()
 
 void MarcoPrincipal::crearMenuAyuda()
 {
-    QMenu *ayuda = barra_->addMenu(QStringLiteral("&Ayuda"));
+    QMenu *ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
     connect(accion(ayuda, "mnuAyudaAcerca_de_Tavirindo", QStringLiteral("Acerca de &Tavirindo")), &QAction::triggered,
             this, [this] { VentanaAcerca::mostrar(area_, acerca_); });

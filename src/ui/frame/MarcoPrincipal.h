@@ -13,7 +13,6 @@
 
 class QMdiArea;
 class QMenu;
-class QMenuBar;
 class QToolBar;
 
 namespace tavirindo {
@@ -45,9 +44,6 @@ public:
     Escritorio &escritorio() const { return *escritorio_; }
     VentanaFondo *frmFondo() const { return fondo_; }
     QToolBar *tlbStandar() const { return toolbar_; }
-    // The frame's menu bar. (QMainWindow::menuBar() would make a second one: the bar
-    // stands in a holder of its own, see the constructor.)
-    QMenuBar *barraDeMenus() const { return barra_; }
     QAction *itemCuestionario(int k) const { return items_.value(k); }
     QMenu *mnuVentana() const { return ventana_; }
     void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
@@ -88,7 +84,6 @@ private:
     std::unique_ptr<Escritorio> escritorio_;
     VentanaFondo *fondo_;
     QToolBar *toolbar_ = nullptr;
-    QMenuBar *barra_ = nullptr;
     QMenu *ventana_ = nullptr;
     QMap<int, QAction *> items_;
     QList<QAction *> comandosDeCuestionario_; // export, print, PDF and edit of the quiz in front

@@ -4,6 +4,8 @@
 #include "ui/frame/VentanaAcerca.h"
 
 #include "core/content/Unidades.h"
+#include "core/content/Version.h"
+#include "ui/base/Apariencia.h"
 #include "ui/base/Plataforma.h"
 
 #include <QMdiArea>
@@ -40,13 +42,11 @@ VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Taviri
 
     auto *superficie = new QWidget;
     superficie->setAutoFillBackground(true);
-    QPalette pal = superficie->palette();
-    pal.setColor(QPalette::Window, kCelestePalido);
-    superficie->setPalette(pal);
+    ponerColorPropio(superficie, kCelestePalido);
 
     lblTitulo_ = etiqueta(superficie, "lblTítulo", QStringLiteral("Tavirindo"), 720, 480, 2145, 555, 24);
-    lblVersion_
-            = etiqueta(superficie, "lblVersión", QStringLiteral("Versión 1.0 en español"), 585, 1200, 2400, 240, 9.75);
+    lblVersion_ = etiqueta(superficie, "lblVersión", u"Versión " + QString::fromLatin1(kVersion) + u" en español", 585,
+                           1200, 2400, 240, 9.75);
     lblOrigen_ = etiqueta(superficie, "lblOrigen", QStringLiteral("Hecho en  Argentina"), 4680, 2040, 2115, 240, 9.75);
 
     imgBandera_ = new QLabel(superficie);

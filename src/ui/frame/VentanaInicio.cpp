@@ -7,46 +7,18 @@
 #include "core/content/Version.h"
 #include "ui/base/Plataforma.h"
 
+#include <QImageReader>
 #include <QPainter>
-#include <QResource>
 
 namespace tavirindo {
-namespace {
-
-// A picture kept as binary PPM in the resources, exactly as the build writes it
-// ("P6\n<width> <height>\n255\n", then the rows): a QImage over its pixels needs neither
-// decoding nor the image-format plugins, which for a PNG were a third of all the work to
-// the splash's first paint.
-QPixmap imagenSinDecodificar(const QString &recurso)
-{
-    const QByteArray datos = QResource(recurso).uncompressedData();
-    qsizetype pos = 0;
-    auto linea = [&] {
-        const qsizetype fin = datos.indexOf('\n', pos);
-        if (fin < 0)
-            return QByteArray();
-        const QByteArray l = datos.mid(pos, fin - pos);
-        pos = fin + 1;
-        return l;
-    };
-    if (linea() != "P6")
-        return {};
-    const QList<QByteArray> medidas = linea().split(' ');
-    if (medidas.size() != 2 || linea() != "255")
-        return {};
-    const int ancho = medidas[0].toInt();
-    const int alto = medidas[1].toInt();
-    if (ancho <= 0 || alto <= 0 || datos.size() - pos != qsizetype(ancho) * alto * 3)
-        return {};
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(datos.constData() + pos), ancho, alto,
-                                     qsizetype(ancho) * 3, QImage::Format_RGB888));
-}
-
-} // namespace
-
+// The splash's pictures are kept raw in the resources (PPM, written by the build from
+// their PNGs) and read by Qt's own PPM reader: no inflating of PNG rows and no image
+// plugin asked about the format on the way to the first paint.
 QPixmap VentanaInicio::imagen(bool doble)
 {
-    return imagenSinDecodificar(doble ? QStringLiteral(":/splash@2x.ppm") : QStringLiteral(":/splash.ppm"));
+    QImageReader lector(doble ? QStringLiteral(":/splash@2x.ppm") : QStringLiteral(":/splash.ppm"), "ppm");
+    lector.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lector.read());
 }
 
 VentanaInicio::VentanaInicio(std::function<void()> alVencer)
@@ -79,8 +51,8 @@ VentanaInicio::VentanaInicio(std::function<void()> alVencer)
 void VentanaInicio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    // Unscaled, from the top-left corner; on a dense screen, the picture of twice the pixels.
-    // The picture of twice the pixels is read on a dense screen only, at its first paint there.
+    // Unscaled, from the top-left corner. On a dense screen the picture of twice the
+    // pixels, read there only, at its first paint.
     QPixmap cuadro = imagen_;
     if (devicePixelRatioF() > 1.0) {
         if (imagenDoble_.isNull())

@@ -39,9 +39,7 @@ VentanaMenu::VentanaMenu() : VentanaHija(QStringLiteral("frmMenú")), superficie
     setWindowTitle(QStringLiteral("Menú"));
     setWindowIcon(iconoDeRecurso(QStringLiteral(":/menu")));
 
-    QPalette pal = superficie_->palette();
-    pal.setColor(QPalette::Window, kCian);
-    superficie_->setPalette(pal);
+    ponerColorPropio(superficie_, kCian);
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
 
     std::array<BotonGrafico *, catalogo::kCategorias> enOrdenDeTabulacion {};

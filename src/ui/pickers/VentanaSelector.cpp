@@ -160,11 +160,9 @@ VentanaSelector::VentanaSelector(int categoria)
     setWindowTitle(nombres::tituloSelector(cat));
     setWindowIcon(iconoDeRecurso(iconoDe(cat)));
 
-    QPalette pal = superficie_->palette();
-    pal.setColor(QPalette::Window, colorDe(cat));
-    superficie_->setPalette(pal);
+    ponerColorPropio(superficie_, colorDe(cat));
     superficie_->setFont(fuente("MS Sans Serif", 8.25));
-    textoDeBoton_ = pal.color(QPalette::ButtonText);
+    textoDeBoton_ = superficie_->palette().color(QPalette::ButtonText);
 
     // Made in reading order, the lines take the keyboard in that order too.
     const DisposicionDelSelector &d = kDisposiciones[categoria];

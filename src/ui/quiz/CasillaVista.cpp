@@ -4,7 +4,6 @@
 #include "ui/quiz/CasillaVista.h"
 
 #include "ui/base/VentanaHija.h"
-#include "ui/quiz/TintaDeLinea.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,7 +13,6 @@
 #include <QStylePainter>
 #include <QTextLayout>
 #include <cmath>
-#include <cstring>
 
 namespace tavirindo {
 
@@ -32,7 +30,7 @@ CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla
     if (casilla.titulo().contains(u'&'))
         setAccessibleName(casilla.titulo());
     // The box paints its own background first (paintEvent) rather than have Qt fill it,
-    // which costs a block of data more for each of the 2,162 boxes. It is not marked
+    // which costs a block of data more for each box. It is not marked
     // opaque: the style takes that mark away from every button it polishes, and given
     // back it made each repaint of the board a region with a hole for every box, whose
     // arithmetic cost more than painting the board under the boxes.
@@ -49,7 +47,7 @@ CasillaVista::CasillaVista(Casilla &casilla, QWidget *padre) : QCheckBox(casilla
 
 // A press (the mouse, or the space bar) is told to the box's window, which gives the
 // keyboard back to the box the player last pressed: by a call rather than a connection
-// to pressed() for each of the 2,162 boxes.
+// to pressed() for each box.
 void CasillaVista::mousePressEvent(QMouseEvent *e)
 {
     QCheckBox::mousePressEvent(e);
@@ -112,19 +110,27 @@ void CasillaVista::seguirCasilla()
     siguiendo_ = false;
 }
 
-// The caption starts a few pixels after the indicator, as on the desktop these
-// windows were laid out for; the style's wider label spacing would cut long texts.
+// The style's rectangle for the caption, but starting a few pixels after the indicator and
+// running to the box's far edge, as on the desktop these windows were laid out for: the
+// style's wider label spacing and its margin would cut long texts.
 QRect CasillaVista::rectTexto() const
 {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QRect indicador = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
-    return QRect(QPoint(indicador.right() + 1 + kSeparacion, 0), QPoint(width() - 1, height() - 1));
+    // In the box's logical coordinates (the indicator first), then as the layout
+    // direction shows them.
+    const QRect indicador = QStyle::visualRect(opt.direction, rect(),
+                                               style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this));
+    QRect texto = QStyle::visualRect(opt.direction, rect(),
+                                     style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this));
+    texto.setLeft(indicador.right() + 1 + kSeparacion);
+    texto.setRight(rect().right());
+    return QStyle::visualRect(opt.direction, rect(), texto);
 }
 
 void CasillaVista::soltarLineas()
 {
-    std::vector<Linea>().swap(estaticos_);
+    std::vector<QStaticText>().swap(estaticos_);
     renglones_ = {};
     renglonesValidos_ = false;
 }
@@ -167,6 +173,7 @@ void CasillaVista::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().brush(backgroundRole()));
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    const Qt::LayoutDirection dir = opt.direction;
 
     // The indicator stands at the middle of the box's height, the caption beside it.
     QStyleOptionButton ind = opt;
@@ -174,7 +181,9 @@ void CasillaVista::paintEvent(QPaintEvent *)
     ind.rect = QRect(r.left(), (height() - r.height()) / 2, r.width(), r.height());
     pintarIndicador(p, ind);
 
-    const QRect area = rectTexto();
+    // The lines are placed in logical coordinates (from the indicator's side), then shown
+    // as the layout direction has them.
+    const QRect area = QStyle::visualRect(dir, rect(), rectTexto());
     const Renglones rs = renglones();
     const int arriba = area.top() + std::max(0, (area.height() - rs.alto()) / 2);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
@@ -182,51 +191,38 @@ void CasillaVista::paintEvent(QPaintEvent *)
     if (estaticos_.size() != size_t(rs.lineas.size())) {
         estaticos_.clear();
         for (const QString &l : rs.lineas) {
-            Linea linea {QStaticText(l)};
-            linea.texto.setTextFormat(Qt::PlainText);
-            linea.texto.prepare(QTransform(), font());
-            // Cut where the line is wider than its row, or where its ink may reach the
-            // row's left edge or come within a pixel of its top or bottom. A clip that
-            // takes no pixel away changes nothing, yet sends every glyph touching its
-            // edge down the painter's slow path. (The row ends at the box's right edge,
-            // where the box's own clip cuts as the row's would.)
-            const QSizeF necesita = linea.texto.size();
-            const std::optional<QRect> tinta = tintaDeLinea(font(), fm, l, int(std::ceil(necesita.width())));
-            linea.cortar = necesita.width() > area.width() || !tinta || tinta->left() < 0
-                    || tinta->top() + fm.ascent() < 1 || tinta->bottom() + fm.ascent() > fm.height() - 2;
+            QStaticText linea(l);
+            linea.setTextFormat(Qt::PlainText);
+            linea.prepare(QTransform(), font());
             estaticos_.push_back(std::move(linea));
         }
     }
-    // Each line at the top left of its row, and cut at the row's edge where it needs more.
+    // Each line at the start of its row, cut at the row's edges.
     for (int i = 0; i < rs.lineas.size(); ++i) {
         const QRect fila(area.left(), arriba + i * rs.paso, area.width(), fm.height());
-        const Linea &linea = estaticos_[size_t(i)];
-        if (linea.cortar) {
-            p.save();
-            p.setClipRect(fila, Qt::IntersectClip);
-        }
-        p.drawStaticText(fila.topLeft(), linea.texto);
-        if (linea.cortar)
-            p.restore();
+        const QStaticText &linea = estaticos_[size_t(i)];
+        const QRect donde = QStyle::visualRect(
+                dir, rect(), QRect(fila.topLeft(), QSize(int(std::ceil(linea.size().width())), fila.height())));
+        p.save();
+        p.setClipRect(QStyle::visualRect(dir, rect(), fila), Qt::IntersectClip);
+        p.drawStaticText(donde.topLeft(), linea);
+        p.restore();
     }
 
-    // Where the keyboard is: a dotted frame round the caption in the caption's own
-    // colour, which shows on every category colour (the style's pale frame hardly
-    // shows on them). Only once the keyboard has been used, as the style does.
-    if (hasFocus() && (opt.state & QStyle::State_KeyboardFocusChange)) {
-        QPen punteado(palette().color(QPalette::Active, QPalette::ButtonText), 1);
-        punteado.setDashPattern({1, 1});
-        p.setPen(punteado);
-        p.setBrush(Qt::NoBrush);
-        const QRect marco = QRect(area.left() - 2, arriba - 1, rs.ancho + 4, rs.alto() + 2).intersected(rect());
-        p.drawRect(marco.adjusted(0, 0, -1, -1));
+    // Where the keyboard is: the style's focus frame round the caption.
+    if (hasFocus()) {
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.backgroundColor = palette().color(backgroundRole());
+        foco.rect = QStyle::visualRect(
+                dir, rect(), QRect(area.left() - 2, arriba - 1, rs.ancho + 4, rs.alto() + 2).intersected(rect()));
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
     }
 }
 
 // The style draws the indicator with gradients and a smoothed check mark, the most
 // costly part of a box's paint, and a board repaints all its boxes at every answer.
-// Drawn once per look (state, colours, size, resolution) on the box's own plain
-// background, it is copied from then on: the same pixels, at a fraction of the cost.
+// Drawn once per look on the box's own plain background, it is copied from then on.
 void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const
 {
     const QBrush fondo = palette().brush(backgroundRole());
@@ -234,40 +230,28 @@ void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) c
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &ind, &p, this);
         return;
     }
-    // Everything the drawing depends on, as plain bytes (padding zeroed too).
-    struct
-    {
-        uint estado;
-        int ancho, alto;
-        qreal dpr;
-        const QStyle *estilo;
-        QRgb fondo;
-        QRgb colores[QPalette::NColorRoles];
-    } clave;
-    std::memset(&clave, 0, sizeof clave);
-    clave.estado = uint(ind.state);
-    clave.ancho = ind.rect.width();
-    clave.alto = ind.rect.height();
-    clave.dpr = devicePixelRatioF();
-    clave.estilo = style();
-    clave.fondo = fondo.color().rgba();
-    for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
-        clave.colores[rol] = ind.palette.color(QPalette::ColorRole(rol)).rgba();
-    static_assert(sizeof clave % sizeof(QChar) == 0);
-    // The bytes themselves make the key of Qt's pixmap cache, which the application
-    // empties before it ends; a whole game needs a few dozen looks.
-    const QString bytes(reinterpret_cast<const QChar *>(&clave), qsizetype(sizeof clave / sizeof(QChar)));
+    // Everything the drawing depends on, readable as Fusion's own pixmap keys: state, size,
+    // resolution, style, the background, and the colours a style draws an indicator with.
+    const qreal dpr = devicePixelRatioF();
+    const QPalette &pal = ind.palette;
+    const QString clave = QString::asprintf(
+            "tavirindo-casilla-%x-%dx%d@%g-%p-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x-%08x", uint(ind.state),
+            ind.rect.width(), ind.rect.height(), dpr, static_cast<const void *>(style()), fondo.color().rgba(),
+            pal.window().color().rgba(), pal.windowText().color().rgba(), pal.base().color().rgba(),
+            pal.text().color().rgba(), pal.button().color().rgba(), pal.buttonText().color().rgba(),
+            pal.highlight().color().rgba(), pal.light().color().rgba(), pal.dark().color().rgba(),
+            pal.shadow().color().rgba());
     QPixmap dibujo;
-    if (!QPixmapCache::find(bytes, &dibujo)) {
-        dibujo = QPixmap(ind.rect.size() * clave.dpr);
-        dibujo.setDevicePixelRatio(clave.dpr);
+    if (!QPixmapCache::find(clave, &dibujo)) {
+        dibujo = QPixmap(ind.rect.size() * dpr);
+        dibujo.setDevicePixelRatio(dpr);
         dibujo.fill(fondo.color());
         QStyleOptionButton enCero = ind;
         enCero.rect.moveTo(0, 0);
         QPainter q(&dibujo);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &enCero, &q, this);
         q.end();
-        QPixmapCache::insert(bytes, dibujo);
+        QPixmapCache::insert(clave, dibujo);
     }
     p.drawPixmap(ind.rect.topLeft(), dibujo);
 }

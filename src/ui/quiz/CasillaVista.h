@@ -41,7 +41,7 @@ public:
     };
     Renglones renglones() const;
     // Lets go of the lines kept for painting, wrapped and shaped; the next paint makes them
-    // again. A window nobody works in need not hold them (about 20 KB a window).
+    // again. A window nobody works in need not hold them.
     void soltarLineas();
 
     // Takes the keyboard focus, also while the board holds the box disabled (a picked
@@ -80,14 +80,8 @@ private:
     mutable Clave claveRenglones_;
     mutable Renglones renglones_;
     mutable bool renglonesValidos_ = false;
-    // The lines shaped once, for the paints that follow (shaping costs more than drawing),
-    // each with whether its ink may reach past the edge of its row, where it is cut.
-    struct Linea
-    {
-        QStaticText texto;
-        bool cortar = false;
-    };
-    mutable std::vector<Linea> estaticos_;
+    // The lines shaped once, for the paints that follow (shaping costs more than drawing).
+    mutable std::vector<QStaticText> estaticos_;
 };
 
 } // namespace tavirindo

@@ -11,7 +11,6 @@
 #include "ui/base/Medidas.h"
 #include "ui/base/Nombres.h"
 #include "ui/base/Plataforma.h"
-#include "ui/base/SuperficieLisa.h"
 #include "ui/quiz/CasillaVista.h"
 
 #include <QApplication>
@@ -38,6 +37,15 @@ constexpr Columna kColumnaTerminos {120, 2775};
 constexpr Columna kColumnaDefiniciones {3120, 4095};
 constexpr QColor kLavanda(0xC8, 0xB4, 0xF0);
 
+// The board in its colour, the boxes' own background (their Button role) included.
+void pintarTablero(QWidget *cliente, const QColor &color)
+{
+    ponerColorPropio(cliente, color);
+    QPalette pal = cliente->palette();
+    pal.setColor(QPalette::Button, color);
+    cliente->setPalette(pal);
+}
+
 QString nombreDeVentana(int k)
 {
     return k <= catalogo::total ? nombres::ventana(catalogo::cuestionario(k))
@@ -50,7 +58,8 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero, int altoMaximo)
     : VentanaHija(nombreDeVentana(tablero.k())), k_(tablero.k()), lugar_(kLugarCuestionario)
 {
     setTitulo(tablero.datos().titulo);
-    auto *cliente = new SuperficieLisa;
+    auto *cliente = new QWidget;
+    cliente->setAutoFillBackground(true);
     if (k_ <= catalogo::total) {
         construirDeRegistro(tablero, cliente);
         setWidget(cliente);
@@ -109,15 +118,12 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
     const Cuestionario &q = catalogo::cuestionario(k_);
     const ContenidoCuestionario &c = contenido(k_);
     setWindowIcon(iconoDeRecurso(iconoDe(q.cat())));
-    QPalette pal = cliente->palette();
-    pal.setColor(QPalette::Window, colorDe(q.cat()));
-    pal.setColor(QPalette::Button, colorDe(q.cat()));
-    cliente->setPalette(pal);
+    pintarTablero(cliente, colorDe(q.cat()));
     const QFont estandar = c.fuenteVentana.definida() ? fuenteDe(c.fuenteVentana, {}) : fuente("MS Sans Serif", 8.25);
     cliente->setFont(estandar);
 
     // A box whose font is the window's takes it from the window: a font of its own costs
-    // every one of the 2,162 boxes a copy (a quarter of a megabyte with all quizzes open).
+    // every one of the boxes a copy.
     auto conFuente = [&estandar](CasillaVista *caja, const Fuente &f) {
         const QFont propia = fuenteDe(f, estandar);
         if (propia != estandar)
@@ -141,10 +147,7 @@ void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente
 QWidget *VentanaCuestionario::construirDeArchivo(Tablero &tablero, QWidget *cliente, int altoMaximo)
 {
     setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
-    QPalette pal = cliente->palette();
-    pal.setColor(QPalette::Window, kLavanda);
-    pal.setColor(QPalette::Button, kLavanda);
-    cliente->setPalette(pal);
+    pintarTablero(cliente, kLavanda);
     cliente->setFont(fuente("MS Sans Serif", 8.25));
 
     const size_t filas = std::max(tablero.terminos().size(), tablero.definiciones().size());

@@ -5,7 +5,7 @@
 // A picture label whose picture is stretched to fill it, painted as QLabel paints it, but
 // from a stretched copy shared by every label of its size: QLabel keeps its own copy,
 // and a feedback window, made anew at every answer, smoothed its face and its lamp anew
-// each time (a twentieth of an answer's round trip).
+// each time.
 
 #include <QLabel>
 

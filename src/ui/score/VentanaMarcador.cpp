@@ -4,6 +4,7 @@
 #include "ui/score/VentanaMarcador.h"
 
 #include "core/content/Unidades.h"
+#include "ui/base/Apariencia.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Plataforma.h"
 #include "ui/score/ImagenEstirada.h"
@@ -31,9 +32,7 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
         setWindowIcon(iconoDeRecurso(QStringLiteral(":/resultado")));
 
     auto *superficie = new SuperficieSensible;
-    QPalette pal = superficie->palette();
-    pal.setColor(QPalette::Window, kAmarilloPalido);
-    superficie->setPalette(pal);
+    ponerColorPropio(superficie, kAmarilloPalido);
     superficie->setFixedSize(px(4680), px(3165));
 
     imgImagen_ = imagen(superficie, "imgImágen");
