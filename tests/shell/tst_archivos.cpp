@@ -208,11 +208,11 @@ void TstArchivos::unTableroJugadoEntero()
         QVERIFY2(d, qPrintable(buscada));
         QTest::mouseClick(v->terminos()[t], Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(5, 5));
-        VentanaMarcador *p = esc().frmPuntaje();
+        VentanaMarcador *p = esc().ventanaPuntaje();
         QVERIFY(p);
-        QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+        QCOMPARE(p->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
         QTest::mouseClick(p->boton(), Qt::LeftButton);
-        QTRY_VERIFY(!esc().frmPuntaje());
+        QTRY_VERIFY(!esc().ventanaPuntaje());
     }
     QCOMPARE(juego().puntaje().correctas, 8);
     QCOMPARE(juego().puntaje().respondidas, 8);
@@ -816,7 +816,7 @@ void TstArchivos::actuanSobreLaVentanaAlFrente()
     QVERIFY(atras);
     marco_->actualizarListaDeVentanas();
     QAction *elegir = nullptr;
-    for (QAction *a : marco_->mnuVentana()->actions())
+    for (QAction *a : marco_->menuVentana()->actions())
         if (a->text() == atras->windowTitle())
             elegir = a;
     QVERIFY(elegir);

@@ -104,7 +104,7 @@ MarcoPrincipal::~MarcoPrincipal()
     escritorio_->disconnect(this);
 }
 
-VentanaAcerca *MarcoPrincipal::frmAcerca() const { return acerca_; }
+VentanaAcerca *MarcoPrincipal::ventanaAcerca() const { return acerca_; }
 
 QAction *MarcoPrincipal::accion(QMenu *menu, const char *nombre, const QString &titulo)
 {
@@ -246,7 +246,7 @@ void MarcoPrincipal::crearMenuVer()
 void MarcoPrincipal::mostrarResultado()
 {
     escritorio_->mostrarResultado();
-    registro_->rotularResultado(escritorio_->frmResultado());
+    registro_->rotularResultado(escritorio_->ventanaResultado());
 }
 
 void MarcoPrincipal::crearMenuFormato()
