@@ -118,7 +118,7 @@ private:
     // Nothing open but the background; every quiz may be opened.
     void limpiar()
     {
-        if (esc().frmPuntaje())
+        if (esc().ventanaPuntaje())
             esc().juego().siguiente();
         esc().juego().resetearContador();
         procesarHasta([] { return false; });
@@ -146,13 +146,13 @@ private:
         reloj.start();
         QTest::mouseClick(termino, Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseClick(definicion, Qt::LeftButton, {}, QPoint(4, 4));
-        VentanaMarcador *p = esc().frmPuntaje();
-        if (!p || !procesarHasta([&] { return pinturas_.pintado(p->lblPuntos()); }))
+        VentanaMarcador *p = esc().ventanaPuntaje();
+        if (!p || !procesarHasta([&] { return pinturas_.pintado(p->etiquetaPuntos()); }))
             return -1;
         pinturas_.pintados.clear();
         QTest::mouseClick(p->boton(), Qt::LeftButton, {}, QPoint(10, 10));
         const bool ok = procesarHasta([&] {
-            return !esc().frmPuntaje() && pinturas_.pintado(termino) && pinturas_.pintado(definicion)
+            return !esc().ventanaPuntaje() && pinturas_.pintado(termino) && pinturas_.pintado(definicion)
                     && termino->isEnabled() && !definicion->isChecked();
         });
         const double ms = double(reloj.nsecsElapsed()) / 1e6;
@@ -250,7 +250,7 @@ void BenchVentanas::reseteoDeContador()
         marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
         const bool ok = procesarHasta([&] {
             return std::all_of(ventanas.begin(), ventanas.end(), [](const auto &v) { return v.isNull(); })
-                    && pinturas_.pintado(marco_->frmFondo()->widget());
+                    && pinturas_.pintado(marco_->ventanaFondo()->widget());
         });
         tiempos.push_back(double(reloj.nsecsElapsed()) / 1e6);
         QVERIFY(ok);

@@ -129,11 +129,11 @@ int main(int argc, char *argv[])
         v->definiciones()[size_t(bien < 0 ? 0 : bien)]->click();
         guardar(v, salida, base + u"-3-respondido");
         if (q.k == 1)
-            guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-correcto"));
+            guardar(esc.ventanaPuntaje(), salida, QStringLiteral("puntaje-correcto"));
         if (q.k == 1) {
-            QTest::mouseMove(esc.frmPuntaje()->boton(), QPoint(5, 5));
-            guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-encima"));
-            QTest::mouseMove(esc.frmPuntaje()->widget(), QPoint(1, 1));
+            QTest::mouseMove(esc.ventanaPuntaje()->boton(), QPoint(5, 5));
+            guardar(esc.ventanaPuntaje(), salida, QStringLiteral("puntaje-encima"));
+            QTest::mouseMove(esc.ventanaPuntaje()->widget(), QPoint(1, 1));
         }
         esc.juego().siguiente();
         guardar(v, salida, base + u"-4-siguiente");
@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
         v->definiciones()[size_t(mal < 0 ? 0 : mal)]->click();
         guardar(v, salida, base + u"-5-mal");
         if (q.k == 1)
-            guardar(esc.frmPuntaje(), salida, QStringLiteral("puntaje-incorrecto"));
+            guardar(esc.ventanaPuntaje(), salida, QStringLiteral("puntaje-incorrecto"));
         esc.juego().siguiente();
     }
 
@@ -161,6 +161,6 @@ int main(int argc, char *argv[])
     guardar(esc.ventanaCuestionario(kLista), salida, QStringLiteral("lista"));
 
     esc.mostrarResultado();
-    guardar(esc.frmResultado(), salida, QStringLiteral("resultado"));
+    guardar(esc.ventanaResultado(), salida, QStringLiteral("resultado"));
     return 0;
 }

@@ -180,15 +180,15 @@ void TstAccesibilidad::preguntaJugadaPorSusAcciones()
     QAccessibleInterface *def = ia(v->definiciones()[0]);
     def->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 
-    VentanaMarcador *p = esc().frmPuntaje();
+    VentanaMarcador *p = esc().ventanaPuntaje();
     QVERIFY(p);
     QAccessibleInterface *ventana = ia(p);
     QVERIFY(ventana);
     QCOMPARE(nombre(ventana), QStringLiteral("Puntaje"));
-    QAccessibleInterface *mensaje = ia(p->lblMensaje());
+    QAccessibleInterface *mensaje = ia(p->etiquetaMensaje());
     QCOMPARE(mensaje->role(), QAccessible::StaticText);
     QCOMPARE(nombre(mensaje), QStringLiteral("¡Correcto!"));
-    QAccessibleInterface *puntos = ia(p->lblPuntos());
+    QAccessibleInterface *puntos = ia(p->etiquetaPuntos());
     QCOMPARE(puntos->role(), QAccessible::StaticText);
     QCOMPARE(nombre(puntos), QStringLiteral("1"));
     // The locked board: every box still there, none can be ticked.
@@ -200,7 +200,7 @@ void TstAccesibilidad::preguntaJugadaPorSusAcciones()
     QCOMPARE(nombre(siguiente), QStringLiteral("Siguiente"));
     QVERIFY(siguiente->state().focusable && !siguiente->state().disabled);
     pulsar(p->boton());
-    QTRY_VERIFY(!esc().frmPuntaje());
+    QTRY_VERIFY(!esc().ventanaPuntaje());
     for (auto *col : {&v->terminos(), &v->definiciones()})
         for (CasillaVista *c : *col) {
             const QAccessible::State s = ia(c)->state();
@@ -220,14 +220,14 @@ void TstAccesibilidad::resultadoLegible()
     QAccessibleInterface *resultado = hijoLlamado(menuVer, QStringLiteral("Resultado"));
     QVERIFY(resultado);
     resultado->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    VentanaMarcador *r = esc().frmResultado();
+    VentanaMarcador *r = esc().ventanaResultado();
     QVERIFY(r);
     QCOMPARE(nombre(ia(r)), QStringLiteral("Resultado"));
-    QCOMPARE(nombre(ia(r->lblMensaje())), QStringLiteral("Usted tiene 0/0 punto/s"));
-    QCOMPARE(nombre(ia(r->lblPuntos())), QStringLiteral("0"));
+    QCOMPARE(nombre(ia(r->etiquetaMensaje())), QStringLiteral("Usted tiene 0/0 punto/s"));
+    QCOMPARE(nombre(ia(r->etiquetaPuntos())), QStringLiteral("0"));
     QCOMPARE(nombre(ia(r->boton())), QStringLiteral("Cerrar"));
     pulsar(r->boton());
-    QTRY_VERIFY(!esc().frmResultado());
+    QTRY_VERIFY(!esc().ventanaResultado());
 }
 
 // The open quiz's menu item reads as disabled: that is how the menu marks the active
@@ -256,7 +256,7 @@ void TstAccesibilidad::teclasDeAccesoExpuestas()
     VentanaCuestionario *v = abrirPorSuItem(kHistoria1);
     v->terminos()[0]->toggle();
     v->definiciones()[1]->toggle();
-    QAccessibleInterface *siguiente = ia(esc().frmPuntaje()->boton());
+    QAccessibleInterface *siguiente = ia(esc().ventanaPuntaje()->boton());
     QCOMPARE(siguiente->text(QAccessible::Accelerator),
              QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText));
 }
@@ -265,7 +265,7 @@ void TstAccesibilidad::teclasDeAccesoExpuestas()
 // texts, which also reach the screen reader as descriptions.
 void TstAccesibilidad::barraDeHerramientas()
 {
-    QToolBar *b = marco_->tlbStandar();
+    QToolBar *b = marco_->barraDeBotones();
     const QList<QAction *> acciones = b->actions();
     for (auto [accion, pista] :
          {std::pair {acciones[0], QStringLiteral("Menú")}, std::pair {acciones[2], QStringLiteral("Resultado")}}) {
@@ -278,7 +278,7 @@ void TstAccesibilidad::barraDeHerramientas()
         QVERIFY(tieneAccion(i, QAccessibleActionInterface::pressAction()));
     }
     pulsar(b->widgetForAction(acciones[2]));
-    QTRY_VERIFY(esc().frmResultado());
+    QTRY_VERIFY(esc().ventanaResultado());
 }
 
 // The category picker's buttons read as buttons named after their categories, and
@@ -313,8 +313,8 @@ void TstAccesibilidad::geometriaEnTwipsACualquierEscala()
     QCOMPARE(imagen.size(), (QSizeF(px(7425), px(9000)) * escala).toSize());
     v->terminos()[5]->toggle();
     v->definiciones()[0]->toggle();
-    QCOMPARE(esc().frmPuntaje()->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
-    QCOMPARE(marco_->tlbStandar()->height(), px(390));
+    QCOMPARE(esc().ventanaPuntaje()->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
+    QCOMPARE(marco_->barraDeBotones()->height(), px(390));
 }
 
 // Every icon holds an image at least as large, in device pixels, as the place it is
@@ -322,7 +322,7 @@ void TstAccesibilidad::geometriaEnTwipsACualquierEscala()
 void TstAccesibilidad::iconosConPixelesSuficientes()
 {
     const double escala = escalaPedida();
-    QToolBar *b = marco_->tlbStandar();
+    QToolBar *b = marco_->barraDeBotones();
     for (QAction *a : b->actions()) {
         if (a->isSeparator())
             continue;
@@ -338,7 +338,7 @@ void TstAccesibilidad::iconosConPixelesSuficientes()
                  qPrintable(v->windowTitle() + u": " + QString::number(ladoMayor(v->windowIcon())) + u" px"));
     }
     esc().mostrarResultado();
-    QVERIFY(ladoMayor(esc().frmResultado()->windowIcon()) >= pequeno * escala);
+    QVERIFY(ladoMayor(esc().ventanaResultado()->windowIcon()) >= pequeno * escala);
 }
 
 QTEST_MAIN(TstAccesibilidad)

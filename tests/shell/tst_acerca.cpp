@@ -38,7 +38,7 @@ private:
     VentanaAcerca *acerca()
     {
         marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo"))->trigger();
-        return marco_->frmAcerca();
+        return marco_->ventanaAcerca();
     }
 };
 
@@ -50,7 +50,7 @@ void TstAcerca::cleanup() { marco_.reset(); }
 
 void TstAcerca::ventana()
 {
-    QVERIFY(!marco_->frmAcerca());
+    QVERIFY(!marco_->ventanaAcerca());
     VentanaAcerca *v = acerca();
     QVERIFY(v && v->isVisible());
     QCOMPARE(v->objectName(), QStringLiteral("frmAcerca_de_Tavirindo"));
@@ -66,7 +66,7 @@ void TstAcerca::ventana()
 
     marco_->actualizarListaDeVentanas();
     QStringList lista;
-    for (const QAction *a : marco_->mnuVentana()->actions())
+    for (const QAction *a : marco_->menuVentana()->actions())
         lista << a->text();
     QCOMPARE(lista, (QStringList {"Fondo", "Acerca de Tavirindo"}));
 }
@@ -148,7 +148,7 @@ void TstAcerca::cerradaSeCreaDeNuevo()
 {
     QPointer<VentanaAcerca> vieja = acerca();
     vieja->close();
-    QVERIFY(!marco_->frmAcerca());
+    QVERIFY(!marco_->ventanaAcerca());
     QTRY_VERIFY(!vieja);
     VentanaAcerca *nueva = acerca();
     QVERIFY(nueva && nueva->isVisible());

@@ -129,11 +129,11 @@ void TstArchivos::unTableroJugadoEntero()
         QVERIFY2(d, qPrintable(buscada));
         QTest::mouseClick(v->terminos()[t], Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(5, 5));
-        VentanaMarcador *p = esc().frmPuntaje();
+        VentanaMarcador *p = esc().ventanaPuntaje();
         QVERIFY(p);
-        QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+        QCOMPARE(p->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
         QTest::mouseClick(p->boton(), Qt::LeftButton);
-        QTRY_VERIFY(!esc().frmPuntaje());
+        QTRY_VERIFY(!esc().ventanaPuntaje());
     }
     QCOMPARE(juego().puntaje().correctas, 8);
     QCOMPARE(juego().puntaje().respondidas, 8);

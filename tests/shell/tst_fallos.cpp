@@ -160,7 +160,7 @@ private:
         QTest::mouseClick(v->terminos()[size_t(termino)], Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseClick(v->definiciones()[correcta ? 7 : 0], Qt::LeftButton, {}, QPoint(4, 4));
     }
-    void siguiente() { QTest::mouseClick(esc().frmPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10)); }
+    void siguiente() { QTest::mouseClick(esc().ventanaPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10)); }
     void jugarConSonido(const QProcessEnvironment &env,
                         const std::function<void(int, const QString &)> &entreRespuestas);
 };
@@ -192,27 +192,27 @@ void TstFallos::raizAusente()
 
     QVERIFY(abrir(kMatematica1));
     responder(true, 0);
-    VentanaMarcador *p = esc().frmPuntaje();
+    VentanaMarcador *p = esc().ventanaPuntaje();
     QVERIFY(p && p->isVisible());
-    QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
-    QCOMPARE(p->lblPuntos()->text(), QStringLiteral("1"));
-    QVERIFY(p->imgImagen()->pixmap().isNull());
-    QVERIFY(p->imgLamparita()->pixmap().isNull());
+    QCOMPARE(p->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QCOMPARE(p->etiquetaPuntos()->text(), QStringLiteral("1"));
+    QVERIFY(p->imagenCara()->pixmap().isNull());
+    QVERIFY(p->imagenLamparita()->pixmap().isNull());
     siguiente();
     responder(false, 1);
-    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Incorrecto!"));
+    QCOMPARE(esc().ventanaPuntaje()->etiquetaMensaje()->text(), QStringLiteral("¡Incorrecto!"));
     siguiente();
-    QVERIFY(!esc().frmPuntaje());
+    QVERIFY(!esc().ventanaPuntaje());
 
     marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-    QCOMPARE(esc().frmResultado()->lblMensaje()->text(), QStringLiteral("Usted tiene 1/2 punto/s"));
-    QVERIFY(esc().frmResultado()->imgImagen()->pixmap().isNull());
+    QCOMPARE(esc().ventanaResultado()->etiquetaMensaje()->text(), QStringLiteral("Usted tiene 1/2 punto/s"));
+    QVERIFY(esc().ventanaResultado()->imagenCara()->pixmap().isNull());
 
     // The backgrounds are missing too: said once per command, and the game goes on.
     marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"))->trigger();
     QCOMPARE(mensajero_.textos.size(), 1);
     QVERIFY2(mensajero_.textos[0].contains(QStringLiteral("Tapiz 1.jpg")), qPrintable(mensajero_.textos[0]));
-    QVERIFY(marco_->frmFondo()->imgFondo()->pixmap().isNull());
+    QVERIFY(marco_->ventanaFondo()->imagenFondo()->pixmap().isNull());
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
     QCOMPARE(mensajero_.textos.last(), QStringLiteral("El contador se ha reniciado"));
     QVERIFY(abrir(kMatematica1));
@@ -252,25 +252,25 @@ void TstFallos::iconoDaniado()
     QVERIFY(abrirMarco(QDir(raiz)));
     QVERIFY(abrir(kMatematica1));
     responder(correcta, 0);
-    VentanaMarcador *p = esc().frmPuntaje();
+    VentanaMarcador *p = esc().ventanaPuntaje();
     QVERIFY(p && p->isVisible());
-    QCOMPARE(p->lblMensaje()->text(), correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!"));
-    QLabel *daniada = lampara ? p->imgLamparita() : p->imgImagen();
-    QLabel *sana = lampara ? p->imgImagen() : p->imgLamparita();
+    QCOMPARE(p->etiquetaMensaje()->text(), correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!"));
+    QLabel *daniada = lampara ? p->imagenLamparita() : p->imagenCara();
+    QLabel *sana = lampara ? p->imagenCara() : p->imagenLamparita();
     QCOMPARE(!daniada->pixmap().isNull(), legible);
     QVERIFY(!sana->pixmap().isNull());
     siguiente();
 
     // The results window shows a face only: the sad one before any correct answer.
     marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-    VentanaMarcador *r = esc().frmResultado();
-    QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene %1/1 punto/s").arg(correcta ? 1 : 0));
-    QCOMPARE(!r->imgImagen()->pixmap().isNull(), lampara || legible);
+    VentanaMarcador *r = esc().ventanaResultado();
+    QCOMPARE(r->etiquetaMensaje()->text(), QStringLiteral("Usted tiene %1/1 punto/s").arg(correcta ? 1 : 0));
+    QCOMPARE(!r->imagenCara()->pixmap().isNull(), lampara || legible);
 
     QVERIFY(restaurar(ruta, original));
     responder(correcta, 1);
-    QVERIFY(!esc().frmPuntaje()->imgImagen()->pixmap().isNull());
-    QVERIFY(!esc().frmPuntaje()->imgLamparita()->pixmap().isNull());
+    QVERIFY(!esc().ventanaPuntaje()->imagenCara()->pixmap().isNull());
+    QVERIFY(!esc().ventanaPuntaje()->imagenLamparita()->pixmap().isNull());
     QVERIFY(mensajero_.textos.isEmpty()); // an icon is never worth a message
 }
 
@@ -377,7 +377,7 @@ void TstFallos::fondoCambiadoPorBasura()
     const QByteArray original = leerArchivo(ruta);
     QVERIFY(abrirMarco(QDir(raiz)));
     QAction *tapiz = marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"));
-    QLabel *img = marco_->frmFondo()->imgFondo();
+    QLabel *img = marco_->ventanaFondo()->imagenFondo();
 
     tapiz->trigger();
     QVERIFY(mensajero_.textos.isEmpty());
@@ -401,7 +401,7 @@ void TstFallos::fondoCambiadoPorBasura()
 
     QVERIFY(abrir(kMatematica1)); // the game goes on over it
     responder(true, 0);
-    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QCOMPARE(esc().ventanaPuntaje()->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
 
     QVERIFY(restaurar(ruta, original));
     marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoNinguno"))->trigger();

@@ -101,8 +101,8 @@ private Q_SLOTS:
 
 private:
     QAction *item(const char *nombre) { return marco_->findChild<QAction *>(QString::fromUtf8(nombre)); }
-    VentanaFondo *fondo() { return marco_->frmFondo(); }
-    QImage imagen() { return fondo()->imgFondo()->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    VentanaFondo *fondo() { return marco_->ventanaFondo(); }
+    QImage imagen() { return fondo()->imagenFondo()->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     QColor colorArea() { return marco_->area()->background().color(); }
     QList<QMdiSubWindow *> orden() { return marco_->area()->subWindowList(QMdiArea::StackingOrder); }
     void elegirArchivo(const QString &ruta)
@@ -138,11 +138,11 @@ void TstFondo::cleanup()
 // the choosers hold black and an empty path.
 void TstFondo::alEmpezar()
 {
-    QVERIFY(fondo()->imgFondo()->pixmap().isNull());
+    QVERIFY(fondo()->imagenFondo()->pixmap().isNull());
     QCOMPARE(marco_->area()->background(), espacioDeTrabajo_);
     QCOMPARE(fondo()->colorFondo(), espacioDeTrabajo_.color());
-    QCOMPARE(fondo()->imgFondo()->geometry(), QRect(0, 0, px(11940), px(7850)));
-    QVERIFY(fondo()->imgFondo()->hasScaledContents());
+    QCOMPARE(fondo()->imagenFondo()->geometry(), QRect(0, 0, px(11940), px(7850)));
+    QVERIFY(fondo()->imagenFondo()->hasScaledContents());
     QCOMPARE(marco_->fondos().colorDelSelector(), QColor(Qt::black));
     QVERIFY(marco_->fondos().rutaDelSelector().isEmpty());
 }
@@ -191,7 +191,7 @@ void TstFondo::estiradoSinProporciones()
     const QString ruta = tmp_->filePath(QStringLiteral("mitades.bmp"));
     QVERIFY(mitades(Qt::red, Qt::blue).save(ruta));
     elegirArchivo(ruta);
-    const QImage vista = fondo()->imgFondo()->grab().toImage();
+    const QImage vista = fondo()->imagenFondo()->grab().toImage();
     QCOMPARE(vista.size(), QSize(px(11940), px(7850)) * vista.devicePixelRatio());
     const int w = vista.width(), h = vista.height();
     for (QPoint p : {QPoint(3, 3), QPoint(3, h - 3), QPoint(w / 4, h / 2)})
@@ -209,7 +209,7 @@ void TstFondo::preparadoNoCambiaColoresNiOrden()
     marco_->itemCuestionario(27)->trigger();
     QCOMPARE(orden().constFirst(), fondo());
     item("mnuFormatoFondoFondosTapiz_1")->trigger();
-    QVERIFY(!fondo()->imgFondo()->pixmap().isNull());
+    QVERIFY(!fondo()->imagenFondo()->pixmap().isNull());
     QCOMPARE(orden().constFirst(), fondo());
     QCOMPARE(orden().constLast(), marco_->escritorio().ventanaCuestionario(27));
     QCOMPARE(colorArea(), QColor(10, 120, 30));
@@ -251,7 +251,7 @@ void TstFondo::colorDeFondo()
     QCOMPARE(fondo()->colorFondo(), resultado);
     const QImage area = marco_->area()->viewport()->grab().toImage();
     QCOMPARE(area.pixelColor(area.width() - 2, area.height() - 2), resultado); // beyond frmFondo
-    QVERIFY(fondo()->imgFondo()->pixmap().isNull());
+    QVERIFY(fondo()->imagenFondo()->pixmap().isNull());
 }
 
 // A colour chosen while a picture is shown: the picture stays over frmFondo's colour.
@@ -275,7 +275,7 @@ void TstFondo::ninguno()
     dialogos_.colores.push_back(QColor(Qt::darkGreen));
     item("mnuFormatoFondoColorColor_de_fondo")->trigger();
     item("mnuFormatoFondoNinguno")->trigger();
-    QVERIFY(fondo()->imgFondo()->pixmap().isNull());
+    QVERIFY(fondo()->imagenFondo()->pixmap().isNull());
     QCOMPARE(marco_->area()->background(), espacioDeTrabajo_);
     QCOMPARE(fondo()->colorFondo(), espacioDeTrabajo_.color());
     QCOMPARE(marco_->fondos().colorDelSelector(), QColor(Qt::darkGreen));
@@ -318,7 +318,7 @@ void TstFondo::otrosFondos()
     }
     QCOMPARE(marco_->fondos().rutaDelSelector(), ultima);
     if (mostrada.isEmpty())
-        QVERIFY(fondo()->imgFondo()->pixmap().isNull());
+        QVERIFY(fondo()->imagenFondo()->pixmap().isNull());
     else
         QCOMPARE(imagen(), leer(tmp_->filePath(mostrada)));
     QVERIFY(mensajero_.textos.isEmpty());
@@ -422,7 +422,7 @@ void TstFondo::preparadoQueFalta()
                      + QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Marinero en la caravela.jpg")))
                      + u"\": "),
              qPrintable(mensajero_.textos[0]));
-    QVERIFY(fondo()->imgFondo()->pixmap().isNull());
+    QVERIFY(fondo()->imagenFondo()->pixmap().isNull());
 }
 
 // "Fondo" in the window list brings the background window in front of a quiz window;
@@ -435,7 +435,7 @@ void TstFondo::ordenDeVentanas()
 
     marco_->actualizarListaDeVentanas();
     QAction *enLista = nullptr;
-    for (QAction *a : marco_->mnuVentana()->actions())
+    for (QAction *a : marco_->menuVentana()->actions())
         if (a->text() == QStringLiteral("Fondo"))
             enLista = a;
     QVERIFY(enLista);
@@ -445,7 +445,7 @@ void TstFondo::ordenDeVentanas()
     QTest::qWait(50); // nothing queued sends it back by itself
     QCOMPARE(orden().constLast(), fondo());
 
-    QTest::mouseClick(fondo()->imgFondo(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(fondo()->imagenFondo(), Qt::LeftButton, {}, QPoint(20, 20));
     QTRY_COMPARE(orden().constFirst(), fondo());
     QCOMPARE(orden().constLast(), marco_->escritorio().ventanaCuestionario(27));
 }
@@ -471,7 +471,7 @@ void TstFondo::fondoQuedaAbajo()
     item("mnuFormatoFondoFondosTapiz_1")->trigger();
     marco_->itemCuestionario(27)->trigger();
     VentanaCuestionario *v = marco_->escritorio().ventanaCuestionario(27);
-    QTest::mouseClick(fondo()->imgFondo(), Qt::LeftButton, {}, QPoint(fondo()->width() - 20, 300));
+    QTest::mouseClick(fondo()->imagenFondo(), Qt::LeftButton, {}, QPoint(fondo()->width() - 20, 300));
     QTRY_COMPARE(orden().constFirst(), fondo());
 
     if (accion == u"selector") {

@@ -51,7 +51,7 @@ private Q_SLOTS:
 
 private:
     Juego &juego() const { return marco_->escritorio().juego(); }
-    Foto foto() const { return Foto::de(juego(), esc().frmPuntaje() != nullptr); }
+    Foto foto() const { return Foto::de(juego(), esc().ventanaPuntaje() != nullptr); }
 
     void hacer(const Accion &a, Jugador &azar);
     void marcar(CasillaVista *c, Jugador &azar);
@@ -121,7 +121,7 @@ void TstJugadorVentanas::hacer(const Accion &a, Jugador &azar)
         esc().ventanaCuestionario(a.k)->close();
         break;
     case Tipo::Siguiente:
-        QTest::mouseClick(esc().frmPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(esc().ventanaPuntaje()->boton(), Qt::LeftButton, {}, QPoint(10, 10));
         break;
     case Tipo::Resultado:
         marco_->findChild<QAction *>(azar.probable(500) ? QStringLiteral("mnuVerResultado")
@@ -130,9 +130,9 @@ void TstJugadorVentanas::hacer(const Accion &a, Jugador &azar)
         break;
     case Tipo::CerrarResultado:
         if (azar.probable(500))
-            QTest::mouseClick(esc().frmResultado()->boton(), Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseClick(esc().ventanaResultado()->boton(), Qt::LeftButton, {}, QPoint(10, 10));
         else
-            esc().frmResultado()->close();
+            esc().ventanaResultado()->close();
         break;
     case Tipo::ResetearContador:
         marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
@@ -177,25 +177,26 @@ QString TstJugadorVentanas::espejo() const
             }
         }
     }
-    if (const VentanaMarcador *p = esc().frmPuntaje()) {
+    if (const VentanaMarcador *p = esc().ventanaPuntaje()) {
         if (!p->isVisible())
             return QStringLiteral("feedback window hidden");
-        if (p->lblPuntos()->text() != ultimaRetro_.puntos || p->lblMensaje()->text() != ultimaRetro_.mensaje)
+        if (p->etiquetaPuntos()->text() != ultimaRetro_.puntos || p->etiquetaMensaje()->text() != ultimaRetro_.mensaje)
             return QStringLiteral("feedback window shows %1 \"%2\", expected %3 \"%4\"")
-                    .arg(p->lblPuntos()->text(), p->lblMensaje()->text(), ultimaRetro_.puntos, ultimaRetro_.mensaje);
-        if (p->imgImagen()->pixmap().isNull() || p->imgLamparita()->pixmap().isNull())
+                    .arg(p->etiquetaPuntos()->text(), p->etiquetaMensaje()->text(), ultimaRetro_.puntos,
+                         ultimaRetro_.mensaje);
+        if (p->imagenCara()->pixmap().isNull() || p->imagenLamparita()->pixmap().isNull())
             return QStringLiteral("feedback window without its face or lamp");
     }
-    const VentanaMarcador *r = esc().frmResultado();
+    const VentanaMarcador *r = esc().ventanaResultado();
     if (resultadoAbierto_ != (r && r->isVisible()))
         return QStringLiteral("results window %1, expected %2")
                 .arg(s(r && r->isVisible() ? "shown" : "gone"), s(resultadoAbierto_ ? "shown" : "gone"));
     if (resultadoAbierto_) {
         if (!marco_->area()->subWindowList().contains(r))
             return QStringLiteral("results window shown outside the frame's list of child windows");
-        if (r->lblMensaje()->text() != textoResultado_ || r->lblPuntos()->text() != puntosResultado_)
+        if (r->etiquetaMensaje()->text() != textoResultado_ || r->etiquetaPuntos()->text() != puntosResultado_)
             return QStringLiteral("results window shows %1 \"%2\", expected %3 \"%4\"")
-                    .arg(r->lblPuntos()->text(), r->lblMensaje()->text(), puntosResultado_, textoResultado_);
+                    .arg(r->etiquetaPuntos()->text(), r->etiquetaMensaje()->text(), puntosResultado_, textoResultado_);
     }
     return {};
 }
@@ -206,7 +207,7 @@ QString TstJugadorVentanas::espejo() const
 QString TstJugadorVentanas::ordenYFoco() const
 {
     const QList<QMdiSubWindow *> orden = marco_->area()->subWindowList(QMdiArea::StackingOrder);
-    if (orden.isEmpty() || orden.constFirst() != marco_->frmFondo())
+    if (orden.isEmpty() || orden.constFirst() != marco_->ventanaFondo())
         return u"the background window is not the bottom child window: "_s
                 + (orden.isEmpty() ? u"none"_s : orden.constFirst()->objectName());
     QMdiSubWindow *activa = marco_->area()->activeSubWindow();
@@ -239,8 +240,8 @@ QString TstJugadorVentanas::sinRestos() const
             return u"a hidden child window is left over: " + w->objectName();
     }
     const int tableros = int(foto().abiertos().size());
-    const int esperados = (esc().frmPuntaje() != nullptr) + resultadoAbierto_;
-    if (!resultadoAbierto_ && esc().frmResultado())
+    const int esperados = (esc().ventanaPuntaje() != nullptr) + resultadoAbierto_;
+    if (!resultadoAbierto_ && esc().ventanaResultado())
         return QStringLiteral("the closed results window is still there");
     if (cuestionarios != tableros || marcadores != esperados)
         return QStringLiteral("%1 quiz windows and %2 score windows in the frame, expected %3 and %4")
@@ -265,7 +266,7 @@ QString TstJugadorVentanas::revisar(const Accion &a, const Esperado &e, qsizetyp
     if (risitas != (e.desenlace == Desenlace::Correcta) || nonos != (e.desenlace == Desenlace::Incorrecta))
         return QStringLiteral("sounds asked for: %1 laughter, %2 no-no").arg(risitas).arg(nonos);
     if (e.desenlace == Desenlace::Correcta || e.desenlace == Desenlace::Incorrecta) {
-        const VentanaMarcador *p = esc().frmPuntaje();
+        const VentanaMarcador *p = esc().ventanaPuntaje();
         if (p->geometry() != QRect(px(3500), px(2000), px(4770), px(3555)))
             return QStringLiteral("feedback window away from its place");
     }

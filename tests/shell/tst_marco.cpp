@@ -161,7 +161,7 @@ void TstMarco::menusVerFormatoAyuda()
 
 void TstMarco::barraDeHerramientas()
 {
-    QToolBar *b = marco_->tlbStandar();
+    QToolBar *b = marco_->barraDeBotones();
     QCOMPARE(b->actions().size(), 3);
     QCOMPARE(b->actions()[0]->toolTip(), QStringLiteral("Menú"));
     QVERIFY(!b->actions()[0]->icon().isNull());
@@ -174,31 +174,31 @@ void TstMarco::barraDeHerramientas()
     auto *boton3 = qobject_cast<QToolButton *>(b->widgetForAction(b->actions()[2]));
     QVERIFY(boton3);
     QTest::mouseClick(boton3, Qt::LeftButton);
-    QVERIFY(marco_->escritorio().frmResultado());
-    QVERIFY(marco_->escritorio().frmResultado()->isVisible());
-    marco_->escritorio().frmResultado()->close();
-    QTRY_VERIFY(!marco_->escritorio().frmResultado());
+    QVERIFY(marco_->escritorio().ventanaResultado());
+    QVERIFY(marco_->escritorio().ventanaResultado()->isVisible());
+    marco_->escritorio().ventanaResultado()->close();
+    QTRY_VERIFY(!marco_->escritorio().ventanaResultado());
     marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-    QVERIFY(marco_->escritorio().frmResultado());
+    QVERIFY(marco_->escritorio().ventanaResultado());
 }
 
 void TstMarco::listaDeVentanasMuestraFondo()
 {
     marco_->actualizarListaDeVentanas();
-    QCOMPARE(titulos(marco_->mnuVentana()), QStringList {"Fondo"});
+    QCOMPARE(titulos(marco_->menuVentana()), QStringList {"Fondo"});
     marco_->itemCuestionario(27)->trigger();
     marco_->actualizarListaDeVentanas();
-    QCOMPARE(titulos(marco_->mnuVentana()), (QStringList {"Fondo", "Personajes de la historia I"}));
+    QCOMPARE(titulos(marco_->menuVentana()), (QStringList {"Fondo", "Personajes de la historia I"}));
 }
 
 void TstMarco::fondoEnSuLugar()
 {
-    VentanaFondo *f = marco_->frmFondo();
+    VentanaFondo *f = marco_->ventanaFondo();
     QCOMPARE(f->objectName(), QStringLiteral("frmFondo"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Fondo"));
     QCOMPARE(f->geometry(), QRect(0, 0, px(11940), px(7850)));
     QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(f->imgFondo()->pixmap().isNull());
+    QVERIFY(f->imagenFondo()->pixmap().isNull());
     QCOMPARE(marco_->area()->subWindowList(), QList<QMdiSubWindow *> {f});
     for (int k = 1; k <= 94; ++k)
         QVERIFY(marco_->itemCuestionario(k)->isEnabled()); // no quiz is active at start
@@ -209,10 +209,10 @@ void TstMarco::ventanaInicio()
     auto *v = new VentanaInicio([] {});
     QCOMPARE(v->geometry(), QRect(px(2445), px(1455), px(7440), px(5745)));
     QVERIFY(v->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(v->lblVersion()->text(), QStringLiteral("Versión 1.0e"));
-    QCOMPARE(v->lblVersion()->geometry(), QRect(px(3240), px(1440), px(1335), px(255)));
-    QVERIFY(v->lblVersion()->font().bold());
-    QCOMPARE(v->lblVersion()->font().pointSizeF(), 9.75);
+    QCOMPARE(v->etiquetaVersion()->text(), QStringLiteral("Versión 1.0e"));
+    QCOMPARE(v->etiquetaVersion()->geometry(), QRect(px(3240), px(1440), px(1335), px(255)));
+    QVERIFY(v->etiquetaVersion()->font().bold());
+    QCOMPARE(v->etiquetaVersion()->font().pointSizeF(), 9.75);
     QCOMPARE(v->temporizador()->interval(), 2000);
     QVERIFY(v->temporizador()->isActive());
     QVERIFY(v->temporizador()->isSingleShot());
@@ -288,11 +288,12 @@ void TstMarco::salirTerminaConVentanasAbiertas()
 void TstMarco::sinMenuContextualEnLasBarras()
 {
     QVERIFY(!marco_->createPopupMenu());
-    for (QWidget *barra : {static_cast<QWidget *>(marco_->tlbStandar()), static_cast<QWidget *>(marco_->menuBar())}) {
+    for (QWidget *barra :
+         {static_cast<QWidget *>(marco_->barraDeBotones()), static_cast<QWidget *>(marco_->menuBar())}) {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), barra->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(barra, &e);
         QVERIFY(!QApplication::activePopupWidget());
-        QVERIFY(marco_->tlbStandar()->isVisibleTo(marco_.get()));
+        QVERIFY(marco_->barraDeBotones()->isVisibleTo(marco_.get()));
     }
 }
 
@@ -323,7 +324,7 @@ void TstMarco::menuDelIcono()
         if (ventana == u"puntaje") {
             esc.ventanaCuestionario(27)->terminos()[0]->toggle();
             esc.ventanaCuestionario(27)->definiciones()[0]->toggle();
-            w = esc.frmPuntaje();
+            w = esc.ventanaPuntaje();
         }
     } else if (ventana == u"menu") {
         marco_->findChild<QAction *>(QStringLiteral("mnuVerMenú"))->trigger();
@@ -333,10 +334,10 @@ void TstMarco::menuDelIcono()
         w = marco_->findChild<QMdiSubWindow *>(QStringLiteral("frmMenú_Historia"));
     } else if (ventana == u"acerca") {
         marco_->findChild<QAction *>(QStringLiteral("mnuAyudaAcerca_de_Tavirindo"))->trigger();
-        w = marco_->frmAcerca();
+        w = marco_->ventanaAcerca();
     } else {
         marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-        w = esc.frmResultado();
+        w = esc.ventanaResultado();
     }
     QVERIFY(w);
     QStringList reales;

@@ -137,12 +137,12 @@ void TstPaletaOscura::textoSobreCadaFondo()
         VentanaCuestionario *v = abrir(cual);
         QTest::mouseClick(v->terminos()[0], Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseClick(v->definiciones()[0], Qt::LeftButton, {}, QPoint(4, 4));
-        w = esc().frmPuntaje();
+        w = esc().ventanaPuntaje();
         break;
     }
     case Ventana::Resultado:
         esc().mostrarResultado();
-        w = esc().frmResultado();
+        w = esc().ventanaResultado();
         break;
     case Ventana::Menu:
         marco_->selectores().mostrarMenu();

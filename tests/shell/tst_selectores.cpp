@@ -125,7 +125,7 @@ void TstSelectores::menuDesde()
     QFETCH(bool, barra);
     auto mostrar = [&] {
         if (barra) {
-            QToolBar *b = marco_->tlbStandar();
+            QToolBar *b = marco_->barraDeBotones();
             QTest::mouseClick(b->widgetForAction(b->actions()[0]), Qt::LeftButton);
         } else {
             marco_->findChild<QAction *>(QStringLiteral("mnuVerMenú"))->trigger();

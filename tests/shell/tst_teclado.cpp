@@ -94,7 +94,7 @@ private:
     }
     bool fondoAbajo() const
     {
-        return marco_->area()->subWindowList(QMdiArea::StackingOrder).constFirst() == marco_->frmFondo();
+        return marco_->area()->subWindowList(QMdiArea::StackingOrder).constFirst() == marco_->ventanaFondo();
     }
 };
 
@@ -143,7 +143,7 @@ void TstTeclado::verYVentanaCompartenLaV()
     tecla(Qt::Key_Escape);
     tecla(Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(menuAbierto());
-    QCOMPARE(menuAbierto(), marco_->mnuVentana());
+    QCOMPARE(menuAbierto(), marco_->menuVentana());
 }
 
 // Alt+C, H opens "&Historia"; the arrows and Return choose a quiz, which opens as
@@ -215,7 +215,7 @@ void TstTeclado::espacioMarcaYDesmarca()
     tecla(Qt::Key_Space);
     QVERIFY(!v->definiciones()[3]->isChecked());
     QVERIFY(v->definiciones()[3]->isEnabled());
-    QVERIFY(!esc().frmPuntaje());
+    QVERIFY(!esc().ventanaPuntaje());
     QCOMPARE(esc().juego().puntaje().respondidas, 0);
     darFoco(v->terminos()[4]);
     tecla(Qt::Key_Space);
@@ -255,13 +255,13 @@ void TstTeclado::preguntaEnteraConTeclas()
     QCOMPARE(QApplication::focusWidget(), v->definiciones()[0]);
     tecla(Qt::Key_Space);
 
-    VentanaMarcador *p = esc().frmPuntaje();
+    VentanaMarcador *p = esc().ventanaPuntaje();
     QVERIFY(p && p->isVisible());
-    QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QCOMPARE(p->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
     QCOMPARE(marco_->area()->activeSubWindow(), p);
     QTRY_COMPARE(QApplication::focusWidget(), p->boton());
     tecla(Qt::Key_Space);
-    QTRY_VERIFY(!esc().frmPuntaje());
+    QTRY_VERIFY(!esc().ventanaPuntaje());
     QCOMPARE(esc().juego().puntaje().correctas, 1);
     QCOMPARE(esc().juego().puntaje().respondidas, 1);
     for (auto *col : {&v->terminos(), &v->definiciones()})
@@ -276,13 +276,13 @@ void TstTeclado::altSPulsaSiguiente()
     VentanaCuestionario *v = abrir(kHistoria1);
     v->terminos()[0]->toggle();
     v->definiciones()[1]->toggle(); // wrong
-    QPointer<VentanaMarcador> p = esc().frmPuntaje();
+    QPointer<VentanaMarcador> p = esc().ventanaPuntaje();
     QVERIFY(p);
     QCOMPARE(p->boton()->text(), QStringLiteral("&Siguiente"));
     QCOMPARE(marco_->area()->activeSubWindow(), p);
     QTRY_COMPARE(QApplication::focusWidget(), p->boton());
     tecla(Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(!esc().frmPuntaje());
+    QTRY_VERIFY(!esc().ventanaPuntaje());
     QTRY_VERIFY(!p);
     QCOMPARE(esc().juego().puntaje().respondidas, 1);
     QVERIFY(v->definiciones()[1]->isEnabled() && !v->definiciones()[1]->isChecked());
@@ -292,7 +292,7 @@ void TstTeclado::altSPulsaSiguiente()
 void TstTeclado::altCEnResultadoCierra()
 {
     marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-    QPointer<VentanaMarcador> r = esc().frmResultado();
+    QPointer<VentanaMarcador> r = esc().ventanaResultado();
     QVERIFY(r);
     QCOMPARE(r->boton()->text(), QStringLiteral("&Cerrar"));
     QTRY_COMPARE(QApplication::focusWidget(), r->boton());
@@ -347,10 +347,10 @@ void TstTeclado::ctrlTabRecorreLasVentanas()
         QTRY_VERIFY(area->activeSubWindow() != antes);
         QMdiSubWindow *ahora = area->activeSubWindow();
         vistas << ahora;
-        if (ahora != marco_->frmFondo())
+        if (ahora != marco_->ventanaFondo())
             QVERIFY(ahora->isAncestorOf(QApplication::focusWidget()));
     }
-    QCOMPARE(vistas, (QSet<QMdiSubWindow *> {a, b, c, marco_->frmFondo()}));
+    QCOMPARE(vistas, (QSet<QMdiSubWindow *> {a, b, c, marco_->ventanaFondo()}));
 }
 
 // "&Ventana" by keys: Alt+A, then the left arrow; the arrows and Return bring a
@@ -363,12 +363,12 @@ void TstTeclado::listaDeVentanasConTeclas()
     tecla(Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(menuAbierto());
     tecla(Qt::Key_Left);
-    QTRY_COMPARE(menuAbierto(), marco_->mnuVentana());
+    QTRY_COMPARE(menuAbierto(), marco_->menuVentana());
     QStringList titulos;
-    for (QAction *x : marco_->mnuVentana()->actions())
+    for (QAction *x : marco_->menuVentana()->actions())
         titulos << x->text();
     QCOMPARE(titulos, (QStringList {"Fondo", "Personajes de la historia I", "Personajes de la historia II"}));
-    QTRY_COMPARE(menuAbierto()->activeAction(), marco_->mnuVentana()->actions()[0]);
+    QTRY_COMPARE(menuAbierto()->activeAction(), marco_->menuVentana()->actions()[0]);
     tecla(Qt::Key_Down);
     tecla(Qt::Key_Return);
     QTRY_VERIFY(!menuAbierto());
@@ -446,10 +446,10 @@ void TstTeclado::introPulsaElBoton()
         VentanaCuestionario *v = abrir(kHistoria1);
         v->terminos()[0]->toggle();
         v->definiciones()[1]->toggle();
-        w = esc().frmPuntaje();
+        w = esc().ventanaPuntaje();
     } else {
         marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-        w = esc().frmResultado();
+        w = esc().ventanaResultado();
     }
     QVERIFY(w);
     QTRY_COMPARE(QApplication::focusWidget(), w->boton());
@@ -480,12 +480,12 @@ void TstTeclado::cuestionarioEnteroConTecladoSobreUnFondo()
         CasillaVista *definicion = v->definiciones()[size_t(correcta - 1)];
         QVERIFY2(tabularHasta(definicion), qPrintable(QStringLiteral("definition %1").arg(correcta)));
         QTest::keyClick(definicion, Qt::Key_Space);
-        VentanaMarcador *p = esc().frmPuntaje();
+        VentanaMarcador *p = esc().ventanaPuntaje();
         QVERIFY(p);
-        QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+        QCOMPARE(p->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
         QTRY_COMPARE(QApplication::focusWidget(), p->boton());
         QTest::keyClick(p->boton(), Qt::Key_Return);
-        QTRY_VERIFY(!esc().frmPuntaje());
+        QTRY_VERIFY(!esc().ventanaPuntaje());
         QTRY_COMPARE(QApplication::focusWidget(), definicion);
         QCOMPARE(marco_->area()->activeSubWindow(), v);
         QVERIFY(fondoAbajo());
@@ -506,7 +506,7 @@ void TstTeclado::definicionSinTerminoDevuelveElFoco()
     QTRY_COMPARE(QApplication::focusWidget(), v->terminos()[0]);
     QVERIFY(tabularHasta(v->definiciones()[4]));
     QTest::keyClick(v->definiciones()[4], Qt::Key_Space);
-    QVERIFY(!esc().frmPuntaje());
+    QVERIFY(!esc().ventanaPuntaje());
     QVERIFY(v->definiciones()[4]->isEnabled() && !v->definiciones()[4]->isChecked());
     QTRY_COMPARE(QApplication::focusWidget(), v->definiciones()[4]);
     QTest::keyClick(v->definiciones()[4], Qt::Key_Tab);

@@ -97,12 +97,12 @@ void TstVentanas::soloElLectorDeIconos()
     VentanaCuestionario *v = abrir(41); // Matemática 1: "0" (row 8) takes every term
     clic(v->terminos()[0]);
     clic(v->definiciones()[7]); // right: the smiling face and the lamp lit
-    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
     clic(v->terminos()[1]);
     clic(v->definiciones()[0]); // wrong: the sad face and the lamp off
-    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
     marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-    QVERIFY(esc().frmResultado());
+    QVERIFY(esc().ventanaResultado());
     QTest::qWait(50); // everything painted
 
     QVERIFY(mapas.open(QIODevice::ReadOnly));
@@ -309,25 +309,25 @@ void TstVentanas::jugarUnaPreguntaConElRaton()
     VentanaCuestionario *v = abrir(kHistoria1);
     clic(v->terminos()[5]); // Aníbal
     clic(v->definiciones()[0]); // the Carthaginian general
-    QPointer<VentanaMarcador> p = esc().frmPuntaje();
+    QPointer<VentanaMarcador> p = esc().ventanaPuntaje();
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->windowTitle(), QStringLiteral("Puntaje"));
     QVERIFY(!(p->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint))); // no close box
     QCOMPARE(p->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
-    QCOMPARE(p->lblPuntos()->text(), QStringLiteral("1"));
-    QCOMPARE(p->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
-    QVERIFY(!p->imgImagen()->pixmap().isNull());
-    QVERIFY(!p->imgLamparita()->pixmap().isNull());
+    QCOMPARE(p->etiquetaPuntos()->text(), QStringLiteral("1"));
+    QCOMPARE(p->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QVERIFY(!p->imagenCara()->pixmap().isNull());
+    QVERIFY(!p->imagenLamparita()->pixmap().isNull());
     QCOMPARE(sonidos_.pedidosDe(Sonido::Risita), 1);
     for (CasillaVista *c : v->terminos())
         QVERIFY(!c->isEnabled());
     QVERIFY(v->definiciones()[0]->isChecked());
 
     clic(p->boton(), QPoint(10, 10));
-    QVERIFY(!esc().frmPuntaje());
+    QVERIFY(!esc().ventanaPuntaje());
     // The quiz window is active again; the background stays behind it.
     QTRY_COMPARE(marco_->area()->activeSubWindow(), v);
-    QCOMPARE(marco_->area()->subWindowList(QMdiArea::StackingOrder).first(), marco_->frmFondo());
+    QCOMPARE(marco_->area()->subWindowList(QMdiArea::StackingOrder).first(), marco_->ventanaFondo());
     QTRY_VERIFY(!p); // the window closed by its own button's chain is deleted afterwards
     for (auto *col : {&v->terminos(), &v->definiciones()})
         for (CasillaVista *c : *col)
@@ -345,14 +345,14 @@ void TstVentanas::jugarHistoria1Entera()
         const int t = std::countr_zero(unsigned(c.filas[d].acepta.filas));
         clic(v->terminos()[t]);
         clic(v->definiciones()[d]);
-        QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
-        QCOMPARE(esc().frmPuntaje()->lblPuntos()->text(), QString::number(d + 1));
-        clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+        QCOMPARE(esc().ventanaPuntaje()->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
+        QCOMPARE(esc().ventanaPuntaje()->etiquetaPuntos()->text(), QString::number(d + 1));
+        clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
     }
     for (CasillaVista *t : v->terminos())
         QCOMPARE(t->casilla()->marca(), Marca::Usado);
     marco_->findChild<QAction *>(QStringLiteral("tlbStandarBoton3"))->trigger();
-    QCOMPARE(esc().frmResultado()->lblMensaje()->text(), QStringLiteral("Usted tiene 10/10 punto/s"));
+    QCOMPARE(esc().ventanaResultado()->etiquetaMensaje()->text(), QStringLiteral("Usted tiene 10/10 punto/s"));
 }
 
 void TstVentanas::terminoUsadoMuestraMensaje()
@@ -360,9 +360,9 @@ void TstVentanas::terminoUsadoMuestraMensaje()
     VentanaCuestionario *v = abrir(kHistoria1);
     clic(v->terminos()[0]);
     clic(v->definiciones()[1]); // wrong
-    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Incorrecto!"));
+    QCOMPARE(esc().ventanaPuntaje()->etiquetaMensaje()->text(), QStringLiteral("¡Incorrecto!"));
     QCOMPARE(sonidos_.pedidosDe(Sonido::Nono), 1);
-    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
     clic(v->terminos()[0]);
     QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Esta pregunta no se puede volver a realizar")});
     QVERIFY(!v->terminos()[0]->isChecked());
@@ -377,8 +377,8 @@ void TstVentanas::lectorDePantallaJuega()
     QVERIFY(v->terminos()[5]->casilla()->marcada());
     QVERIFY(!v->terminos()[5]->isEnabled());
     v->definiciones()[0]->toggle();
-    QVERIFY(esc().frmPuntaje());
-    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QVERIFY(esc().ventanaPuntaje());
+    QCOMPARE(esc().ventanaPuntaje()->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
     // A definition ticked with no term: the tick vanishes at once.
     esc().juego().siguiente();
     v->definiciones()[3]->toggle();
@@ -402,13 +402,13 @@ void TstVentanas::puntajeSeReubicaYSeReusa()
     VentanaCuestionario *b = abrir(kHistoria2);
     clic(esc().ventanaCuestionario(kHistoria1)->terminos()[5]);
     clic(esc().ventanaCuestionario(kHistoria1)->definiciones()[0]);
-    VentanaMarcador *p = esc().frmPuntaje();
+    VentanaMarcador *p = esc().ventanaPuntaje();
     p->move(10, 10); // dragged away
     clic(b->terminos()[0]);
     clic(b->definiciones()[1]);
-    QCOMPARE(esc().frmPuntaje(), p); // the open window is reused
+    QCOMPARE(esc().ventanaPuntaje(), p); // the open window is reused
     QCOMPARE(p->pos(), QPoint(px(3500), px(2000)));
-    QCOMPARE(p->lblPuntos()->text(), QStringLiteral("1"));
+    QCOMPARE(p->etiquetaPuntos()->text(), QStringLiteral("1"));
     QCOMPARE(marco_->area()->activeSubWindow(), p);
 }
 
@@ -417,15 +417,15 @@ void TstVentanas::puntajeSeReubicaYSeReusa()
 void TstVentanas::colorDelBotonAlPasar()
 {
     esc().mostrarResultado();
-    VentanaMarcador *r = esc().frmResultado();
+    VentanaMarcador *r = esc().ventanaResultado();
     QVERIFY(QTest::qWaitForWindowExposed(r));
     const QColor cara = r->boton()->colorFondo();
     QVERIFY(cara != QColor(0, 255, 255));
     QTest::mouseMove(r->boton(), QPoint(5, 5));
     QCOMPARE(r->boton()->colorFondo(), QColor(0, 255, 255));
-    QTest::mouseMove(r->lblPuntos(), QPoint(5, 5));
+    QTest::mouseMove(r->etiquetaPuntos(), QPoint(5, 5));
     QTest::mouseMove(r->barraDeEstado(), QPoint(5, 5));
-    QTest::mouseMove(r->imgImagen(), QPoint(5, 5));
+    QTest::mouseMove(r->imagenCara(), QPoint(5, 5));
     QCOMPARE(r->boton()->colorFondo(), QColor(0, 255, 255));
     QTest::mouseMove(r->widget(), QPoint(px(4500), px(300)));
     QCOMPARE(r->boton()->colorFondo(), cara);
@@ -449,16 +449,16 @@ void TstVentanas::resultado()
     for (int i = 0; i < correctas + incorrectas; ++i) {
         clic(v->terminos()[i]);
         clic(v->definiciones()[i < correctas ? 7 : 0]);
-        clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+        clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
     }
     marco_->findChild<QAction *>(QStringLiteral("mnuVerResultado"))->trigger();
-    VentanaMarcador *r = esc().frmResultado();
+    VentanaMarcador *r = esc().ventanaResultado();
     QCOMPARE(r->windowTitle(), QStringLiteral("Resultado"));
-    QCOMPARE(r->lblPuntos()->text(), QString::number(correctas));
-    QTEST(r->lblMensaje()->text(), "mensaje");
+    QCOMPARE(r->etiquetaPuntos()->text(), QString::number(correctas));
+    QTEST(r->etiquetaMensaje()->text(), "mensaje");
     QCOMPARE(r->geometry(), QRect(px(3500), px(2000), px(4770), px(3555)));
-    QVERIFY(r->imgLamparita()->pixmap().isNull());
-    const QImage cara = r->imgImagen()->pixmap().toImage();
+    QVERIFY(r->imagenLamparita()->pixmap().isNull());
+    const QImage cara = r->imagenCara()->pixmap().toImage();
     const QImage sonriente = cargarImagen(QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/Cara sonriente.ico")).toImage();
     const QImage triste = cargarImagen(QStringLiteral(TAVIRINDO_IMAGENES "/Iconos/Cara triste.ico")).toImage();
     QCOMPARE(cara, correctas < 1 ? triste : sonriente);
@@ -468,18 +468,18 @@ void TstVentanas::resultado()
 void TstVentanas::resultadoEsUnaFoto()
 {
     esc().mostrarResultado();
-    VentanaMarcador *r = esc().frmResultado();
+    VentanaMarcador *r = esc().ventanaResultado();
     r->move(0, 0);
     VentanaCuestionario *v = abrir(kHistoria1);
     clic(v->terminos()[5]);
     clic(v->definiciones()[0]);
-    QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene 0/0 punto/s"));
+    QCOMPARE(r->etiquetaMensaje()->text(), QStringLiteral("Usted tiene 0/0 punto/s"));
     esc().mostrarResultado();
-    QCOMPARE(esc().frmResultado(), r);
-    QCOMPARE(r->lblMensaje()->text(), QStringLiteral("Usted tiene 1/1 punto/s"));
+    QCOMPARE(esc().ventanaResultado(), r);
+    QCOMPARE(r->etiquetaMensaje()->text(), QStringLiteral("Usted tiene 1/1 punto/s"));
     QCOMPARE(r->pos(), QPoint(px(3500), px(2000)));
     clic(r->boton(), QPoint(10, 10));
-    QTRY_VERIFY(!esc().frmResultado());
+    QTRY_VERIFY(!esc().ventanaResultado());
 }
 
 void TstVentanas::reseteoDeContadorCierraCuestionarios()
@@ -491,11 +491,11 @@ void TstVentanas::reseteoDeContadorCierraCuestionarios()
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosResetear_Contador"))->trigger();
     QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("El contador se ha reniciado")});
     QTRY_VERIFY(!a);
-    QVERIFY(esc().frmPuntaje() && esc().frmPuntaje()->isVisible());
+    QVERIFY(esc().ventanaPuntaje() && esc().ventanaPuntaje()->isVisible());
     for (int k = 1; k <= 94; ++k)
         QVERIFY(marco_->itemCuestionario(k)->isEnabled());
-    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
-    QTRY_VERIFY(!esc().frmPuntaje());
+    clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
+    QTRY_VERIFY(!esc().ventanaPuntaje());
     QVERIFY(!esc().ventanaCuestionario(kHistoria1));
     QVERIFY(abrir(kHistoria1)); // opens again, fresh
     QVERIFY(esc().ventanaCuestionario(kHistoria1)->terminos()[5]->isEnabled());
@@ -509,7 +509,7 @@ void TstVentanas::ventanaActivaCerradaVuelve()
     v->close();
     QVERIFY(!esc().ventanaCuestionario(kHistoria1));
     QVERIFY(!esc().juego().tablero(kHistoria1));
-    clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+    clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
     VentanaCuestionario *nueva = esc().ventanaCuestionario(kHistoria1);
     QVERIFY(nueva && nueva != v);
     QVERIFY(nueva->isVisible());
@@ -526,9 +526,9 @@ void TstVentanas::iconosQueFaltan()
     VentanaCuestionario *v = abrir(kHistoria1);
     clic(v->terminos()[5]);
     clic(v->definiciones()[0]);
-    QVERIFY(esc().frmPuntaje()->imgImagen()->pixmap().isNull());
-    QVERIFY(esc().frmPuntaje()->imgLamparita()->pixmap().isNull());
-    QCOMPARE(esc().frmPuntaje()->lblMensaje()->text(), QStringLiteral("¡Correcto!"));
+    QVERIFY(esc().ventanaPuntaje()->imagenCara()->pixmap().isNull());
+    QVERIFY(esc().ventanaPuntaje()->imagenLamparita()->pixmap().isNull());
+    QCOMPARE(esc().ventanaPuntaje()->etiquetaMensaje()->text(), QStringLiteral("¡Correcto!"));
 }
 
 // The face and the lamp come from their files at every answer: a file replaced, removed
@@ -549,8 +549,8 @@ void TstVentanas::iconosLeidosEnCadaUso()
     auto responderBien = [&](int termino) {
         clic(v->terminos()[size_t(termino)]);
         clic(v->definiciones()[7]);
-        const QImage cara = esc().frmPuntaje()->imgImagen()->pixmap().toImage();
-        clic(esc().frmPuntaje()->boton(), QPoint(10, 10));
+        const QImage cara = esc().ventanaPuntaje()->imagenCara()->pixmap().toImage();
+        clic(esc().ventanaPuntaje()->boton(), QPoint(10, 10));
         return cara;
     };
     QCOMPARE(responderBien(0), caraSonriente);

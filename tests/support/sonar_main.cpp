@@ -65,10 +65,10 @@ int main(int argc, char *argv[])
             esperar(400);
             const SonidoOle *s = sonidos.real.risita();
             std::printf("respuesta %d: %s, sonidos pedidos %d, bytes entregados %lld\n", i + 1,
-                        qPrintable(esc.frmPuntaje()->lblMensaje()->text()), sonidos.risitas,
+                        qPrintable(esc.ventanaPuntaje()->etiquetaMensaje()->text()), sonidos.risitas,
                         s ? static_cast<long long>(s->bytesEntregados()) : -1LL);
             std::fflush(stdout);
-            esc.frmPuntaje()->boton()->click();
+            esc.ventanaPuntaje()->boton()->click();
             esperar(50);
         }
     }

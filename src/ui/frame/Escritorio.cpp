@@ -33,8 +33,8 @@ Escritorio::Escritorio(QMdiArea *area, Mensajero &mensajero, Reproductor &reprod
 }
 
 VentanaCuestionario *Escritorio::ventanaCuestionario(int k) const { return cuestionarios_.value(k); }
-VentanaMarcador *Escritorio::frmPuntaje() const { return puntaje_; }
-VentanaMarcador *Escritorio::frmResultado() const { return resultado_; }
+VentanaMarcador *Escritorio::ventanaPuntaje() const { return puntaje_; }
+VentanaMarcador *Escritorio::ventanaResultado() const { return resultado_; }
 
 // The face and lamp icons are read anew on every use; a missing or broken file
 // leaves the picture empty.

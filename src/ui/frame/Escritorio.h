@@ -35,8 +35,8 @@ public:
     void mostrarResultado();
 
     VentanaCuestionario *ventanaCuestionario(int k) const;
-    VentanaMarcador *frmPuntaje() const;
-    VentanaMarcador *frmResultado() const;
+    VentanaMarcador *ventanaPuntaje() const;
+    VentanaMarcador *ventanaResultado() const;
 
     // Pantalla
     void mostrarCuestionario(Tablero &tablero, bool colocar) override;

@@ -72,7 +72,7 @@ void Fondos::colorDeFondo()
 void Fondos::ninguno()
 {
     ponerColores(espacioDeTrabajo_);
-    fondo_->imgFondo()->clear();
+    fondo_->imagenFondo()->clear();
 }
 
 void Fondos::ponerColores(const QBrush &b)
@@ -84,7 +84,7 @@ void Fondos::ponerColores(const QBrush &b)
 void Fondos::cargar(const QString &ruta)
 {
     if (ruta.isEmpty()) {
-        fondo_->imgFondo()->clear();
+        fondo_->imagenFondo()->clear();
         return;
     }
     QString motivo;
@@ -96,7 +96,7 @@ void Fondos::cargar(const QString &ruta)
                                    + u"\": " + motivo);
         return;
     }
-    fondo_->imgFondo()->setPixmap(imagen);
+    fondo_->imagenFondo()->setPixmap(imagen);
 }
 
 } // namespace tavirindo

@@ -84,7 +84,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
 
 MarcoPrincipal::~MarcoPrincipal() = default;
 
-VentanaAcerca *MarcoPrincipal::frmAcerca() const { return acerca_; }
+VentanaAcerca *MarcoPrincipal::ventanaAcerca() const { return acerca_; }
 
 QAction *MarcoPrincipal::accion(QMenu *menu, const char *nombre, const QString &titulo)
 {

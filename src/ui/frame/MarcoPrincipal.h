@@ -40,16 +40,16 @@ public:
 
     QMdiArea *area() const { return area_; }
     Escritorio &escritorio() const { return *escritorio_; }
-    VentanaFondo *frmFondo() const { return fondo_; }
-    QToolBar *tlbStandar() const { return toolbar_; }
+    VentanaFondo *ventanaFondo() const { return fondo_; }
+    QToolBar *barraDeBotones() const { return toolbar_; }
     QAction *itemCuestionario(int k) const { return items_.value(k); }
-    QMenu *mnuVentana() const { return ventana_; }
+    QMenu *menuVentana() const { return ventana_; }
     void actualizarListaDeVentanas(); // rebuilds "&Ventana" from the open child windows
     Fondos &fondos() const { return *fondos_; }
     Selectores &selectores() const { return *selectores_; }
     Archivos &archivos() const { return *archivos_; }
     Hojas &hojas() const { return *hojas_; }
-    VentanaAcerca *frmAcerca() const;
+    VentanaAcerca *ventanaAcerca() const;
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }

@@ -44,16 +44,17 @@ VentanaAcerca::VentanaAcerca() : VentanaHija(QStringLiteral("frmAcerca_de_Taviri
     superficie->setAutoFillBackground(true);
     ponerColorPropio(superficie, kCelestePalido);
 
-    lblTitulo_ = etiqueta(superficie, "lblTítulo", QStringLiteral("Tavirindo"), 720, 480, 2145, 555, 24);
-    lblVersion_ = etiqueta(superficie, "lblVersión", u"Versión " + QString::fromLatin1(kVersion) + u" en español", 585,
-                           1200, 2400, 240, 9.75);
-    lblOrigen_ = etiqueta(superficie, "lblOrigen", QStringLiteral("Hecho en  Argentina"), 4680, 2040, 2115, 240, 9.75);
+    etiquetaTitulo_ = etiqueta(superficie, "lblTítulo", QStringLiteral("Tavirindo"), 720, 480, 2145, 555, 24);
+    etiquetaVersion_ = etiqueta(superficie, "lblVersión", u"Versión " + QString::fromLatin1(kVersion) + u" en español",
+                                585, 1200, 2400, 240, 9.75);
+    etiquetaOrigen_
+            = etiqueta(superficie, "lblOrigen", QStringLiteral("Hecho en  Argentina"), 4680, 2040, 2115, 240, 9.75);
 
-    imgBandera_ = new QLabel(superficie);
-    imgBandera_->setObjectName(QStringLiteral("imgBandera_Argentina"));
-    imgBandera_->setGeometry(px(4560), px(480), px(2415), px(1215));
-    imgBandera_->setScaledContents(true);
-    imgBandera_->setPixmap(imagenPng(QStringLiteral(":/bandera_argentina.png")));
+    imagenBandera_ = new QLabel(superficie);
+    imagenBandera_->setObjectName(QStringLiteral("imgBandera_Argentina"));
+    imagenBandera_->setGeometry(px(4560), px(480), px(2415), px(1215));
+    imagenBandera_->setScaledContents(true);
+    imagenBandera_->setPixmap(imagenPng(QStringLiteral(":/bandera_argentina.png")));
 
     setWidget(superficie);
 }

@@ -23,16 +23,16 @@ public:
     // shows it as the active child window. ventana follows the window's life.
     static VentanaAcerca *mostrar(QMdiArea *area, QPointer<VentanaAcerca> &ventana);
 
-    QLabel *lblTitulo() const { return lblTitulo_; }
-    QLabel *lblVersion() const { return lblVersion_; }
-    QLabel *lblOrigen() const { return lblOrigen_; }
-    QLabel *imgBandera() const { return imgBandera_; }
+    QLabel *etiquetaTitulo() const { return etiquetaTitulo_; }
+    QLabel *etiquetaVersion() const { return etiquetaVersion_; }
+    QLabel *etiquetaOrigen() const { return etiquetaOrigen_; }
+    QLabel *imagenBandera() const { return imagenBandera_; }
 
 private:
-    QLabel *lblTitulo_;
-    QLabel *lblVersion_;
-    QLabel *lblOrigen_;
-    QLabel *imgBandera_;
+    QLabel *etiquetaTitulo_;
+    QLabel *etiquetaVersion_;
+    QLabel *etiquetaOrigen_;
+    QLabel *imagenBandera_;
 };
 
 } // namespace tavirindo

@@ -11,22 +11,22 @@
 
 namespace tavirindo {
 
-VentanaFondo::VentanaFondo() : superficie_(new QWidget), imgFondo_(new QLabel(superficie_))
+VentanaFondo::VentanaFondo() : superficie_(new QWidget), imagenFondo_(new QLabel(superficie_))
 {
     setObjectName(QStringLiteral("frmFondo"));
     setWindowTitle(QStringLiteral("Fondo"));
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     superficie_->setAutoFillBackground(true);
-    imgFondo_->setObjectName(QStringLiteral("imgFondo"));
-    imgFondo_->setGeometry(0, 0, px(11940), px(7850));
-    imgFondo_->setScaledContents(true); // stretched, proportions not kept
-    imgFondo_->installEventFilter(this);
+    imagenFondo_->setObjectName(QStringLiteral("imgFondo"));
+    imagenFondo_->setGeometry(0, 0, px(11940), px(7850));
+    imagenFondo_->setScaledContents(true); // stretched, proportions not kept
+    imagenFondo_->installEventFilter(this);
     superficie_->installEventFilter(this);
     setWidget(superficie_);
     // Never reached by Tab: the keyboard stays in the windows that play.
     setFocusPolicy(Qt::NoFocus);
     superficie_->setFocusPolicy(Qt::NoFocus);
-    imgFondo_->setFocusPolicy(Qt::NoFocus);
+    imagenFondo_->setFocusPolicy(Qt::NoFocus);
 }
 
 void VentanaFondo::traerAlFrente()

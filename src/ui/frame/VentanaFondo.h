@@ -16,7 +16,7 @@ class VentanaFondo : public QMdiSubWindow
 public:
     VentanaFondo();
 
-    QLabel *imgFondo() const { return imgFondo_; }
+    QLabel *imagenFondo() const { return imagenFondo_; }
     void setColorFondo(const QColor &c);
     QColor colorFondo() const;
 
@@ -32,7 +32,7 @@ protected:
 
 private:
     QWidget *superficie_;
-    QLabel *imgFondo_;
+    QLabel *imagenFondo_;
     bool alFrente_ = false;
 };
 

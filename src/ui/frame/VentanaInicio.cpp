@@ -24,28 +24,28 @@ QPixmap VentanaInicio::imagen(bool doble)
 VentanaInicio::VentanaInicio(std::function<void()> alVencer)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       imagen_(imagen(false)),
-      lblVersion_(new QLabel(kVersionMostrada, this)),
-      tmr_(new QTimer(this))
+      etiquetaVersion_(new QLabel(kVersionMostrada, this)),
+      temporizador_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmInicio"));
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(px(2445), px(1455), px(7440), px(5745));
 
-    lblVersion_->setObjectName(QStringLiteral("lblVersión"));
-    lblVersion_->setGeometry(px(3240), px(1440), px(1335), px(255));
-    lblVersion_->setAlignment(Qt::AlignCenter);
-    lblVersion_->setFont(fuente("MS Sans Serif", 9.75, true));
-    lblVersion_->setAutoFillBackground(true);
-    QPalette p = lblVersion_->palette();
+    etiquetaVersion_->setObjectName(QStringLiteral("lblVersión"));
+    etiquetaVersion_->setGeometry(px(3240), px(1440), px(1335), px(255));
+    etiquetaVersion_->setAlignment(Qt::AlignCenter);
+    etiquetaVersion_->setFont(fuente("MS Sans Serif", 9.75, true));
+    etiquetaVersion_->setAutoFillBackground(true);
+    QPalette p = etiquetaVersion_->palette();
     p.setColor(QPalette::WindowText, QColor(0x09, 0x60, 0x0D));
     p.setColor(QPalette::Window, QColor(0xD3, 0xFA, 0x1D));
-    lblVersion_->setPalette(p);
+    etiquetaVersion_->setPalette(p);
 
-    tmr_->setObjectName(QStringLiteral("temporizador"));
-    tmr_->setInterval(2000);
-    tmr_->setSingleShot(true);
-    connect(tmr_, &QTimer::timeout, this, std::move(alVencer));
-    tmr_->start();
+    temporizador_->setObjectName(QStringLiteral("temporizador"));
+    temporizador_->setInterval(2000);
+    temporizador_->setSingleShot(true);
+    connect(temporizador_, &QTimer::timeout, this, std::move(alVencer));
+    temporizador_->start();
 }
 
 void VentanaInicio::paintEvent(QPaintEvent *)

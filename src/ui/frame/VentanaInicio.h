@@ -18,10 +18,10 @@ public:
     // alVencer runs once, when the two seconds are over; in the program it shows the frame.
     explicit VentanaInicio(std::function<void()> alVencer);
 
-    QTimer *temporizador() const { return tmr_; }
+    QTimer *temporizador() const { return temporizador_; }
     // The splash picture, of twice the pixels or not; null if it cannot be read.
     static QPixmap imagen(bool doble);
-    QLabel *lblVersion() const { return lblVersion_; }
+    QLabel *etiquetaVersion() const { return etiquetaVersion_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -29,8 +29,8 @@ protected:
 private:
     QPixmap imagen_;
     QPixmap imagenDoble_;
-    QLabel *lblVersion_;
-    QTimer *tmr_;
+    QLabel *etiquetaVersion_;
+    QTimer *temporizador_;
 };
 
 } // namespace tavirindo

@@ -35,22 +35,22 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     ponerColorPropio(superficie, kAmarilloPalido);
     superficie->setFixedSize(px(4680), px(3165));
 
-    imgImagen_ = imagen(superficie, "imgImágen");
-    imgImagen_->setGeometry(pixeles(240, 480, 1695, 1695));
+    imagenCara_ = imagen(superficie, "imgImágen");
+    imagenCara_->setGeometry(pixeles(240, 480, 1695, 1695));
 
-    lblPuntos_ = new QLabel(superficie);
-    lblPuntos_->setObjectName(QStringLiteral("lblPuntos"));
-    lblPuntos_->setGeometry(pixeles(2400, 720, 1815, 615));
-    lblPuntos_->setAlignment(Qt::AlignCenter);
-    lblPuntos_->setFont(fuente("MS Sans Serif", 24, true));
-    lblPuntos_->setFrameShape(QFrame::Box);
-    lblPuntos_->setLineWidth(1);
-    lblPuntos_->setAutoFillBackground(true);
-    QPalette blanco = lblPuntos_->palette();
+    etiquetaPuntos_ = new QLabel(superficie);
+    etiquetaPuntos_->setObjectName(QStringLiteral("lblPuntos"));
+    etiquetaPuntos_->setGeometry(pixeles(2400, 720, 1815, 615));
+    etiquetaPuntos_->setAlignment(Qt::AlignCenter);
+    etiquetaPuntos_->setFont(fuente("MS Sans Serif", 24, true));
+    etiquetaPuntos_->setFrameShape(QFrame::Box);
+    etiquetaPuntos_->setLineWidth(1);
+    etiquetaPuntos_->setAutoFillBackground(true);
+    QPalette blanco = etiquetaPuntos_->palette();
     blanco.setColor(QPalette::Window, Qt::white);
     blanco.setColor(QPalette::WindowText, Qt::black);
-    lblPuntos_->setPalette(blanco);
-    SuperficieSensible::bloquearMovimientos(lblPuntos_);
+    etiquetaPuntos_->setPalette(blanco);
+    SuperficieSensible::bloquearMovimientos(etiquetaPuntos_);
 
     boton_ = new BotonGrafico(puntaje ? QStringLiteral("&Siguiente") : QStringLiteral("&Cerrar"), kCian, superficie);
     boton_->setObjectName(puntaje ? QStringLiteral("cmdSiguiente") : QStringLiteral("cmdCerrar"));
@@ -66,13 +66,13 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
     barra_->setGeometry(pixeles(0, 2640, 4680, 525));
     SuperficieSensible::bloquearMovimientos(barra_);
 
-    lblMensaje_ = new QLabel(barra_);
-    lblMensaje_->setObjectName(QStringLiteral("lblMensaje"));
-    lblMensaje_->setGeometry(pixeles(140, 120, 3000, 240));
-    lblMensaje_->setFont(fuente("MS Sans Serif", 9.75, true));
+    etiquetaMensaje_ = new QLabel(barra_);
+    etiquetaMensaje_->setObjectName(QStringLiteral("lblMensaje"));
+    etiquetaMensaje_->setGeometry(pixeles(140, 120, 3000, 240));
+    etiquetaMensaje_->setFont(fuente("MS Sans Serif", 9.75, true));
 
-    imgLamparita_ = imagen(barra_, "imgLamparita");
-    imgLamparita_->setGeometry(pixeles(3840, 0, 495, 465));
+    imagenLamparita_ = imagen(barra_, "imgLamparita");
+    imagenLamparita_->setGeometry(pixeles(3840, 0, 495, 465));
 
     setWidget(superficie);
 }
@@ -80,11 +80,11 @@ VentanaMarcador::VentanaMarcador(Tipo tipo)
 void VentanaMarcador::llenar(const QString &puntos, const QString &mensaje, const QPixmap &cara,
                              const QPixmap *lamparita)
 {
-    lblPuntos_->setText(puntos);
-    lblMensaje_->setText(mensaje);
-    imgImagen_->setPixmap(cara);
+    etiquetaPuntos_->setText(puntos);
+    etiquetaMensaje_->setText(mensaje);
+    imagenCara_->setPixmap(cara);
     if (lamparita)
-        imgLamparita_->setPixmap(*lamparita);
+        imagenLamparita_->setPixmap(*lamparita);
 }
 
 void VentanaMarcador::mostrarEnSuLugar()

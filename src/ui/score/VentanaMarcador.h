@@ -19,10 +19,10 @@ public:
     enum class Tipo { Puntaje, Resultado };
     explicit VentanaMarcador(Tipo tipo);
 
-    QLabel *imgImagen() const { return imgImagen_; }
-    QLabel *lblPuntos() const { return lblPuntos_; }
-    QLabel *lblMensaje() const { return lblMensaje_; }
-    QLabel *imgLamparita() const { return imgLamparita_; }
+    QLabel *imagenCara() const { return imagenCara_; }
+    QLabel *etiquetaPuntos() const { return etiquetaPuntos_; }
+    QLabel *etiquetaMensaje() const { return etiquetaMensaje_; }
+    QLabel *imagenLamparita() const { return imagenLamparita_; }
     BotonGrafico *boton() const { return boton_; } // cmdSiguiente or cmdCerrar
     QWidget *barraDeEstado() const { return barra_; }
 
@@ -31,12 +31,12 @@ public:
     void mostrarEnSuLugar(); // left 3500, top 2000, in front
 
 private:
-    QLabel *imgImagen_;
-    QLabel *lblPuntos_;
+    QLabel *imagenCara_;
+    QLabel *etiquetaPuntos_;
     BotonGrafico *boton_;
     QWidget *barra_;
-    QLabel *lblMensaje_;
-    QLabel *imgLamparita_;
+    QLabel *etiquetaMensaje_;
+    QLabel *imagenLamparita_;
 };
 
 } // namespace tavirindo
