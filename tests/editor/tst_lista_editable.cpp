@@ -12,33 +12,18 @@
 #include "core/files/Pegado.h"
 #include "core/files/Recuperacion.h"
 
+#include "FilasDeTexto.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tavirindo;
+using prueba::filas;
+using prueba::textos;
 
 namespace {
-
-// "term=definition" per row; "" for an empty row.
-QList<Par> filas(const QStringList &textos)
-{
-    QList<Par> r;
-    for (const QString &t : textos) {
-        const qsizetype igual = t.indexOf(u'=');
-        r << (igual < 0 ? Par {t, {}, 0} : Par {t.left(igual), t.mid(igual + 1), 0});
-    }
-    return r;
-}
-
-QStringList textos(const QList<Par> &pares)
-{
-    QStringList r;
-    for (const Par &p : pares)
-        r << (p.definicion.isEmpty() && p.termino.isEmpty() ? QString() : p.termino + u'=' + p.definicion);
-    return r;
-}
 
 QList<Par> numeradas(int n)
 {

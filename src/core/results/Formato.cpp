@@ -165,4 +165,17 @@ bool leerRegistro(const char **p, const char *fin, Campos &campos)
     }
 }
 
+QString textoDe(Veredicto veredicto)
+{
+    switch (veredicto) {
+    case Veredicto::Correcta:
+        return QStringLiteral("correcta");
+    case Veredicto::Incorrecta:
+        return QStringLiteral("incorrecta");
+    case Veredicto::SinTermino:
+        break;
+    }
+    return QStringLiteral("sin término");
+}
+
 } // namespace tavirindo::resultados

@@ -7,6 +7,8 @@
 // header line, then one line per event. Many terms or definitions in one field are
 // separated by line breaks, which stay inside the quotes.
 
+#include "core/game/Anotador.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
@@ -41,6 +43,9 @@ QByteArray comienzo();
 QByteArray linea(const QStringList &campos);
 // One field as spreadsheets read it: quoted, inner quotes doubled.
 QByteArray campo(const QString &texto);
+
+// An answer's outcome as the files write it: "correcta", "incorrecta", "sin término".
+QString textoDe(Veredicto veredicto);
 
 // A date and time as the files write it, and back: milliseconds since the epoch (UTC)
 // and the offset in seconds the writer had. False when it is not such a text.

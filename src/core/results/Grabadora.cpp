@@ -39,19 +39,6 @@ QString azar(int bytes)
     return s;
 }
 
-QString texto(Veredicto d)
-{
-    switch (d) {
-    case Veredicto::Correcta:
-        return QStringLiteral("correcta");
-    case Veredicto::Incorrecta:
-        return QStringLiteral("incorrecta");
-    case Veredicto::SinTermino:
-        break;
-    }
-    return QStringLiteral("sin término");
-}
-
 constexpr int kReintentoMs = 15000;
 
 } // namespace
@@ -84,7 +71,7 @@ void Grabadora::respondida(const RespuestaDada &r)
     const IdentidadDeCuestionario &q = r.cuestionario;
     agregar(QStringLiteral("respuesta"),
             {q.categoria, q.numero ? QString::number(q.numero) : QString(), q.titulo, q.huella},
-            {r.terminos.join(u'\n'), r.esperadas.join(u'\n'), r.definicion, texto(r.veredicto),
+            {r.terminos.join(u'\n'), r.esperadas.join(u'\n'), r.definicion, resultados::textoDe(r.veredicto),
              QString::number(r.correctas), QString::number(r.respondidas)});
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/files/Guardar.h"
 #include "core/files/Mensajes.h"
+#include "core/results/Formato.h"
 #include "ui/results/ImprimirClase.h"
 
 #include <QBarCategoryAxis>
@@ -58,19 +59,6 @@ QStandardItem *texto(const QString &t)
     item->setData(t.toLower(), Qt::UserRole);
     item->setEditable(false);
     return item;
-}
-
-QString textoDe(Veredicto v)
-{
-    switch (v) {
-    case Veredicto::Correcta:
-        return QStringLiteral("correcta");
-    case Veredicto::Incorrecta:
-        return QStringLiteral("incorrecta");
-    case Veredicto::SinTermino:
-        break;
-    }
-    return QStringLiteral("sin término");
 }
 
 } // namespace
@@ -390,7 +378,7 @@ QDialog *VentanaClase::mostrarRespuestas(const QString &alumno)
         const QDateTime momento = QDateTime::fromMSecsSinceEpoch(r.msUtc, Qt::OffsetFromUTC, r.offset);
         const QStringList celdas {momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), clase_.texto(r.titulo),
                                   clase_.texto(r.terminos).replace(u'\n', QStringLiteral(" + ")),
-                                  clase_.texto(r.definicion), textoDe(r.veredicto)};
+                                  clase_.texto(r.definicion), resultados::textoDe(r.veredicto)};
         for (int c = 0; c < 5; ++c)
             t->setItem(i, c, new QTableWidgetItem(celdas[c]));
     }
