@@ -41,13 +41,13 @@ soak: build
 	  TAVIRINDO_ACCIONES=100000 bin/tst_jugador_ventanas jugar && \
 	  TAVIRINDO_RESPUESTAS=1000 bin/tst_escritores_paralelos
 	# The word-list readers under libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer:
-	# five minutes each, from the fixtures and Debian's KVTML files.
+	# ten minutes each, from the fixtures, their corpus and Debian's KVTML files.
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_kvtml fuzz_csv
 	mkdir -p $(BUILD)-fuzz/trabajo-kvtml $(BUILD)-fuzz/trabajo-csv
-	$(BUILD)-fuzz/bin/fuzz_kvtml -max_total_time=300 -dict=tests/fuzz/kvtml.dict $(BUILD)-fuzz/trabajo-kvtml \
+	$(BUILD)-fuzz/bin/fuzz_kvtml -max_total_time=600 -dict=tests/fuzz/kvtml.dict $(BUILD)-fuzz/trabajo-kvtml \
 	  tests/fuzz/corpus tests/files/fixtures /usr/share/apps/kvtml
-	$(BUILD)-fuzz/bin/fuzz_csv -max_total_time=300 -dict=tests/fuzz/csv.dict $(BUILD)-fuzz/trabajo-csv \
+	$(BUILD)-fuzz/bin/fuzz_csv -max_total_time=600 -dict=tests/fuzz/csv.dict $(BUILD)-fuzz/trabajo-csv \
 	  tests/fuzz/corpus tests/files/fixtures
 
 package: build
