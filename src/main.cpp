@@ -57,10 +57,13 @@ int main(int argc, char *argv[])
     // --help and --version answer without a display: no window system yet.
     if (const std::optional<int> salida = tavirindo::responderSinPantalla(argc, argv))
         return *salida;
-    // The program's style, set before the application so that Qt's own -style option
-    // (or QT_STYLE_OVERRIDE) can still choose another, as in every Qt program.
-    tavirindo::instalarEstilo();
+    // The program's style, unless Qt's own -style option (or QT_STYLE_OVERRIDE) chooses
+    // another, as in every Qt program. Set after the application exists, which owns it: a
+    // style set before would be dropped, never deleted, when the option replaces it.
+    const bool estiloPedido = tavirindo::pideEstilo(argc, argv);
     QApplication app(argc, argv); // takes Qt's own options (-reverse, -style...)
+    if (!estiloPedido)
+        tavirindo::instalarEstilo();
     // The toolkit's own texts (the buttons of the choosers and message boxes) in Spanish.
     QTranslator qt;
     tavirindo::traducirQt(qt);

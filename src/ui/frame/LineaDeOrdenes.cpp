@@ -96,4 +96,17 @@ std::optional<int> leerLineaDeOrdenes(QStringList *archivos)
     return std::nullopt;
 }
 
+bool pideEstilo(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView a(argv[i]);
+        // -stylesheet begins the same way and chooses no style.
+        if (a == "-style" || a == "--style" || a.startsWith("-style=") || a.startsWith("--style="))
+            return true;
+    }
+    return false;
+}
+
 } // namespace tavirindo

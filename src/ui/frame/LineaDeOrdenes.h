@@ -21,6 +21,10 @@ void traducirQt(QTranslator &traductor);
 // application of its own; returns the exit status where it answered, else nothing.
 std::optional<int> responderSinPantalla(int argc, char *argv[]);
 
+// True when Qt's own -style option (or QT_STYLE_OVERRIDE) chooses the style: read before
+// QApplication takes the options out of argv.
+bool pideEstilo(int argc, char *argv[]);
+
 // Reads QCoreApplication::arguments(), once QApplication has taken its own options.
 // Returns the exit status when the program must end here (2 after an unknown option),
 // else nothing, with the files to open in *archivos.
