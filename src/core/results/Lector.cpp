@@ -11,6 +11,10 @@
 #include <QThread>
 #include <QThreadPool>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace tavirindo {
 
 using namespace resultados;
@@ -97,6 +101,34 @@ Leido leerArchivo(const QString &ruta)
 
 } // namespace
 
+namespace {
+
+// A file's size and modification time (milliseconds since the epoch), in one look at it.
+// QFileInfo gives the time as a local date and time, whose conversion costs more than
+// the look itself: at the size of a school year's folder, most of a reading where
+// nothing changed.
+struct Sello
+{
+    qint64 tamano = -1;
+    qint64 ms = 0;
+};
+
+Sello selloDe(const QString &ruta)
+{
+#ifdef Q_OS_UNIX
+    struct stat estado
+    { };
+    if (::stat(QFile::encodeName(ruta).constData(), &estado) == 0)
+        return {qint64(estado.st_size), qint64(estado.st_mtim.tv_sec) * 1000 + estado.st_mtim.tv_nsec / 1000000};
+    return {};
+#else
+    const QFileInfo info(ruta);
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+#endif
+}
+
+} // namespace
+
 LectorDeCarpeta::LectorDeCarpeta() { textos_.id({}); } // 0 is the empty text
 
 Clase LectorDeCarpeta::leer(const QString &carpeta)
@@ -114,13 +146,12 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     QDirIterator it(carpeta, {QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString ruta = info.filePath();
+        const QString ruta = it.filePath();
         Entrada e = cache_.take(ruta);
-        const qint64 ms = info.lastModified().toMSecsSinceEpoch();
-        if (e.tamano != info.size() || e.ms != ms) {
-            e.tamano = info.size();
-            e.ms = ms;
+        const Sello sello = selloDe(ruta);
+        if (e.tamano != sello.tamano || e.ms != sello.ms) {
+            e.tamano = sello.tamano;
+            e.ms = sello.ms;
             nuevos << ruta;
         }
         orden << ruta;
