@@ -109,8 +109,6 @@ QString motivoDeEscritura(const QFileDevice &archivo, qint64 bytes)
 
 namespace {
 
-QString motivo(const QFileDevice &archivo, qint64 bytes) { return motivoDeEscritura(archivo, bytes); }
-
 // Drops the temporary file: a cancelled save file removes it when asked to commit.
 void descartar(QSaveFile &archivo)
 {
@@ -174,7 +172,7 @@ std::optional<QString> escribirASalvo(QSaveFile &archivo, const std::function<Es
     // Unbuffered: every write reaches the system at once and its failure is seen here,
     // not lost in the flush inside commit().
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return mensajes::noSePudoGuardar(nombre, motivo(archivo, 0));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo));
 
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
@@ -190,7 +188,7 @@ std::optional<QString> escribirASalvo(QSaveFile &archivo, const std::function<Es
     for (qint64 desde = 0; desde < bytes.size(); desde += kBloque) {
         const qint64 n = qMin(kBloque, bytes.size() - desde);
         if (archivo.write(bytes.constData() + desde, n) != n) {
-            const QString m = motivo(archivo, bytes.size() - desde);
+            const QString m = motivoDeEscritura(archivo, bytes.size() - desde);
             descartar(archivo);
             return mensajes::noSePudoGuardar(nombre, m);
         }
@@ -207,7 +205,7 @@ std::optional<QString> escribirASalvo(QSaveFile &archivo, const std::function<Es
     }
 #endif
     if (!archivo.commit())
-        return mensajes::noSePudoGuardar(nombre, motivo(archivo, 0));
+        return mensajes::noSePudoGuardar(nombre, motivoDeEscritura(archivo));
     return std::nullopt;
 }
 

@@ -93,18 +93,6 @@ void Grabadora::agregar(const QString &evento, const QStringList &cuestionario, 
     vaciar();
 }
 
-QString Grabadora::motivo() const
-{
-    const QFileInfo dir(carpeta_);
-    if (!dir.exists())
-        return QStringLiteral("la carpeta no existe o no está disponible");
-    if (!dir.isDir())
-        return QStringLiteral("no es una carpeta");
-    if (!dir.isWritable())
-        return QStringLiteral("no hay permiso para escribir en ella");
-    return motivoDeEscritura(archivo_);
-}
-
 // A new file each time: after a failed write the old one may end in a cut line, which
 // readers leave aside, and nothing is ever added after it.
 bool Grabadora::abrir()
@@ -117,7 +105,7 @@ bool Grabadora::abrir()
             const QByteArray c = resultados::comienzo();
             if (archivo_.write(c) == c.size())
                 return true;
-            ultimoMotivo_ = motivo();
+            ultimoMotivo_ = motivoDeEscritura(archivo_);
             archivo_.remove(); // no header, no results file: nothing of it is kept
             archivo_.setFileName(QString());
             return false;
@@ -126,7 +114,7 @@ bool Grabadora::abrir()
             continue; // taken: another random part
         break;
     }
-    ultimoMotivo_ = motivo();
+    ultimoMotivo_ = motivoDeEscritura(archivo_);
     archivo_.setFileName(QString());
     return false;
 }
@@ -137,7 +125,7 @@ bool Grabadora::vaciar()
     while (bien && !pendientes_.isEmpty()) {
         const Linea &l = pendientes_.front();
         if (archivo_.write(l.bytes) != l.bytes.size()) {
-            ultimoMotivo_ = motivo();
+            ultimoMotivo_ = motivoDeEscritura(archivo_);
             archivo_.close();
             bien = false;
             break;

@@ -53,7 +53,6 @@ private:
     void agregar(const QString &evento, const QStringList &cuestionario, const QStringList &respuesta);
     bool abrir();
     bool vaciar();
-    QString motivo() const;
 
     QString carpeta_;
     QString alumno_;
