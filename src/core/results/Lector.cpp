@@ -8,8 +8,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <deque>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -19,25 +25,48 @@ namespace tavirindo {
 
 using namespace resultados;
 
-quint32 LectorDeCarpeta::Textos::id(QByteArrayView texto)
-{
-    const size_t h = qHash(texto);
-    for (auto it = porHash.constFind(h); it != porHash.cend() && it.key() == h; ++it)
-        if (lista.at(*it) == texto)
-            return *it;
-    const auto n = quint32(lista.size());
-    lista << texto.toByteArray();
-    porHash.insert(h, n);
-    return n;
-}
-
 namespace {
 
+// One file read on its own: its answers carry the file's own text numbers, whose texts
+// are views into the file's bytes (or into the few copies made where quotes were undone).
 struct Leido
 {
     bool legible = false;
-    LectorDeCarpeta::Textos textos;
-    std::vector<RespuestaLeida> respuestas; // with the file's own numbers
+    QByteArray datos;
+    std::deque<QByteArray> copias;
+    Numeracion textos;
+    std::vector<RespuestaLeida> respuestas;
+};
+
+class LectorDeArchivo
+{
+public:
+    explicit LectorDeArchivo(Leido &l) : l_(l) { }
+
+    // The text's number in the file; a text that is not in the file's bytes is copied
+    // the first time, since the view it came in is about to be overwritten.
+    quint32 numero(QByteArrayView v)
+    {
+        const size_t h = qHash(v);
+        const char *base = l_.datos.constData();
+        if (v.isEmpty() || (v.data() >= base && v.data() + v.size() <= base + l_.datos.size()))
+            return l_.textos.numero(v, h);
+        const quint32 n = l_.textos.buscar(v, h);
+        return n != Numeracion::kNinguno ? n : l_.textos.agregar(l_.copias.emplace_back(v.toByteArray()), h);
+    }
+
+    // A session's pupil and quiz repeat line after line: looked up only when they change.
+    quint32 repetido(QByteArrayView v, QByteArrayView &ultimo, quint32 &n)
+    {
+        if (n == Numeracion::kNinguno || ultimo != v) {
+            n = numero(v);
+            ultimo = l_.textos.texto(n);
+        }
+        return n;
+    }
+
+private:
+    Leido &l_;
 };
 
 Leido leerArchivo(const QString &ruta)
@@ -46,29 +75,21 @@ Leido leerArchivo(const QString &ruta)
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         return l;
-    const QByteArray datos = f.readAll();
+    l.datos = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return l;
-    const char *p = datos.constData();
-    const char *fin = p + datos.size();
+    const char *p = l.datos.constData();
+    const char *fin = p + l.datos.size();
     if (QByteArrayView(p, fin - p).startsWith(kBom))
         p += kBom.size();
     Campos c;
     if (!leerRegistro(&p, fin, c) || c.size() != kCampos || c[Fecha] != "fecha")
         return l; // not a results file
     l.legible = true;
-    l.textos.id({}); // 0 is the empty text, as in the whole
+    LectorDeArchivo lector(l);
     QByteArray clave;
-    // A session's pupil and quiz repeat line after line: numbered again only when they change.
-    QByteArray ultimoAlumno, ultimaClave, ultimoTitulo;
-    quint32 alumno = 0, cuestionario = 0, titulo = 0;
-    const auto repetido = [&l](QByteArrayView v, QByteArray &ultimo, quint32 &id) {
-        if (id == 0 || ultimo != v) {
-            ultimo = v.toByteArray();
-            id = l.textos.id(v);
-        }
-        return id;
-    };
+    QByteArrayView ultimoAlumno, ultimaClave, ultimoTitulo;
+    quint32 alumno = Numeracion::kNinguno, cuestionario = alumno, titulo = alumno;
     while (leerRegistro(&p, fin, c)) {
         if (c.size() != kCampos || c[Evento] != "respuesta")
             continue;
@@ -88,20 +109,16 @@ Leido leerArchivo(const QString &ruta)
             continue;
         clave.clear();
         clave.append(c[Categoria]).append('\x1f').append(c[Numero]).append('\x1f').append(c[Huella]);
-        r.alumno = repetido(c[Alumno], ultimoAlumno, alumno);
-        r.cuestionario = repetido(clave, ultimaClave, cuestionario);
-        r.titulo = repetido(c[Titulo], ultimoTitulo, titulo);
-        r.terminos = l.textos.id(c[Terminos]);
-        r.esperadas = l.textos.id(c[Esperadas]);
-        r.definicion = l.textos.id(c[Definicion]);
+        r.alumno = lector.repetido(c[Alumno], ultimoAlumno, alumno);
+        r.cuestionario = lector.repetido(clave, ultimaClave, cuestionario);
+        r.titulo = lector.repetido(c[Titulo], ultimoTitulo, titulo);
+        r.terminos = lector.numero(c[Terminos]);
+        r.esperadas = lector.numero(c[Esperadas]);
+        r.definicion = lector.numero(c[Definicion]);
         l.respuestas.push_back(r);
     }
     return l;
 }
-
-} // namespace
-
-namespace {
 
 // A file's size and modification time (milliseconds since the epoch), in one look at it.
 // QFileInfo gives the time as a local date and time, whose conversion costs more than
@@ -127,22 +144,91 @@ Sello selloDe(const QString &ruta)
 #endif
 }
 
+// Reads the files on threads of its own and hands them over in the order given, each
+// as soon as it and those before it are read. The readers run at most kAdelanto files
+// ahead of the one taking them, which bounds what waits in memory.
+class LecturaEnParalelo
+{
+public:
+    explicit LecturaEnParalelo(const QStringList &rutas) : rutas_(rutas), leidos_(size_t(rutas.size()))
+    {
+        const int hilos = std::max(1, QThread::idealThreadCount());
+        hilos_.setMaxThreadCount(hilos);
+        for (int h = 0; h < hilos; ++h)
+            hilos_.start([this] { leer(); });
+    }
+    ~LecturaEnParalelo()
+    {
+        parar_ = true;
+        espacio_.release(kAdelanto);
+        hilos_.waitForDone();
+    }
+
+    // The i-th file, read; call for 0, 1, 2… in turn.
+    Leido tomar(qsizetype i)
+    {
+        {
+            QMutexLocker cerrojo(&mutex_);
+            while (!leidos_[size_t(i)].listo)
+                listo_.wait(&mutex_);
+        }
+        Leido l = std::move(leidos_[size_t(i)].leido);
+        espacio_.release();
+        return l;
+    }
+
+private:
+    static constexpr int kAdelanto = 256;
+
+    void leer()
+    {
+        for (;;) {
+            espacio_.acquire();
+            const qsizetype i = siguiente_++;
+            if (parar_ || i >= rutas_.size())
+                return;
+            Leido l = leerArchivo(rutas_[i]);
+            QMutexLocker cerrojo(&mutex_);
+            leidos_[size_t(i)].leido = std::move(l);
+            leidos_[size_t(i)].listo = true;
+            listo_.wakeAll();
+        }
+    }
+
+    struct Casilla
+    {
+        Leido leido;
+        bool listo = false;
+    };
+    const QStringList rutas_;
+    std::vector<Casilla> leidos_;
+    std::atomic<qsizetype> siguiente_ {0};
+    std::atomic<bool> parar_ {false};
+    QSemaphore espacio_ {kAdelanto};
+    QMutex mutex_;
+    QWaitCondition listo_;
+    QThreadPool hilos_; // last: its threads stop before what they use goes
+};
+
 } // namespace
 
-LectorDeCarpeta::LectorDeCarpeta() { textos_.id({}); } // 0 is the empty text
+LectorDeCarpeta::LectorDeCarpeta() = default;
 
 Clase LectorDeCarpeta::leer(const QString &carpeta)
 {
-    if (carpeta != carpeta_) {
+    if (carpeta != carpeta_ || textos_.isEmpty()) {
         cache_.clear();
         todas_.clear();
         orden_.clear();
+        textos_ = {QByteArray()}; // 0 is the empty text
+        numeracion_.clear();
+        numeracion_.agregar(textos_.constFirst(), qHash(QByteArrayView()));
         carpeta_ = carpeta;
     }
     leidos_ = 0;
     QHash<QString, Entrada> vistos;
     QStringList orden;
-    QList<QString> nuevos; // to read: new, or changed since
+    QStringList nuevos; // to read: new, or changed since
     QDirIterator it(carpeta, {QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
@@ -155,32 +241,28 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
             nuevos << ruta;
         }
         orden << ruta;
-        vistos.insert(ruta, std::move(e));
+        vistos.emplace(ruta, std::move(e));
     }
 
-    // The files read side by side, each with its own numbering, a batch at a time; then
-    // renumbered into the whole, one by one. The batch bounds what waits in memory.
-    constexpr qsizetype kTanda = 256;
-    const int n = std::max(1, QThread::idealThreadCount());
-    for (qsizetype desde = 0; desde < nuevos.size(); desde += kTanda) {
-        const qsizetype hasta = std::min(nuevos.size(), desde + kTanda);
-        std::vector<Leido> leidos(size_t(hasta - desde));
-        {
-            QThreadPool hilos;
-            for (int h = 0; h < n; ++h)
-                hilos.start([&, h] {
-                    for (qsizetype i = desde + h; i < hasta; i += n)
-                        leidos[size_t(i - desde)] = leerArchivo(nuevos[i]);
-                });
-            hilos.waitForDone();
-        }
-        for (qsizetype i = desde; i < hasta; ++i) {
-            Leido &l = leidos[size_t(i - desde)];
+    // Each file's texts renumbered into the whole as it comes.
+    if (!nuevos.isEmpty()) {
+        LecturaEnParalelo lectura(nuevos);
+        std::vector<quint32> global;
+        for (qsizetype i = 0; i < nuevos.size(); ++i) {
+            Leido l = lectura.tomar(i);
             Entrada &e = vistos[nuevos[i]];
             e.legible = l.legible;
-            std::vector<quint32> global(size_t(l.textos.lista.size()));
-            for (qsizetype t = 0; t < l.textos.lista.size(); ++t)
-                global[size_t(t)] = textos_.id(l.textos.lista[t]);
+            global.resize(l.textos.size());
+            for (quint32 t = 0; t < l.textos.size(); ++t) {
+                const QByteArrayView v = l.textos.texto(t);
+                const size_t h = l.textos.hash(t);
+                quint32 n = numeracion_.buscar(v, h);
+                if (n == Numeracion::kNinguno) {
+                    textos_.append(v.toByteArray());
+                    n = numeracion_.agregar(textos_.constLast(), h);
+                }
+                global[t] = n;
+            }
             for (RespuestaLeida &r : l.respuestas)
                 for (quint32 *campo : {&r.alumno, &r.cuestionario, &r.titulo, &r.terminos, &r.esperadas, &r.definicion})
                     *campo = global[*campo];
@@ -209,7 +291,7 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     }
     orden_ = orden;
     clase.respuestas = todas_;
-    clase.textos = textos_.lista;
+    clase.textos = textos_;
     return clase;
 }
 

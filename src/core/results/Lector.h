@@ -9,10 +9,10 @@
 // one reading at a time, then its result is the caller's.
 
 #include "core/game/Anotador.h"
+#include "core/results/Numeracion.h"
 
 #include <QHash>
 #include <QList>
-#include <QMultiHash>
 #include <vector>
 
 namespace tavirindo {
@@ -47,14 +47,6 @@ public:
     // How many files the last reading had to read (not kept from before).
     int leidosUltimaVez() const { return leidos_; }
 
-    // A file's texts numbered on their own, so that files can be read side by side.
-    struct Textos
-    {
-        QList<QByteArray> lista;
-        QMultiHash<size_t, quint32> porHash;
-        quint32 id(QByteArrayView texto);
-    };
-
 private:
     struct Entrada
     {
@@ -66,7 +58,8 @@ private:
 
     QString carpeta_;
     QHash<QString, Entrada> cache_;
-    Textos textos_;
+    QList<QByteArray> textos_; // every text met, numbered by numeracion_
+    Numeracion numeracion_;
     QStringList orden_; // the files of the last reading
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     int leidos_ = 0;
