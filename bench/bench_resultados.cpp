@@ -10,7 +10,7 @@
 #include "core/game/Juego.h"
 #include "core/results/Formato.h"
 #include "core/results/Grabadora.h"
-#include "core/results/Resumen.h"
+#include "core/results/LecturaDeClase.h"
 
 #include <QtTest>
 
@@ -92,6 +92,7 @@ private Q_SLOTS:
     void initTestCase();
     void primeraVez();
     void sinCambios();
+    void otroFiltro();
     void rondaSinRegistro();
     void rondaConRegistro();
     void cleanupTestCase();
@@ -164,13 +165,13 @@ void BenchResultados::primeraVez()
         QElapsedTimer reloj;
         reloj.start();
         const double cpu0 = cpuMs();
-        LectorDeCarpeta lector;
-        const ResumenDeClase r = resumir(lector.leer(carpeta_), {});
+        LecturaDeClase lectura;
+        const VistaDeClase v = lectura.leer(carpeta_, {});
         tiempos << reloj.nsecsElapsed() / 1e6;
         cpu << cpuMs() - cpu0;
         extraKib = std::max(extraKib, picoKib() - antes);
-        QCOMPARE(r.porAlumno.size(), kAlumnos);
-        QCOMPARE(lector.leidosUltimaVez(), kAlumnos * kSesiones);
+        QCOMPARE(v.resumen.porAlumno.size(), kAlumnos);
+        QCOMPARE(lectura.leidosUltimaVez(), kAlumnos * kSesiones);
     }
     std::printf("MEDIDA clase_primera_ms %.1f\n", mediana(tiempos));
     std::printf("MEDIDA clase_primera_cpu_ms %.1f\n", mediana(cpu));
@@ -180,22 +181,44 @@ void BenchResultados::primeraVez()
 // The same view opened again, or "Actualizar", with nothing new in the folder.
 void BenchResultados::sinCambios()
 {
-    LectorDeCarpeta lector;
-    lector.leer(carpeta_);
+    LecturaDeClase lectura;
+    lectura.leer(carpeta_, {});
     QList<double> tiempos, cpu;
     QBENCHMARK
     {
         QElapsedTimer reloj;
         reloj.start();
         const double cpu0 = cpuMs();
-        const ResumenDeClase r = resumir(lector.leer(carpeta_), {});
+        const VistaDeClase v = lectura.leer(carpeta_, {});
         tiempos << reloj.nsecsElapsed() / 1e6;
         cpu << cpuMs() - cpu0;
-        QCOMPARE(lector.leidosUltimaVez(), 0);
-        QCOMPARE(r.porAlumno.size(), kAlumnos);
+        QCOMPARE(lectura.leidosUltimaVez(), 0);
+        QCOMPARE(v.resumen.porAlumno.size(), kAlumnos);
     }
     std::printf("MEDIDA clase_sin_cambios_ms %.1f\n", mediana(tiempos));
     std::printf("MEDIDA clase_sin_cambios_cpu_ms %.1f\n", mediana(cpu));
+}
+
+// The teacher picks other days or one quiz: the summary made again from the answers
+// read, on the window's thread. Three filters in turn: a month, one quiz, and back to all.
+void BenchResultados::otroFiltro()
+{
+    LectorDeCarpeta lector;
+    const Clase clase = lector.leer(carpeta_);
+    const QList<FiltroDeClase> filtros {{QDate(2026, 4, 1), QDate(2026, 4, 30), 0},
+                                        {{}, {}, cuestionariosDe(clase).value(5).first},
+                                        {}};
+    QList<double> tiempos;
+    int vez = 0;
+    QBENCHMARK
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        const ResumenDeClase r = resumir(clase, filtros[vez++ % filtros.size()]);
+        tiempos << reloj.nsecsElapsed() / 1e6;
+        QCOMPARE(r.porAlumno.size(), kAlumnos);
+    }
+    std::printf("MEDIDA clase_filtro_ms %.1f\n", mediana(tiempos));
 }
 
 // Tick a term, tick a definition, "Siguiente", the term's mark put back: the core's

@@ -4,6 +4,7 @@
 // The teacher's figures from a small hand-made folder: two pupils on three days, a file
 // with a cut last line, one that is no results file.
 
+#include "core/results/LecturaDeClase.h"
 #include "core/results/Resumen.h"
 
 #include <QtTest>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void respuestasDeUnAlumno();
     void tablaExportada();
     void cacheLeeSoloLoCambiado();
+    void vistaSiempreAlDia();
 
 private:
     Clase clase_;
@@ -182,6 +184,44 @@ void TstResumen::cacheLeeSoloLoCambiado()
     c = lector.leer(dir.path());
     QCOMPARE(lector.leidosUltimaVez(), 0);
     QCOMPARE(int(c.respuestas.size()), 5);
+}
+
+// The view's reading keeps its last summary only while the folder and the filter stay.
+void TstResumen::vistaSiempreAlDia()
+{
+    QTemporaryDir dir, vacia;
+    const QDir fuente(QStringLiteral(TAVIRINDO_FIXTURES "/clase"));
+    for (const QString &n : fuente.entryList(QDir::Files))
+        QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
+    LecturaDeClase lectura;
+    const QStringList todas {s("Ana · Capitales de los países del mundo II · 1/1"),
+                             s("Ana · Personajes de la historia I · 1/3"),
+                             s("Beto · Personajes de la historia I · 1/3")};
+    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas);
+    VistaDeClase v = lectura.leer(dir.path(), {});
+    QCOMPARE(lectura.leidosUltimaVez(), 0);
+    QCOMPARE(filas(v.resumen), todas);
+    QCOMPARE(v.cuestionarios.size(), 2);
+
+    // Another filter on the same answers.
+    const FiltroDeClase soloGeografia {{}, {}, clave(v.clase, kGeografia)};
+    QCOMPARE(filas(lectura.leer(dir.path(), soloGeografia).resumen), QStringList {todas.first()});
+    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas);
+
+    // A file that changed, and one that went.
+    QFile beto(dir.filePath(QStringLiteral("2026-03-10_090000_pc2_beto_bbbb.csv")));
+    QVERIFY(beto.open(QIODevice::Append));
+    QVERIFY(beto.write("ecta\";2;4\r\n") > 0);
+    beto.close();
+    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen).last(), s("Beto · Personajes de la historia I · 2/4"));
+    QVERIFY(beto.remove());
+    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas.first(2));
+
+    // An empty folder after a full one: nothing of the last one's.
+    v = lectura.leer(vacia.path(), {});
+    QVERIFY(v.resumen.filas.isEmpty());
+    QVERIFY(v.cuestionarios.isEmpty());
+    QCOMPARE(v.clase.archivos, 0);
 }
 
 QTEST_GUILESS_MAIN(TstResumen)

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void exportarCsv();
     void exportarPdf();
     void segundaVezDesdeLaCache();
+    void actualizarSinCambiosDejaLaVista();
     void listaDeAlumnos_data();
     void listaDeAlumnos();
     void dialogoDelJugador();
@@ -93,7 +95,7 @@ private Q_SLOTS:
 
 void TstVentanaClase::tablaYFiltro()
 {
-    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    VentanaClase v(std::make_shared<LecturaDeClase>());
     QVERIFY(leida(v, kFixture));
     QCOMPARE(filasDe(v.modelo()),
              (QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %"),
@@ -112,7 +114,7 @@ void TstVentanaClase::tablaYFiltro()
 
 void TstVentanaClase::ordenarPorPorcentaje()
 {
-    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    VentanaClase v(std::make_shared<LecturaDeClase>());
     QVERIFY(leida(v, kFixture));
     v.tabla()->sortByColumn(3, Qt::AscendingOrder);
     // By the number, not by the text ("100,0 %" sorts before "33,3 %" as text).
@@ -123,7 +125,7 @@ void TstVentanaClase::ordenarPorPorcentaje()
 
 void TstVentanaClase::masFalladasYGrafico()
 {
-    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    VentanaClase v(std::make_shared<LecturaDeClase>());
     QVERIFY(leida(v, kFixture));
     QCOMPARE(v.fallos()->topLevelItemCount(), 1);
     const QTreeWidgetItem *h = v.fallos()->topLevelItem(0);
@@ -150,7 +152,7 @@ void TstVentanaClase::masFalladasYGrafico()
 
 void TstVentanaClase::respuestasDeUnAlumno()
 {
-    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    VentanaClase v(std::make_shared<LecturaDeClase>());
     QVERIFY(leida(v, kFixture));
     QDialog *d = v.mostrarRespuestas(s("Ana"));
     auto *t = d->findChild<QTableWidget *>(QStringLiteral("tblRespuestas"));
@@ -165,7 +167,7 @@ void TstVentanaClase::respuestasDeUnAlumno()
 
 void TstVentanaClase::exportarCsv()
 {
-    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    VentanaClase v(std::make_shared<LecturaDeClase>());
     QVERIFY(leida(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.csv"));
@@ -188,7 +190,7 @@ void TstVentanaClase::exportarPdf()
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing: scripts/install-deps");
-    VentanaClase v(std::make_shared<LectorDeCarpeta>());
+    VentanaClase v(std::make_shared<LecturaDeClase>());
     QVERIFY(leida(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.pdf"));
@@ -206,7 +208,7 @@ void TstVentanaClase::exportarPdf()
 
 void TstVentanaClase::segundaVezDesdeLaCache()
 {
-    auto lector = std::make_shared<LectorDeCarpeta>();
+    auto lector = std::make_shared<LecturaDeClase>();
     {
         VentanaClase v(lector);
         QVERIFY(leida(v, kFixture));
@@ -215,6 +217,35 @@ void TstVentanaClase::segundaVezDesdeLaCache()
     QVERIFY(leida(otra, kFixture));
     QCOMPARE(lector->leidosUltimaVez(), 0);
     QCOMPARE(otra.modelo()->rowCount(), 3);
+}
+
+// "Actualizar" with nothing new keeps the teacher's order and chosen row; a finished
+// answer in a file shows at once.
+void TstVentanaClase::actualizarSinCambiosDejaLaVista()
+{
+    QTemporaryDir dir;
+    const QDir fuente(kFixture);
+    for (const QString &n : fuente.entryList(QDir::Files))
+        QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
+    VentanaClase v(std::make_shared<LecturaDeClase>());
+    QVERIFY(leida(v, dir.path()));
+    v.tabla()->sortByColumn(0, Qt::DescendingOrder);
+    v.tabla()->selectRow(1);
+    const QStringList ordenadas = filasDe(v.modelo());
+    QCOMPARE(ordenadas.first().left(4), s("Beto"));
+
+    QVERIFY(leida(v, dir.path()));
+    QCOMPARE(filasDe(v.modelo()), ordenadas);
+    QCOMPARE(v.tabla()->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(v.tabla()->selectionModel()->selectedRows().value(0).row(), 1);
+
+    QFile beto(dir.filePath(QStringLiteral("2026-03-10_090000_pc2_beto_bbbb.csv")));
+    QVERIFY(beto.open(QIODevice::Append));
+    QVERIFY(beto.write("ecta\";2;4\r\n") > 0); // the cut last line finished
+    beto.close();
+    QVERIFY(leida(v, dir.path()));
+    QVERIFY2(filasDe(v.modelo()).contains(s("Beto | Personajes de la historia I | 2/4 | 50,0 %")),
+             qPrintable(filasDe(v.modelo()).join(u'\n')));
 }
 
 void TstVentanaClase::listaDeAlumnos_data()

@@ -224,6 +224,8 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         numeracion_.clear();
         numeracion_.agregar(textos_.constFirst(), qHash(QByteArrayView()));
         carpeta_ = carpeta;
+        ++version_; // another folder: whatever was made of the last one is not this one's
+
     }
     leidos_ = 0;
     QHash<QString, Entrada> vistos;
@@ -281,6 +283,7 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     const bool igual = nuevos.isEmpty() && orden.size() == orden_.size() && cache_.isEmpty();
     cache_ = std::move(vistos); // files gone from the folder go from the cache too
     if (!igual) {
+        ++version_;
         todas_.clear();
         size_t total = 0;
         for (const Entrada &e : std::as_const(cache_))
@@ -292,6 +295,7 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     orden_ = orden;
     clase.respuestas = todas_;
     clase.textos = textos_;
+    clase.version = version_;
     return clase;
 }
 

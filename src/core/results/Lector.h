@@ -36,6 +36,7 @@ struct Clase
     QList<RespuestaLeida> respuestas; // file by file, each in its order
     int archivos = 0;
     int ilegibles = 0; // files that could not be read
+    quint64 version = 0; // the same from one reading to the next while nothing changed
     QString texto(quint32 i) const { return QString::fromUtf8(textos.at(i)); }
 };
 
@@ -62,6 +63,7 @@ private:
     Numeracion numeracion_;
     QStringList orden_; // the files of the last reading
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
+    quint64 version_ = 0;
     int leidos_ = 0;
 };
 

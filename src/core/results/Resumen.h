@@ -20,6 +20,7 @@ struct FiltroDeClase
     QDate desde; // null: no bound
     QDate hasta;
     quint32 cuestionario = 0; // 0: every quiz
+    bool operator==(const FiltroDeClase &) const = default;
 };
 
 struct FilaDeClase

@@ -6,7 +6,7 @@
 #include "core/game/Juego.h"
 #include "core/results/Cuenta.h"
 #include "core/results/Grabadora.h"
-#include "core/results/Lector.h"
+#include "core/results/LecturaDeClase.h"
 #include "ui/base/Mensajero.h"
 #include "ui/results/DialogoJugador.h"
 #include "ui/results/DialogoRegistro.h"
@@ -23,7 +23,7 @@ Registro::Registro(Juego &juego, Mensajero &mensajero, QWidget *ventana)
       ventana_(ventana),
       archivoUsuario_(ajustes::archivoDelUsuario()),
       archivosSistema_(ajustes::archivosDelSistema()),
-      lector_(std::make_shared<LectorDeCarpeta>())
+      lector_(std::make_shared<LecturaDeClase>())
 {
     releer();
 }

@@ -15,7 +15,7 @@ namespace tavirindo {
 
 class Grabadora;
 class Juego;
-class LectorDeCarpeta;
+class LecturaDeClase;
 class Mensajero;
 class VentanaClase;
 
@@ -65,7 +65,7 @@ private:
     AjustesDeResultados ajustes_;
     QString jugador_;
     std::unique_ptr<Grabadora> grabadora_;
-    std::shared_ptr<LectorDeCarpeta> lector_; // its cache outlives the teacher's window
+    std::shared_ptr<LecturaDeClase> lector_; // its cache outlives the teacher's window
     QPointer<VentanaClase> clase_;
 };
 

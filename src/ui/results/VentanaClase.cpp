@@ -63,9 +63,9 @@ QStandardItem *texto(const QString &t)
 
 } // namespace
 
-VentanaClase::VentanaClase(std::shared_ptr<LectorDeCarpeta> lector, QWidget *padre)
+VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, QWidget *padre)
     : QDialog(padre),
-      lector_(std::move(lector)),
+      lector_(std::move(lectura)),
       rotulo_(new QLabel),
       desde_(new QDateEdit),
       hasta_(new QDateEdit),
@@ -174,7 +174,7 @@ VentanaClase::VentanaClase(std::shared_ptr<LectorDeCarpeta> lector, QWidget *pad
     capa->addWidget(botones);
     resize(900, 600);
 
-    connect(&lectura_, &QFutureWatcher<Clase>::finished, this, &VentanaClase::alLeer);
+    connect(&lectura_, &QFutureWatcher<VistaDeClase>::finished, this, &VentanaClase::alLeer);
 }
 
 VentanaClase::~VentanaClase() { lectura_.waitForFinished(); }
@@ -189,25 +189,35 @@ void VentanaClase::leer(const QString &carpeta)
     }
     carpeta_ = carpeta;
     rotulo_->setText(QStringLiteral("Carpeta: %1 (leyendo...)").arg(QDir::toNativeSeparators(carpeta)));
-    std::shared_ptr<LectorDeCarpeta> lector = lector_;
-    lectura_.setFuture(QtConcurrent::run([lector, carpeta] { return lector->leer(carpeta); }));
+    std::shared_ptr<LecturaDeClase> lector = lector_;
+    lectura_.setFuture(QtConcurrent::run([lector, carpeta, f = filtro()] { return lector->leer(carpeta, f); }));
 }
 
 void VentanaClase::alLeer()
 {
-    clase_ = lectura_.result();
+    VistaDeClase vista = lectura_.result();
     rotulo_->setText(QStringLiteral("Carpeta: %1").arg(QDir::toNativeSeparators(carpeta_)));
-    // The quiz list, keeping the one chosen where it still has answers.
-    const quint32 elegido = cuestionario_->currentData().toUInt();
-    {
+    const bool otraClase = !mostrado_ || mostrado_->first != vista.clase.version;
+    clase_ = std::move(vista.clase);
+    if (otraClase) {
+        // The quiz list, keeping the one chosen where it still has answers.
+        const quint32 elegido = cuestionario_->currentData().toUInt();
         const QSignalBlocker quieto(cuestionario_);
         cuestionario_->clear();
         cuestionario_->addItem(QStringLiteral("Todos"), 0u);
-        for (const auto &[clave, titulo] : cuestionariosDe(clase_))
+        for (const auto &[clave, titulo] : std::as_const(vista.cuestionarios))
             cuestionario_->addItem(titulo, clave);
         cuestionario_->setCurrentIndex(std::max(0, cuestionario_->findData(elegido)));
     }
-    mostrar();
+    // Nothing new in the folder and the same filter: the window stays as the teacher left
+    // it, sorted and scrolled.
+    if (otraClase || mostrado_->second != filtro()) {
+        if (vista.filtro == filtro())
+            resumen_ = std::move(vista.resumen);
+        else // changed while the folder was read
+            resumen_ = resumir(clase_, filtro());
+        presentar();
+    }
     Q_EMIT leida();
     if (!pendiente_.isEmpty())
         leer(std::exchange(pendiente_, QString()));
@@ -238,6 +248,12 @@ QString VentanaClase::textoDelFiltro() const
 void VentanaClase::mostrar()
 {
     resumen_ = resumir(clase_, filtro());
+    presentar();
+}
+
+void VentanaClase::presentar()
+{
+    mostrado_ = {clase_.version, filtro()};
     llenarTabla();
     llenarFallos();
     llenarGraficos();

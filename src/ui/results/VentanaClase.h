@@ -7,7 +7,7 @@
 // missed, and a chart of each pupil's share of right answers and of the terms most
 // missed. The table can be exported as CSV, printed or saved as PDF.
 
-#include "core/results/Resumen.h"
+#include "core/results/LecturaDeClase.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -29,7 +29,7 @@ class VentanaClase : public QDialog
 {
     Q_OBJECT
 public:
-    VentanaClase(std::shared_ptr<LectorDeCarpeta> lector, QWidget *padre = nullptr);
+    VentanaClase(std::shared_ptr<LecturaDeClase> lectura, QWidget *padre = nullptr);
     ~VentanaClase() override;
 
     // Reads the folder anew (only what changed) and shows it when done.
@@ -65,6 +65,7 @@ Q_SIGNALS:
 private:
     void alLeer();
     void mostrar();
+    void presentar();
     void llenarTabla();
     void llenarFallos();
     void llenarGraficos();
@@ -73,12 +74,13 @@ private:
     void imprimir();
     void avisar(const std::optional<QString> &fallo);
 
-    std::shared_ptr<LectorDeCarpeta> lector_;
-    QFutureWatcher<Clase> lectura_;
+    std::shared_ptr<LecturaDeClase> lector_;
+    QFutureWatcher<VistaDeClase> lectura_;
     QString carpeta_;
     QString pendiente_; // asked while a reading was on
     Clase clase_;
     ResumenDeClase resumen_;
+    std::optional<std::pair<quint64, FiltroDeClase>> mostrado_; // what the widgets show
 
     QLabel *rotulo_;
     QDateEdit *desde_;

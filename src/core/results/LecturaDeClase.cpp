@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/results/LecturaDeClase.h"
+
+namespace tavirindo {
+
+VistaDeClase LecturaDeClase::leer(const QString &carpeta, const FiltroDeClase &filtro)
+{
+    Clase clase = lector_.leer(carpeta);
+    const bool igual = hayUltima_ && clase.version == ultima_.clase.version;
+    if (!igual)
+        ultima_.cuestionarios = cuestionariosDe(clase);
+    if (!igual || !(filtro == ultima_.filtro)) {
+        ultima_.resumen = resumir(clase, filtro);
+        ultima_.filtro = filtro;
+    }
+    ultima_.clase = std::move(clase);
+    hayUltima_ = true;
+    return ultima_;
+}
+
+} // namespace tavirindo
