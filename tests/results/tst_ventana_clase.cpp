@@ -140,8 +140,12 @@ void TstVentanaClase::masFalladasYGrafico()
     const auto *alumnos = qobject_cast<QHorizontalBarSeries *>(v.graficoAlumnos()->chart()->series().value(0));
     QVERIFY(alumnos);
     QCOMPARE(alumnos->barSets().size(), 1);
-    QCOMPARE(alumnos->barSets()[0]->at(0), 100.0 / 3); // Beto
+    QCOMPARE(alumnos->barSets()[0]->at(0), 33.3); // Beto, to a tenth as in the table
     QCOMPARE(alumnos->barSets()[0]->at(1), 50.0); // Ana
+    for (const QChartView *g : {v.graficoAlumnos(), v.graficoTerminos()}) {
+        QVERIFY(g->chart()->localizeNumbers());
+        QCOMPARE(g->chart()->locale().decimalPoint(), s(","));
+    }
     auto *eje = qobject_cast<QBarCategoryAxis *>(v.graficoAlumnos()->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(eje);
     QCOMPARE(eje->categories(), (QStringList {s("Beto"), s("Ana")}));

@@ -33,6 +33,8 @@
 #include <QValueAxis>
 #include <QtConcurrent>
 
+#include <cmath>
+
 namespace tavirindo {
 
 namespace {
@@ -43,6 +45,14 @@ constexpr int kBarras = 30; // pupils in a class; more share the chart's height
 constexpr int kTerminosEnGrafico = 10;
 
 QString porcentaje(double p) { return QLocale(QLocale::Spanish).toString(p, 'f', 1) + u" %"; }
+
+// The charts write their numbers as the table does, with a decimal comma, whatever the
+// machine's language.
+void enEspanol(QChart *grafico)
+{
+    grafico->setLocale(QLocale(QLocale::Spanish));
+    grafico->setLocalizeNumbers(true);
+}
 
 QStandardItem *numero(double valor, const QString &texto)
 {
@@ -308,6 +318,7 @@ void VentanaClase::llenarGraficos()
 {
     // Each pupil's share of right answers, in the table's order, top to bottom.
     auto *porAlumno = new QChart;
+    enEspanol(porAlumno);
     porAlumno->setTitle(QStringLiteral("Porcentaje de respuestas correctas"));
     porAlumno->legend()->hide();
     auto *serie = new QHorizontalBarSeries;
@@ -316,12 +327,13 @@ void VentanaClase::llenarGraficos()
     QStringList alumnos;
     for (qsizetype i = resumen_.porAlumno.size() - 1; i >= 0; --i) {
         alumnos << resumen_.porAlumno[i].first;
-        *barras << resumen_.porAlumno[i].second;
+        // To a tenth, as the table shows it ("33,3 %").
+        *barras << std::round(resumen_.porAlumno[i].second * 10) / 10;
     }
     serie->append(barras);
     serie->setLabelsVisible(resumen_.porAlumno.size() <= kBarras);
     serie->setLabelsFormat(QStringLiteral("@value %"));
-    serie->setLabelsPrecision(3);
+    serie->setLabelsPrecision(4);
     porAlumno->addSeries(serie);
     auto *ejeAlumnos = new QBarCategoryAxis;
     ejeAlumnos->append(alumnos);
@@ -329,7 +341,7 @@ void VentanaClase::llenarGraficos()
     serie->attachAxis(ejeAlumnos);
     auto *ejePorcentaje = new QValueAxis;
     ejePorcentaje->setRange(0, 100);
-    ejePorcentaje->setLabelFormat(QStringLiteral("%d"));
+    ejePorcentaje->setLabelFormat(QStringLiteral("%.0f"));
     porAlumno->addAxis(ejePorcentaje, Qt::AlignBottom);
     serie->attachAxis(ejePorcentaje);
     QChart *viejo = graficoAlumnos_->chart();
@@ -346,6 +358,7 @@ void VentanaClase::llenarGraficos()
     if (terminos.size() > kTerminosEnGrafico)
         terminos.resize(kTerminosEnGrafico);
     auto *masFallados = new QChart;
+    enEspanol(masFallados);
     masFallados->setTitle(QStringLiteral("Términos más fallados"));
     masFallados->legend()->hide();
     auto *serieFallos = new QHorizontalBarSeries;
@@ -368,7 +381,7 @@ void VentanaClase::llenarGraficos()
     auto *ejeVeces = new QValueAxis;
     ejeVeces->setRange(0, maximo);
     ejeVeces->setTickCount(std::min(maximo, 10) + 1);
-    ejeVeces->setLabelFormat(QStringLiteral("%d"));
+    ejeVeces->setLabelFormat(QStringLiteral("%.0f"));
     masFallados->addAxis(ejeVeces, Qt::AlignBottom);
     serieFallos->attachAxis(ejeVeces);
     viejo = graficoTerminos_->chart();
