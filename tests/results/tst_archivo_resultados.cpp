@@ -132,7 +132,27 @@ void TstArchivoResultados::idaYVuelta()
     QCOMPARE(r.veredicto, Veredicto::Incorrecta);
     QCOMPARE(c.texto(r.titulo), QStringLiteral("Personajes de la historia I"));
     QCOMPARE(c.respuestas[1].veredicto, Veredicto::SinTermino);
+    QCOMPARE(c.respuestas[1].alumno, r.alumno);
     QVERIFY(c.respuestas[1].msUtc >= r.msUtc);
+
+    // The same pupil and term in another session's file: the same texts, whatever
+    // quoting they needed.
+    {
+        Grabadora g(dir.path(), alumno, QStringLiteral("pc2"));
+        g.respondida(respuesta(termino, Veredicto::Correcta, 1, 1));
+        QVERIFY(!g.terminar());
+    }
+    const Clase dos = lector.leer(dir.path());
+    QCOMPARE(int(dos.respuestas.size()), 3);
+    for (const RespuestaLeida &otra : dos.respuestas) {
+        QCOMPARE(dos.texto(otra.alumno), alumno);
+        QCOMPARE(otra.alumno, dos.respuestas[0].alumno);
+    }
+    const auto conTermino = [&](const RespuestaLeida &x) { return x.veredicto != Veredicto::SinTermino; };
+    QCOMPARE(std::count_if(dos.respuestas.cbegin(), dos.respuestas.cend(), conTermino), 2);
+    for (const RespuestaLeida &otra : dos.respuestas)
+        if (conTermino(otra))
+            QCOMPARE(dos.texto(otra.terminos), termino);
 }
 
 void TstArchivoResultados::lineaPorRespuesta()
