@@ -15,6 +15,8 @@
 #include "ui/editor/VentanaEditor.h"
 #include "ui/frame/MarcoPrincipal.h"
 
+#include "Mediana.h"
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTableView>
@@ -34,12 +36,6 @@ private Q_SLOTS:
     void escribirEnUnaCelda();
 
 private:
-    static double mediana(QList<qint64> ns)
-    {
-        std::sort(ns.begin(), ns.end());
-        return ns[ns.size() / 2] / 1e6;
-    }
-
     QTemporaryDir tmp_;
     QString texto_; // 1,000 rows as a spreadsheet copies them
     QString ruta_; // the same as a file
@@ -83,7 +79,7 @@ void BenchEditor::abrirMilPares()
         QVERIFY(v->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    qInfo("MEDIDA editor_abrir_ms %.3f (goal 100)", mediana(ns));
+    qInfo("MEDIDA editor_abrir_ms %.3f (goal 100)", mediana(ns) / 1e6);
     QVERIFY(mensajero_.textos.isEmpty());
 }
 
@@ -103,7 +99,7 @@ void BenchEditor::pegarMilFilas()
         QCOMPARE(v->modelo().rowCount(), 1000);
         v->pila().undo();
     }
-    qInfo("MEDIDA editor_pegar_ms %.3f (goal 100)", mediana(ns));
+    qInfo("MEDIDA editor_pegar_ms %.3f (goal 100)", mediana(ns) / 1e6);
     v->pila().clear();
     QVERIFY(v->close());
 }
@@ -139,8 +135,8 @@ void BenchEditor::escribirEnUnaCelda()
         celdaEscrita << reloj.nsecsElapsed();
     }
     QCOMPARE(v->pila().count(), kRondas);
-    qInfo("MEDIDA editor_tecla_ms %.3f (goal 16)", mediana(tecla));
-    qInfo("MEDIDA editor_celda_ms %.3f (goal 16)", mediana(celdaEscrita));
+    qInfo("MEDIDA editor_tecla_ms %.3f (goal 16)", mediana(tecla) / 1e6);
+    qInfo("MEDIDA editor_celda_ms %.3f (goal 16)", mediana(celdaEscrita) / 1e6);
     v->pila().setClean();
     QVERIFY(v->close());
 }

@@ -9,24 +9,13 @@
 #include "core/content/Registro.h"
 #include "core/game/Juego.h"
 
+#include "PantallaNula.h"
+
 #include <QtTest>
 
 using namespace tavirindo;
 
 namespace {
-
-// A screen that shows nothing.
-struct PantallaNula : Pantalla
-{
-    void mostrarCuestionario(Tablero &, bool) override { }
-    void cerrarCuestionario(int) override { }
-    void mostrarPuntaje(const Retroalimentacion &) override { }
-    void cerrarPuntaje() override { }
-    void mensaje(const QString &) override { }
-    void sonar(Sonido) override { }
-    void itemCambiado(int) override { }
-    void cuestionarioReseteado(int) override { }
-};
 
 constexpr int kMatematica1 = 41; // "0" (row 8) takes every term; "1" (row 1) none
 

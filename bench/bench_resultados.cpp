@@ -12,6 +12,9 @@
 #include "core/results/Grabadora.h"
 #include "core/results/LecturaDeClase.h"
 
+#include "Mediana.h"
+#include "PantallaNula.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -24,18 +27,6 @@ namespace {
 constexpr int kAlumnos = 30;
 constexpr int kSesiones = 200;
 constexpr int kRespuestas = 100;
-
-struct PantallaNula : Pantalla
-{
-    void mostrarCuestionario(Tablero &, bool) override { }
-    void cerrarCuestionario(int) override { }
-    void mostrarPuntaje(const Retroalimentacion &) override { }
-    void cerrarPuntaje() override { }
-    void mensaje(const QString &) override { }
-    void sonar(Sonido) override { }
-    void itemCambiado(int) override { }
-    void cuestionarioReseteado(int) override { }
-};
 
 constexpr int kMatematica1 = 41; // "0" (row 8) takes every term
 
@@ -75,12 +66,6 @@ double cpuMs()
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
@@ -205,9 +190,8 @@ void BenchResultados::otroFiltro()
 {
     LectorDeCarpeta lector;
     const Clase clase = lector.leer(carpeta_);
-    const QList<FiltroDeClase> filtros {{QDate(2026, 4, 1), QDate(2026, 4, 30), 0},
-                                        {{}, {}, cuestionariosDe(clase).value(5).first},
-                                        {}};
+    const QList<FiltroDeClase> filtros {
+            {QDate(2026, 4, 1), QDate(2026, 4, 30), 0}, {{}, {}, cuestionariosDe(clase).value(5).first}, {}};
     QList<double> tiempos;
     int vez = 0;
     QBENCHMARK

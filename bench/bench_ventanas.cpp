@@ -32,6 +32,8 @@
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/score/VentanaMarcador.h"
 
+#include "Mediana.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -57,13 +59,6 @@ protected:
         return false;
     }
 };
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 void informar(const char *clave, double valor) { qInfo("MEDIDA %s %.3f", clave, valor); }
 
