@@ -23,6 +23,7 @@
 #include "ui/quiz/VentanaCuestionario.h"
 
 #include "FilasDeTexto.h"
+#include "support/Archivos.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -42,6 +43,7 @@
 #include <set>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 using prueba::filas;
 using prueba::textos;
 
@@ -53,19 +55,6 @@ QStringList numeradas(int n)
     for (int i = 1; i <= n; ++i)
         r << QStringLiteral("término %1=definición %1").arg(i);
     return r;
-}
-
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribir(const QString &ruta, const QByteArray &datos)
-{
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
 }
 
 QStringList copiasDeRecuperacion()

@@ -13,6 +13,7 @@
 #include "core/files/Recuperacion.h"
 
 #include "FilasDeTexto.h"
+#include "support/Archivos.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 using prueba::filas;
 using prueba::textos;
 
@@ -31,12 +33,6 @@ QList<Par> numeradas(int n)
     for (int i = 1; i <= n; ++i)
         r << Par {QStringLiteral("t%1").arg(i), QStringLiteral("d%1").arg(i), 0};
     return r;
-}
-
-bool escribir(const QString &ruta, const QByteArray &datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
 }
 
 } // namespace

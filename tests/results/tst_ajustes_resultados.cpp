@@ -5,22 +5,12 @@
 // file under the system's configuration folders, which the user's cannot change.
 
 #include "core/results/Ajustes.h"
+#include "support/Archivos.h"
 
 #include <QtTest>
 
 using namespace tavirindo;
-
-namespace {
-
-void escribir(const QString &ruta, const QByteArray &texto)
-{
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(texto);
-}
-
-} // namespace
+using namespace tavirindo::prueba;
 
 class TstAjustesResultados : public QObject
 {
@@ -78,11 +68,11 @@ void TstAjustesResultados::leer()
     const QStringList sistema {dir.filePath(QStringLiteral("etc1/tavirindo/tavirindo.conf")),
                                dir.filePath(QStringLiteral("etc2/tavirindo/tavirindo.conf"))};
     if (!usuario.isEmpty())
-        escribir(propio, usuario);
+        QVERIFY(escribir(propio, usuario));
     if (!escuela.isEmpty())
-        escribir(sistema[0], escuela);
+        QVERIFY(escribir(sistema[0], escuela));
     if (!otraEscuela.isEmpty())
-        escribir(sistema[1], otraEscuela);
+        QVERIFY(escribir(sistema[1], otraEscuela));
 
     const AjustesDeResultados a = ajustes::leer(propio, sistema);
     QTEST(a.carpeta, "carpeta");

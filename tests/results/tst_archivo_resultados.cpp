@@ -7,6 +7,7 @@
 #include "core/results/Formato.h"
 #include "core/results/Grabadora.h"
 #include "core/results/Lector.h"
+#include "support/Archivos.h"
 
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 
 namespace {
 
@@ -33,12 +35,6 @@ RespuestaDada respuesta(const QString &termino, Veredicto v, qint64 correctas, q
 }
 
 QStringList csvDe(const QDir &dir) { return dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name); }
-
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -187,11 +183,8 @@ void TstArchivoResultados::ultimaLineaCortada()
     QByteArray datos = leer(ruta);
     const qsizetype finDeLaPrimera = datos.indexOf("\"correcta\";1;1\r\n") + 16;
     const qsizetype finDeLaSegunda = datos.indexOf("\"incorrecta\";1;2\r\n") + 18;
-    QFile f(ruta);
     for (qsizetype corte : {finDeLaSegunda - 1, finDeLaSegunda - 6, finDeLaPrimera + 20}) {
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(datos.left(corte));
-        f.close();
+        QVERIFY(escribir(ruta, datos.left(corte)));
         LectorDeCarpeta lector;
         const Clase c = lector.leer(dir.path());
         QCOMPARE(int(c.respuestas.size()), 1);
@@ -344,10 +337,7 @@ void TstArchivoResultados::archivoAjeno()
 {
     // A spreadsheet the teacher saved in the folder is no results file: counted, not read.
     QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("notas.csv")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Alumno;Nota\r\nAna;10\r\n");
-    f.close();
+    QVERIFY(escribir(dir.filePath(QStringLiteral("notas.csv")), "Alumno;Nota\r\nAna;10\r\n"));
     {
         Grabadora g(dir.path(), QStringLiteral("Ana"), QStringLiteral("pc1"));
     }

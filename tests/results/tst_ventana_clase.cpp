@@ -11,6 +11,7 @@
 
 #include "core/results/Grabadora.h"
 #include "core/results/Lector.h"
+#include "support/Archivos.h"
 #include "ui/results/DialogoJugador.h"
 #include "ui/results/DialogoRegistro.h"
 #include "ui/results/Registro.h"
@@ -61,12 +62,6 @@ bool leida(VentanaClase &v, const QString &carpeta)
     QSignalSpy listo(&v, &VentanaClase::leida);
     v.leer(carpeta);
     return listo.wait(10000);
-}
-
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString kFixture = QStringLiteral(TAVIRINDO_FIXTURES "/clase");
@@ -271,20 +266,14 @@ void TstVentanaClase::listaDeAlumnos()
     QFETCH(QByteArray, archivo);
     QFETCH(QStringList, nombres);
     QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("alumnos.txt")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(archivo);
-    f.close();
+    QVERIFY(escribir(dir.filePath(QStringLiteral("alumnos.txt")), archivo));
     QCOMPARE(DialogoJugador::alumnos(dir.path()), nombres);
 }
 
 void TstVentanaClase::dialogoDelJugador()
 {
     QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("alumnos.txt")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Ana Paz\nBeto Gil\n");
-    f.close();
+    QVERIFY(escribir(dir.filePath(QStringLiteral("alumnos.txt")), "Ana Paz\nBeto Gil\n"));
     DialogoJugador d(dir.path(), QString());
     QCOMPARE(d.windowTitle(), s("¿Quién juega?"));
     QVERIFY(!d.aceptar()->isEnabled()); // no name, no game
@@ -381,11 +370,9 @@ void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
 {
     QTemporaryDir dir;
     const QString conf = dir.filePath(QStringLiteral("tavirindo.conf"));
-    QFile f(conf);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[resultados]\ncarpeta=" + dir.filePath(QStringLiteral("recurso-sin-montar")).toUtf8()
-            + "\npreguntarNombre=false\n");
-    f.close();
+    QVERIFY(escribir(conf,
+                     "[resultados]\ncarpeta=" + dir.filePath(QStringLiteral("recurso-sin-montar")).toUtf8()
+                             + "\npreguntarNombre=false\n"));
     PantallaGrabadora pantalla;
     Juego juego(pantalla);
     MensajeroGrabador mensajero;

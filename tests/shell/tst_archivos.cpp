@@ -7,6 +7,7 @@
 
 #include "core/files/Lectura.h"
 #include "core/game/Juego.h"
+#include "support/Archivos.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Plataforma.h"
@@ -37,6 +38,7 @@
 #include <unistd.h>
 
 using namespace tavirindo;
+using namespace tavirindo::prueba;
 
 // Qt's switch for Alt mnemonics, which each platform sets: the headless one leaves them off.
 Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool b);
@@ -44,12 +46,6 @@ Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool b);
 namespace {
 
 const QString kFixtures = QStringLiteral(TAVIRINDO_FIXTURES);
-
-bool escribir(const QString &ruta, const QByteArray &datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
 
 // n pairs "término i;definición i" under a header.
 QByteArray lista(int n)

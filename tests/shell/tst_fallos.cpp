@@ -6,6 +6,7 @@
 // vanishing between two sounds; a background picture replaced by garbage between two
 // uses. In every case the game goes on, and what can still be shown is shown.
 
+#include "support/Archivos.h"
 #include "support/CabeceraBmp.h"
 #include "support/Cuestionarios.h"
 #include "support/MarcoDePrueba.h"
@@ -34,21 +35,9 @@ const QString kImagenes = QStringLiteral(TAVIRINDO_IMAGENES);
 
 enum class Danio { Falta, Basura, Vacio, Truncado, Enorme, Carpeta };
 
-bool escribir(const QString &ruta, const QByteArray &datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-QByteArray leerArchivo(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool daniar(const QString &ruta, Danio d)
 {
-    const QByteArray original = leerArchivo(ruta);
+    const QByteArray original = leer(ruta);
     switch (d) {
     case Danio::Falta:
         return QFile::remove(ruta);
@@ -246,7 +235,7 @@ void TstFallos::iconoDaniado()
     const QString raiz = tmp.filePath(QStringLiteral("Imágenes"));
     QVERIFY(copiarRaiz(raiz));
     const QString ruta = raiz + QStringLiteral("/Iconos/") + archivo;
-    const QByteArray original = leerArchivo(ruta);
+    const QByteArray original = leer(ruta);
     QVERIFY(daniar(ruta, Danio(danio)));
 
     QVERIFY(abrirMarco(QDir(raiz)));
@@ -374,7 +363,7 @@ void TstFallos::fondoCambiadoPorBasura()
     const QString raiz = tmp.filePath(QStringLiteral("Imágenes"));
     QVERIFY(copiarRaiz(raiz));
     const QString ruta = raiz + QStringLiteral("/Tapiz 1.jpg");
-    const QByteArray original = leerArchivo(ruta);
+    const QByteArray original = leer(ruta);
     QVERIFY(abrirMarco(QDir(raiz)));
     QAction *tapiz = marco_->findChild<QAction *>(QStringLiteral("mnuFormatoFondoFondosTapiz_1"));
     QLabel *img = marco_->ventanaFondo()->imagenFondo();

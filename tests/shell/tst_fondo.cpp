@@ -7,6 +7,7 @@
 // background window's place in the window order.
 
 #include "core/content/Unidades.h"
+#include "support/Archivos.h"
 #include "support/CabeceraBmp.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/Dialogos.h"
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 using namespace tavirindo;
+using tavirindo::prueba::escribir;
 
 namespace {
 
@@ -53,12 +55,6 @@ QImage mitades(QColor izquierda, QColor derecha)
 
 // A white 1 × 1 GIF (Qt reads GIF but does not write it).
 const QByteArray kGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=");
-
-bool escribir(const QString &ruta, const QByteArray &datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
 
 QByteArray jpeg(const QImage &i)
 {
