@@ -86,6 +86,8 @@ private Q_SLOTS:
     void guardarYVolverAAbrir();
     void csvSigueSiendoCsv();
     void kvtmlAjenoNoSeReemplaza();
+    void guardarComoElNombreEscritoDecide_data();
+    void guardarComoElNombreEscritoDecide();
     void nombreOcupado_data();
     void nombreOcupado();
     void cerrarConCambios_data();
@@ -568,6 +570,36 @@ void TstEditor::kvtmlAjenoNoSeReemplaza()
     QCOMPARE(v->ruta(), otra + QStringLiteral(".kvtml"));
     QVERIFY(std::holds_alternative<ListaDePares>(leerArchivo(v->ruta())));
     QCOMPARE(leer(ruta), antes);
+}
+
+// "Guardar como": an extension the teacher typed decides the file's type, whatever type
+// the chooser was left on; a name without one gets the chosen type's.
+void TstEditor::guardarComoElNombreEscritoDecide_data()
+{
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<bool>("kvtml");
+    QTest::newRow("lista.csv with KVTML chosen") << "lista.csv" << 0 << "lista.csv" << false;
+    QTest::newRow("lista.kvtml with CSV chosen") << "lista.kvtml" << 1 << "lista.kvtml" << true;
+    QTest::newRow("lista with CSV chosen") << "lista" << 1 << "lista.csv" << false;
+}
+
+void TstEditor::guardarComoElNombreEscritoDecide()
+{
+    QFETCH(QString, escrito);
+    QFETCH(int, tipo);
+    QFETCH(QString, archivo);
+    QFETCH(bool, kvtml);
+    VentanaEditor *v = editorEscrito(QStringLiteral("Capitales"), {"Roma=Italia", "Lima=Perú"});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), VentanaEditor::kFiltros.at(tipo)});
+    QVERIFY(v->guardarComo());
+    QCOMPARE(v->ruta(), tmp_->filePath(archivo));
+    QCOMPARE(leer(v->ruta()).contains("<kvtml"), kvtml);
+    const ResultadoDeLectura leido = leerArchivo(v->ruta());
+    QVERIFY(std::holds_alternative<ListaDePares>(leido));
+    QCOMPARE(textos(std::get<ListaDePares>(leido).pares), (QStringList {"Roma=Italia", "Lima=Perú"}));
+    QVERIFY(mensajero_.textos.isEmpty());
 }
 
 void TstEditor::nombreOcupado_data()

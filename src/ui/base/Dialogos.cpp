@@ -86,21 +86,26 @@ std::optional<QString> confirmarDestino(Dialogos &dialogos, QWidget *padre, cons
     return ruta;
 }
 
+std::optional<DondeGuardar> elegirDondeGuardar(Dialogos &dialogos, QWidget *padre, const QString &titulo,
+                                               const QStringList &filtros, const QStringList &extensiones,
+                                               const QString &inicial)
+{
+    const std::optional<Dialogos::Destino> destino = dialogos.elegirDestino(padre, titulo, filtros, inicial);
+    if (!destino)
+        return std::nullopt;
+    const NombreElegido elegido = nombreConExtension(destino->ruta, extensiones, int(filtros.indexOf(destino->filtro)));
+    const std::optional<QString> ruta
+            = confirmarDestino(dialogos, padre, titulo, elegido.ruta, elegido.extensionAgregada);
+    if (!ruta)
+        return std::nullopt;
+    return DondeGuardar {*ruta, elegido.tipo, QFileInfo(destino->ruta).absolutePath()};
+}
+
 QString tituloConNombre(const QString &orden, const QString &nombre)
 {
     QString escrito = nombre;
     escrito.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return QStringLiteral("%1 «%2»").arg(orden, escrito);
-}
-
-QString nombreSugerido(const QString &titulo)
-{
-    QString nombre = titulo.simplified();
-    static const QRegularExpression prohibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    nombre.replace(prohibidos, QStringLiteral("-"));
-    while (nombre.startsWith(u'.'))
-        nombre.remove(0, 1);
-    return nombre.isEmpty() ? QStringLiteral("cuestionario") : nombre;
 }
 
 } // namespace tavirindo

@@ -51,12 +51,23 @@ QString extensionDeFiltro(const QString &filtro);
 std::optional<QString> confirmarDestino(Dialogos &dialogos, QWidget *padre, const QString &titulo, const QString &ruta,
                                         bool extensionAgregada);
 
+// Where a save command writes: the chooser asked with filtros (one per extension, in
+// the same order), then the name given the chosen type's extension when it has none of
+// extensiones, then confirmarDestino's questions. An extension the player typed decides
+// the type. Nothing: cancelled, or the player said no.
+struct DondeGuardar
+{
+    QString ruta; // the file to write (a link's target once agreed to)
+    int tipo = 0; // index into extensiones
+    QString carpeta; // the folder the chooser was left in, to start from next time
+};
+std::optional<DondeGuardar> elegirDondeGuardar(Dialogos &dialogos, QWidget *padre, const QString &titulo,
+                                               const QStringList &filtros, const QStringList &extensiones,
+                                               const QString &inicial);
+
 // A dialog's title that names what it acts on: «orden «nombre»», the name shown as
 // written (a "[*]" in it is not the window-modified mark).
 QString tituloConNombre(const QString &orden, const QString &nombre);
-
-// A name for a file that holds titulo: the characters no folder takes are replaced.
-QString nombreSugerido(const QString &titulo);
 
 class DialogosModales final : public Dialogos
 {

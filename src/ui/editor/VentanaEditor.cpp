@@ -503,17 +503,11 @@ bool VentanaEditor::guardarComo()
             ? ruta_
             : QDir(Editores::carpetaPropia()).filePath(nombreDeArchivoPara(tituloVisible()) + extensionDe(formato_));
     QDir().mkpath(Editores::carpetaPropia());
-    const std::optional<Dialogos::Destino> destino
-            = editores_.dialogos().elegirDestino(this, kTituloGuardarComo, kFiltros, inicial);
-    if (!destino)
+    const std::optional<DondeGuardar> donde
+            = elegirDondeGuardar(editores_.dialogos(), this, kTituloGuardarComo, kFiltros, kExtensiones, inicial);
+    if (!donde)
         return false;
-    QString ruta = destino->ruta;
-    FormatoDeArchivo formato = destino->filtro == kFiltros.at(1) ? FormatoDeArchivo::Csv
-            : destino->filtro == kFiltros.at(0)                  ? FormatoDeArchivo::Kvtml
-                                                                 : formatoPorExtension(ruta);
-    if (QFileInfo(ruta).suffix().isEmpty())
-        ruta += extensionDe(formato);
-    return escribirEn(ruta, formato);
+    return escribirEn(donde->ruta, donde->tipo == 1 ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml);
 }
 
 // Never over a file that holds more than a list: the teacher is asked for another name.

@@ -41,6 +41,7 @@ public:
     inline static const QString kTituloGuardarComo = QStringLiteral("Guardar cuestionario como");
     inline static const QStringList kFiltros {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
                                               QStringLiteral("Planilla CSV (*.csv)")};
+    inline static const QStringList kExtensiones {QStringLiteral("kvtml"), QStringLiteral("csv")};
     // How long after a change the recovery copy is written, at most once per interval.
     static constexpr int kIntervaloDeRecuperacion = 3000; // ms
 

@@ -6,6 +6,7 @@
 #include "core/board/DatosDeTablero.h"
 #include "core/files/Guardar.h"
 #include "core/files/Lectura.h"
+#include "core/files/NombreDeArchivo.h"
 #include "core/files/ParesDeTablero.h"
 #include "core/files/Tableros.h"
 #include "core/game/Juego.h"
@@ -283,25 +284,21 @@ void Archivos::exportarActivo()
     }
 
     const QString tituloDelDialogo = tituloConNombre(kTituloExportar, titulo);
-    const QString sugerido = QDir(carpetaElegida_).filePath(nombreSugerido(titulo) + u'.' + kExtensionesExportar[0]);
-    const std::optional<Dialogos::Destino> destino
-            = dialogos_.elegirDestino(area_->window(), tituloDelDialogo, kFiltrosExportar, sugerido);
-    if (!destino)
+    const QString sugerido
+            = QDir(carpetaElegida_).filePath(nombreDeArchivoPara(titulo) + u'.' + kExtensionesExportar[0]);
+    const std::optional<DondeGuardar> donde = elegirDondeGuardar(dialogos_, area_->window(), tituloDelDialogo,
+                                                                 kFiltrosExportar, kExtensionesExportar, sugerido);
+    if (!donde)
         return;
-    const NombreElegido elegido
-            = nombreConExtension(destino->ruta, kExtensionesExportar, int(kFiltrosExportar.indexOf(destino->filtro)));
-    const std::optional<QString> ruta
-            = confirmarDestino(dialogos_, area_->window(), tituloDelDialogo, elegido.ruta, elegido.extensionAgregada);
-    if (!ruta)
-        return;
-    carpetaElegida_ = QFileInfo(destino->ruta).absolutePath();
+    carpetaElegida_ = donde->carpeta;
 
-    const FormatoDeArchivo formato = elegido.tipo == 1 ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml;
-    if (const std::optional<QString> error = guardar(*ruta, formato, {titulo, p.pares})) {
+    const FormatoDeArchivo formato = donde->tipo == 1 ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml;
+    if (const std::optional<QString> error = guardar(donde->ruta, formato, {titulo, p.pares})) {
         mensaje(*error);
         return;
     }
-    QString texto = QStringLiteral("Se exportaron %1 pares a «%2».").arg(p.pares.size()).arg(nombreDeArchivo(*ruta));
+    QString texto
+            = QStringLiteral("Se exportaron %1 pares a «%2».").arg(p.pares.size()).arg(nombreDeArchivo(donde->ruta));
     if (p.senuelosOmitidos == 1)
         texto += QStringLiteral(" Una definición que no corresponde a ningún término no se exportó.");
     else if (p.senuelosOmitidos > 1)

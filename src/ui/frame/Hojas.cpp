@@ -5,6 +5,7 @@
 
 #include "core/content/Catalogo.h"
 #include "core/files/Guardar.h"
+#include "core/files/NombreDeArchivo.h"
 #include "core/game/Juego.h"
 #include "core/worksheet/HojaDe.h"
 #include "ui/base/Dialogos.h"
@@ -68,18 +69,13 @@ void Hojas::exportarActivaAPdf()
         return;
     const Hoja hoja = hojaDe(k);
     const QString titulo = tituloConNombre(kTituloPdf, hoja.titulo);
-    const QString sugerido = QDir(carpetaElegida_).filePath(nombreSugerido(hoja.titulo) + QStringLiteral(".pdf"));
-    const std::optional<Dialogos::Destino> destino
-            = dialogos_.elegirDestino(area_->window(), titulo, {kFiltroPdf}, sugerido);
-    if (!destino)
+    const QString sugerido = QDir(carpetaElegida_).filePath(nombreDeArchivoPara(hoja.titulo) + QStringLiteral(".pdf"));
+    const std::optional<DondeGuardar> donde
+            = elegirDondeGuardar(dialogos_, area_->window(), titulo, {kFiltroPdf}, {QStringLiteral("pdf")}, sugerido);
+    if (!donde)
         return;
-    const NombreElegido elegido = nombreConExtension(destino->ruta, {QStringLiteral("pdf")}, 0);
-    const std::optional<QString> ruta
-            = confirmarDestino(dialogos_, area_->window(), titulo, elegido.ruta, elegido.extensionAgregada);
-    if (!ruta)
-        return;
-    carpetaElegida_ = QFileInfo(destino->ruta).absolutePath();
-    if (const std::optional<QString> error = exportarPdf(area_->window(), *ruta, {hoja}, true))
+    carpetaElegida_ = donde->carpeta;
+    if (const std::optional<QString> error = exportarPdf(area_->window(), donde->ruta, {hoja}, true))
         mensaje(*error);
 }
 
