@@ -6,6 +6,7 @@
 // the frame's recording switched on, used and switched off.
 
 #include "support/Cuestionarios.h"
+#include "support/DialogosGrabador.h"
 #include "support/MensajeroGrabador.h"
 #include "support/PantallaGrabadora.h"
 
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void respuestasDeUnAlumno();
     void exportarCsv();
     void exportarPdf();
+    void exportarConElSelector();
     void segundaVezDesdeLaCache();
     void actualizarSinCambiosDejaLaVista();
     void listaDeAlumnos_data();
@@ -86,11 +88,22 @@ private Q_SLOTS:
     void ajustesDeLaEscuela();
     void registroEncendidoYApagado();
     void carpetaInaccesibleSeDiceUnaVez();
+    void init();
+
+private:
+    MensajeroGrabador mensajero_;
+    DialogosGrabador dialogos_;
 };
+
+void TstVentanaClase::init()
+{
+    mensajero_ = {};
+    dialogos_ = {};
+}
 
 void TstVentanaClase::tablaYFiltro()
 {
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, kFixture));
     QCOMPARE(filasDe(v.modelo()),
              (QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %"),
@@ -109,7 +122,7 @@ void TstVentanaClase::tablaYFiltro()
 
 void TstVentanaClase::ordenarPorPorcentaje()
 {
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, kFixture));
     v.tabla()->sortByColumn(3, Qt::AscendingOrder);
     // By the number, not by the text ("100,0 %" sorts before "33,3 %" as text).
@@ -120,7 +133,7 @@ void TstVentanaClase::ordenarPorPorcentaje()
 
 void TstVentanaClase::masFalladasYGrafico()
 {
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, kFixture));
     QCOMPARE(v.fallos()->topLevelItemCount(), 1);
     const QTreeWidgetItem *h = v.fallos()->topLevelItem(0);
@@ -151,7 +164,7 @@ void TstVentanaClase::masFalladasYGrafico()
 
 void TstVentanaClase::respuestasDeUnAlumno()
 {
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, kFixture));
     QDialog *d = v.mostrarRespuestas(s("Ana"));
     auto *t = d->findChild<QTableWidget *>(QStringLiteral("tblRespuestas"));
@@ -166,7 +179,7 @@ void TstVentanaClase::respuestasDeUnAlumno()
 
 void TstVentanaClase::exportarCsv()
 {
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.csv"));
@@ -189,7 +202,7 @@ void TstVentanaClase::exportarPdf()
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing: scripts/install-deps");
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.pdf"));
@@ -205,14 +218,38 @@ void TstVentanaClase::exportarPdf()
     QVERIFY(texto.contains(s("33,3")));
 }
 
+// «Exportar...» and «PDF...» ask the program's chooser: a name typed without its
+// extension gets it; a failure is told in a plain message that names the file as written.
+void TstVentanaClase::exportarConElSelector()
+{
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leida(v, kFixture));
+    QTemporaryDir dir;
+    auto *exportar = v.findChild<QPushButton *>(QStringLiteral("cmdExportar"));
+    QVERIFY(exportar);
+    dialogos_.destinos.push_back(Dialogos::Destino {dir.filePath(QStringLiteral("clase 3")), {}});
+    exportar->click();
+    QVERIFY(leer(dir.filePath(QStringLiteral("clase 3.csv"))).contains("\"Beto\";"));
+    QCOMPARE(dialogos_.pedidosDestino.value(0).filtro, s("Planilla CSV (*.csv)"));
+    QVERIFY(mensajero_.textos.isEmpty());
+
+    const QString marcado = s("<b>tabla &amp; notas.csv");
+    QVERIFY(QDir(dir.path()).mkdir(marcado)); // a folder stands where the file would go
+    dialogos_.destinos.push_back(Dialogos::Destino {dir.filePath(marcado), {}});
+    exportar->click();
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos[0].contains(marcado), qPrintable(mensajero_.textos[0]));
+    QVERIFY(mensajero_.noPlanos.isEmpty());
+}
+
 void TstVentanaClase::segundaVezDesdeLaCache()
 {
     auto lector = std::make_shared<LecturaDeClase>();
     {
-        VentanaClase v(lector);
+        VentanaClase v(lector, mensajero_, dialogos_);
         QVERIFY(leida(v, kFixture));
     }
-    VentanaClase otra(lector);
+    VentanaClase otra(lector, mensajero_, dialogos_);
     QVERIFY(leida(otra, kFixture));
     QCOMPARE(lector->leidosUltimaVez(), 0);
     QCOMPARE(otra.modelo()->rowCount(), 3);
@@ -226,7 +263,7 @@ void TstVentanaClase::actualizarSinCambiosDejaLaVista()
     const QDir fuente(kFixture);
     for (const QString &n : fuente.entryList(QDir::Files))
         QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
-    VentanaClase v(std::make_shared<LecturaDeClase>());
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
     QVERIFY(leida(v, dir.path()));
     v.tabla()->sortByColumn(0, Qt::DescendingOrder);
     v.tabla()->selectRow(1);
@@ -324,7 +361,7 @@ void TstVentanaClase::registroEncendidoYApagado()
     MensajeroGrabador mensajero;
     QWidget marco;
     QLabel resultado;
-    Registro r(juego, mensajero, &marco);
+    Registro r(juego, mensajero, dialogos_, &marco);
     r.setArchivosDeAjustes(conf, {});
 
     // Off: nothing written, anywhere.
@@ -379,7 +416,7 @@ void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
     QWidget marco;
     {
         // The school's file names a share that is not mounted.
-        Registro r(juego, mensajero, &marco);
+        Registro r(juego, mensajero, dialogos_, &marco);
         r.setArchivosDeAjustes(dir.filePath(QStringLiteral("propio.conf")), {conf});
         QVERIFY(r.ajustes().carpetaDeLaEscuela);
         r.empezarCon(s("Ana"));

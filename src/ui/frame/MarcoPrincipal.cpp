@@ -65,7 +65,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
-    registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, this);
+    registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, *dialogos, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     crearMenus();
     crearBarra();

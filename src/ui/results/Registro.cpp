@@ -17,9 +17,10 @@
 
 namespace tavirindo {
 
-Registro::Registro(Juego &juego, Mensajero &mensajero, QWidget *ventana)
+Registro::Registro(Juego &juego, Mensajero &mensajero, Dialogos &dialogos, QWidget *ventana)
     : juego_(juego),
       mensajero_(mensajero),
+      dialogos_(dialogos),
       ventana_(ventana),
       archivoUsuario_(ajustes::archivoDelUsuario()),
       archivosSistema_(ajustes::archivosDelSistema()),
@@ -144,7 +145,7 @@ void Registro::mostrarClase()
 {
     releer();
     if (!clase_)
-        clase_ = new VentanaClase(lector_, ventana_);
+        clase_ = new VentanaClase(lector_, mensajero_, dialogos_, ventana_);
     clase_->leer(ajustes_.activo() ? ajustes_.carpeta : ajustes::carpetaPorOmision());
     clase_->show();
     clase_->raise();

@@ -16,6 +16,7 @@ namespace tavirindo {
 class Grabadora;
 class Juego;
 class LecturaDeClase;
+class Dialogos;
 class Mensajero;
 class VentanaClase;
 
@@ -24,7 +25,7 @@ class Registro : public QObject
     Q_OBJECT
 public:
     // ventana: the frame, over which dialogs and messages are shown.
-    Registro(Juego &juego, Mensajero &mensajero, QWidget *ventana);
+    Registro(Juego &juego, Mensajero &mensajero, Dialogos &dialogos, QWidget *ventana);
     ~Registro() override;
 
     // After the splash: with recording on, asks who plays (or takes the account's name)
@@ -59,6 +60,7 @@ private:
 
     Juego &juego_;
     Mensajero &mensajero_;
+    Dialogos &dialogos_;
     QWidget *ventana_;
     QString archivoUsuario_;
     QStringList archivosSistema_;

@@ -6,6 +6,8 @@
 #include "core/files/Guardar.h"
 #include "core/files/Mensajes.h"
 #include "core/results/Formato.h"
+#include "ui/base/Dialogos.h"
+#include "ui/base/Mensajero.h"
 #include "ui/results/ImprimirClase.h"
 
 #include <QBarCategoryAxis>
@@ -16,15 +18,14 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -73,9 +74,13 @@ QStandardItem *texto(const QString &t)
 
 } // namespace
 
-VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, QWidget *padre)
+VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &mensajero, Dialogos &dialogos,
+                           QWidget *padre)
     : QDialog(padre),
       lector_(std::move(lectura)),
+      mensajero_(mensajero),
+      dialogos_(dialogos),
+      carpetaElegida_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       rotulo_(new QLabel),
       desde_(new QDateEdit),
       hasta_(new QDateEdit),
@@ -103,6 +108,9 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, QWidget *pad
     fallos_->setObjectName(QStringLiteral("trvFallos"));
     graficoAlumnos_->setObjectName(QStringLiteral("grfAlumnos"));
     graficoTerminos_->setObjectName(QStringLiteral("grfTerminos"));
+    exportar_->setObjectName(QStringLiteral("cmdExportar"));
+    pdf_->setObjectName(QStringLiteral("cmdPdf"));
+    imprimir_->setObjectName(QStringLiteral("cmdImprimir"));
 
     for (QDateEdit *d : {desde_, hasta_}) {
         d->setCalendarPopup(true);
@@ -424,9 +432,6 @@ QDialog *VentanaClase::mostrarRespuestas(const QString &alumno)
 
 std::optional<QString> VentanaClase::exportarA(const QString &ruta) const
 {
-    if (QFileInfo(ruta).isDir())
-        return mensajes::noSePudoGuardar(QFileInfo(ruta).fileName(),
-                                         QStringLiteral("ya existe una carpeta con ese nombre"));
     return escribirASalvo(ruta, [this](QIODevice &f) {
         return escribirTabla(f, resumen_.filas) ? Escritura::Hecha : Escritura::Fallida;
     });
@@ -440,25 +445,36 @@ std::optional<QString> VentanaClase::exportarPdfA(const QString &ruta) const
 void VentanaClase::avisar(const std::optional<QString> &fallo)
 {
     if (fallo)
-        QMessageBox::warning(this, windowTitle(), *fallo);
+        mensajero_.mostrar(this, *fallo);
+}
+
+// The program's own chooser, as every other save: a name typed without the extension
+// gets it, and a link or a file the chooser did not ask about is asked about.
+std::optional<QString> VentanaClase::elegirDestino(const QString &titulo, const QString &filtro,
+                                                   const QString &extension)
+{
+    const QString sugerido = QDir(carpetaElegida_).filePath(QStringLiteral("resultados.") + extension);
+    const std::optional<DondeGuardar> donde
+            = elegirDondeGuardar(dialogos_, this, titulo, {filtro}, {extension}, sugerido);
+    if (!donde)
+        return std::nullopt;
+    carpetaElegida_ = donde->carpeta;
+    return donde->ruta;
 }
 
 void VentanaClase::exportar()
 {
-    const QString ruta
-            = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar la tabla"), QStringLiteral("resultados.csv"),
-                                           QStringLiteral("Planilla CSV (*.csv)"));
-    if (!ruta.isEmpty())
-        avisar(exportarA(ruta));
+    if (const std::optional<QString> ruta = elegirDestino(
+                QStringLiteral("Exportar la tabla"), QStringLiteral("Planilla CSV (*.csv)"), QStringLiteral("csv")))
+        avisar(exportarA(*ruta));
 }
 
 void VentanaClase::exportarPdf()
 {
-    const QString ruta
-            = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar la tabla como PDF"),
-                                           QStringLiteral("resultados.pdf"), QStringLiteral("Documento PDF (*.pdf)"));
-    if (!ruta.isEmpty())
-        avisar(exportarPdfA(ruta));
+    if (const std::optional<QString> ruta
+        = elegirDestino(QStringLiteral("Guardar la tabla como PDF"), QStringLiteral("Documento PDF (*.pdf)"),
+                        QStringLiteral("pdf")))
+        avisar(exportarPdfA(*ruta));
 }
 
 void VentanaClase::imprimir() { avisar(imprimirTablaDeClase(this, windowTitle(), textoDelFiltro(), resumen_.filas)); }

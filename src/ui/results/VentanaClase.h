@@ -25,11 +25,15 @@ class QTreeWidget;
 
 namespace tavirindo {
 
+class Dialogos;
+class Mensajero;
+
 class VentanaClase : public QDialog
 {
     Q_OBJECT
 public:
-    VentanaClase(std::shared_ptr<LecturaDeClase> lectura, QWidget *padre = nullptr);
+    VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &mensajero, Dialogos &dialogos,
+                 QWidget *padre = nullptr);
     ~VentanaClase() override;
 
     // Reads the folder anew (only what changed) and shows it when done.
@@ -72,9 +76,13 @@ private:
     void exportar();
     void exportarPdf();
     void imprimir();
+    std::optional<QString> elegirDestino(const QString &titulo, const QString &filtro, const QString &extension);
     void avisar(const std::optional<QString> &fallo);
 
     std::shared_ptr<LecturaDeClase> lector_;
+    Mensajero &mensajero_;
+    Dialogos &dialogos_;
+    QString carpetaElegida_; // where the last export went
     QFutureWatcher<VistaDeClase> lectura_;
     QString carpeta_;
     QString pendiente_; // asked while a reading was on
