@@ -30,26 +30,16 @@ constexpr int kRespuestas = 100;
 
 constexpr int kMatematica1 = 41; // "0" (row 8) takes every term
 
-// The largest resident set since the last reset, in KiB.
-qint64 picoKib()
+// A memory figure of this process from /proc/self/status, in KiB: "VmHWM" (the largest
+// resident set since the last reset) or "VmRSS" (the resident set now).
+qint64 memoriaKib(QByteArrayView campo)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
-qint64 actualKib()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').first().toLongLong();
+        if (l.startsWith(campo) && l.size() > campo.size() && l[campo.size()] == ':')
+            return l.mid(campo.size() + 1).trimmed().split(' ').first().toLongLong();
     return 0;
 }
 
@@ -145,7 +135,7 @@ void BenchResultados::primeraVez()
     qint64 extraKib = 0;
     QBENCHMARK
     {
-        const qint64 antes = actualKib();
+        const qint64 antes = memoriaKib("VmRSS");
         reiniciarPico();
         QElapsedTimer reloj;
         reloj.start();
@@ -154,7 +144,7 @@ void BenchResultados::primeraVez()
         const VistaDeClase v = lectura.leer(carpeta_, {});
         tiempos << reloj.nsecsElapsed() / 1e6;
         cpu << cpuMs() - cpu0;
-        extraKib = std::max(extraKib, picoKib() - antes);
+        extraKib = std::max(extraKib, memoriaKib("VmHWM") - antes);
         QCOMPARE(v.resumen.porAlumno.size(), kAlumnos);
         QCOMPARE(lectura.leidosUltimaVez(), kAlumnos * kSesiones);
     }
