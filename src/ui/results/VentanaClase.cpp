@@ -322,42 +322,67 @@ void VentanaClase::llenarFallos()
     }
 }
 
-void VentanaClase::llenarGraficos()
+namespace {
+
+struct Barras
 {
-    // Each pupil's share of right answers, in the table's order, top to bottom.
-    auto *porAlumno = new QChart;
-    enEspanol(porAlumno);
-    porAlumno->setTitle(QStringLiteral("Porcentaje de respuestas correctas"));
-    porAlumno->legend()->hide();
+    QHorizontalBarSeries *serie;
+    QValueAxis *valores;
+};
+
+// A chart of horizontal bars, the first row at the top, shown in vista in place of the
+// chart it had. The series and the value axis are left for the caller's own labels and
+// range.
+Barras mostrarBarras(QChartView *vista, const QString &titulo, const QString &nombre, const QColor &color,
+                     const QList<QPair<QString, double>> &filas)
+{
+    auto *grafico = new QChart;
+    enEspanol(grafico);
+    grafico->setTitle(titulo);
+    grafico->legend()->hide();
     auto *serie = new QHorizontalBarSeries;
-    auto *barras = new QBarSet(QStringLiteral("Correctas"));
-    barras->setColor(QColor(0x2e, 0x8b, 0x57));
-    QStringList alumnos;
-    for (qsizetype i = resumen_.porAlumno.size() - 1; i >= 0; --i) {
-        alumnos << resumen_.porAlumno[i].first;
-        // To a tenth, as the table shows it ("33,3 %").
-        *barras << std::round(resumen_.porAlumno[i].second * 10) / 10;
+    auto *barras = new QBarSet(nombre);
+    barras->setColor(color);
+    QStringList categorias;
+    // A horizontal chart lists its categories from the bottom.
+    for (qsizetype i = filas.size() - 1; i >= 0; --i) {
+        categorias << filas[i].first;
+        *barras << filas[i].second;
     }
     serie->append(barras);
-    serie->setLabelsVisible(resumen_.porAlumno.size() <= kBarras);
-    serie->setLabelsFormat(QStringLiteral("@value %"));
-    serie->setLabelsPrecision(4);
-    porAlumno->addSeries(serie);
-    auto *ejeAlumnos = new QBarCategoryAxis;
-    ejeAlumnos->append(alumnos);
-    porAlumno->addAxis(ejeAlumnos, Qt::AlignLeft);
-    serie->attachAxis(ejeAlumnos);
-    auto *ejePorcentaje = new QValueAxis;
-    ejePorcentaje->setRange(0, 100);
-    ejePorcentaje->setLabelFormat(QStringLiteral("%.0f"));
-    porAlumno->addAxis(ejePorcentaje, Qt::AlignBottom);
-    serie->attachAxis(ejePorcentaje);
-    QChart *viejo = graficoAlumnos_->chart();
-    graficoAlumnos_->setChart(porAlumno);
+    grafico->addSeries(serie);
+    auto *ejeCategorias = new QBarCategoryAxis;
+    ejeCategorias->append(categorias);
+    grafico->addAxis(ejeCategorias, Qt::AlignLeft);
+    serie->attachAxis(ejeCategorias);
+    auto *valores = new QValueAxis;
+    valores->setLabelFormat(QStringLiteral("%.0f"));
+    grafico->addAxis(valores, Qt::AlignBottom);
+    serie->attachAxis(valores);
+    QChart *viejo = vista->chart();
+    vista->setChart(grafico);
     delete viejo;
+    return {serie, valores};
+}
+
+} // namespace
+
+void VentanaClase::llenarGraficos()
+{
+    // Each pupil's share of right answers, in the table's order, top to bottom; to a
+    // tenth, as the table shows it ("33,3 %").
+    QList<QPair<QString, double>> alumnos;
+    for (const auto &[alumno, porcentaje] : std::as_const(resumen_.porAlumno))
+        alumnos.append({alumno, std::round(porcentaje * 10) / 10});
+    const Barras porAlumno = mostrarBarras(graficoAlumnos_, QStringLiteral("Porcentaje de respuestas correctas"),
+                                           QStringLiteral("Correctas"), QColor(0x2e, 0x8b, 0x57), alumnos);
+    porAlumno.serie->setLabelsVisible(alumnos.size() <= kBarras);
+    porAlumno.serie->setLabelsFormat(QStringLiteral("@value %"));
+    porAlumno.serie->setLabelsPrecision(4);
+    porAlumno.valores->setRange(0, 100);
 
     // The terms missed most often, in all the quizzes shown.
-    QList<QPair<QString, int>> terminos;
+    QList<QPair<QString, double>> terminos;
     for (const FallosDeCuestionario &q : std::as_const(resumen_.fallos))
         for (const ParFallado &p : q.pares)
             terminos.append({p.termino, p.veces});
@@ -365,36 +390,12 @@ void VentanaClase::llenarGraficos()
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     if (terminos.size() > kTerminosEnGrafico)
         terminos.resize(kTerminosEnGrafico);
-    auto *masFallados = new QChart;
-    enEspanol(masFallados);
-    masFallados->setTitle(QStringLiteral("Términos más fallados"));
-    masFallados->legend()->hide();
-    auto *serieFallos = new QHorizontalBarSeries;
-    auto *veces = new QBarSet(QStringLiteral("Veces"));
-    veces->setColor(QColor(0xc0, 0x39, 0x2b));
-    QStringList nombres;
-    int maximo = 1;
-    for (qsizetype i = terminos.size() - 1; i >= 0; --i) {
-        nombres << terminos[i].first;
-        *veces << terminos[i].second;
-        maximo = std::max(maximo, terminos[i].second);
-    }
-    serieFallos->append(veces);
-    serieFallos->setLabelsVisible(true);
-    masFallados->addSeries(serieFallos);
-    auto *ejeTerminos = new QBarCategoryAxis;
-    ejeTerminos->append(nombres);
-    masFallados->addAxis(ejeTerminos, Qt::AlignLeft);
-    serieFallos->attachAxis(ejeTerminos);
-    auto *ejeVeces = new QValueAxis;
-    ejeVeces->setRange(0, maximo);
-    ejeVeces->setTickCount(std::min(maximo, 10) + 1);
-    ejeVeces->setLabelFormat(QStringLiteral("%.0f"));
-    masFallados->addAxis(ejeVeces, Qt::AlignBottom);
-    serieFallos->attachAxis(ejeVeces);
-    viejo = graficoTerminos_->chart();
-    graficoTerminos_->setChart(masFallados);
-    delete viejo;
+    const int maximo = terminos.isEmpty() ? 1 : std::max(1, int(terminos.first().second));
+    const Barras masFallados = mostrarBarras(graficoTerminos_, QStringLiteral("Términos más fallados"),
+                                             QStringLiteral("Veces"), QColor(0xc0, 0x39, 0x2b), terminos);
+    masFallados.serie->setLabelsVisible(true);
+    masFallados.valores->setRange(0, maximo);
+    masFallados.valores->setTickCount(std::min(maximo, 10) + 1);
 }
 
 QDialog *VentanaClase::mostrarRespuestas(const QString &alumno)
