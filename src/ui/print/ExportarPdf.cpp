@@ -11,8 +11,8 @@
 
 namespace tavirindo {
 
-std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas,
-                                   const QPageLayout &pagina, const QPageRanges &rango, const Avance &avance)
+std::optional<QString> escribirPdf(const QString &ruta, const QString &titulo, const QPageLayout &pagina,
+                                   const QPageRanges &rango, const std::function<Pintura(QPagedPaintDevice &)> &pintar)
 {
     // The safe write checks the place first, so a wrong folder is told before any painting.
     return escribirASalvo(ruta, [&](QIODevice &archivo) {
@@ -21,10 +21,10 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
             // The writer ends the PDF when it goes, before the file is renamed.
             QPdfWriter escritor(&archivo);
             escritor.setCreator(QStringLiteral("Tavirindo"));
-            escritor.setTitle(hojas.size() == 1 ? hojas.first().titulo : QStringLiteral("Hojas de trabajo"));
+            escritor.setTitle(titulo);
             escritor.setPageLayout(pagina);
             escritor.setPageRanges(rango);
-            pintura = pintarHojas(escritor, hojas, conRespuestas, avance);
+            pintura = pintar(escritor);
         }
         switch (pintura) {
         case Pintura::Hecha:
@@ -39,10 +39,26 @@ std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas
 }
 
 std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas,
+                                   const QPageLayout &pagina, const QPageRanges &rango, const Avance &avance)
+{
+    return escribirPdf(ruta, tituloDeHojas(hojas), pagina, rango,
+                       [&](QPagedPaintDevice &d) { return pintarHojas(d, hojas, conRespuestas, avance); });
+}
+
+QString tituloDeHojas(const QList<Hoja> &hojas)
+{
+    return hojas.size() == 1 ? hojas.first().titulo : QStringLiteral("Hojas de trabajo");
+}
+
+QPageLayout paginaDelPais()
+{
+    return QPageLayout(QPageSize(tamanoDePapel(QLocale())), QPageLayout::Portrait, QMarginsF());
+}
+
+std::optional<QString> exportarPdf(const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas,
                                    const Avance &avance)
 {
-    const QPageLayout pagina(QPageSize(tamanoDePapel(QLocale())), QPageLayout::Portrait, QMarginsF());
-    return exportarPdf(ruta, hojas, conRespuestas, pagina, {}, avance);
+    return exportarPdf(ruta, hojas, conRespuestas, paginaDelPais(), {}, avance);
 }
 
 std::optional<QString> exportarPdf(QWidget *padre, const QString &ruta, const QList<Hoja> &hojas, bool conRespuestas)

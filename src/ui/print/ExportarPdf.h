@@ -10,11 +10,25 @@
 
 #include <QPageLayout>
 #include <QPageRanges>
+#include <functional>
 #include <optional>
+
+class QPagedPaintDevice;
 
 class QWidget;
 
 namespace tavirindo {
+
+// Any painting saved as a PDF file titled titulo, through the safe write: pintar paints
+// its pages on the writer. Cancelada leaves no file and no message.
+std::optional<QString> escribirPdf(const QString &ruta, const QString &titulo, const QPageLayout &pagina,
+                                   const QPageRanges &rango, const std::function<Pintura(QPagedPaintDevice &)> &pintar);
+
+// A document's name for worksheets: the one sheet's title, or "Hojas de trabajo".
+QString tituloDeHojas(const QList<Hoja> &hojas);
+
+// The page of a PDF made outside the print dialog: the locale's paper (tamanoDePapel).
+QPageLayout paginaDelPais();
 
 // On the locale's paper (tamanoDePapel), fonts embedded. nullopt: written, or stopped by
 // avance; otherwise a Spanish sentence that names the file and says why it was not.

@@ -34,14 +34,20 @@ DialogoImprimir::DialogoImprimir(QPrinter *impresora, QWidget *padre) : QPrintDi
 
 bool DialogoImprimir::incluirRespuestas() const { return respuestas_->isChecked(); }
 
-std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas, bool conRespuestas, QWidget *padre)
+void prepararImpresora(QPrinter &impresora, const QString &documento)
 {
-    const std::unique_ptr<QProgressDialog> ventana = crearVentanaDeAvance(padre, int(hojas.size()));
-    if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
-        return exportarPdf(impresora.outputFileName(), hojas, conRespuestas, impresora.pageLayout(),
-                           impresora.pageRanges(), avanceEn(*ventana));
+    impresora.setDocName(documento);
+    if (QPrinterInfo::defaultPrinter().isNull())
+        impresora.setPageSize(QPageSize(tamanoDePapel(QLocale())));
+}
 
-    switch (pintarHojas(impresora, hojas, conRespuestas, avanceEn(*ventana))) {
+std::optional<QString> imprimirEn(QPrinter &impresora, const QString &titulo,
+                                  const std::function<Pintura(QPagedPaintDevice &)> &pintar)
+{
+    if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
+        return escribirPdf(impresora.outputFileName(), titulo, impresora.pageLayout(), impresora.pageRanges(), pintar);
+
+    switch (pintar(impresora)) {
     case Pintura::Cancelada:
         impresora.abort();
         return std::nullopt;
@@ -56,13 +62,17 @@ std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas,
     return std::nullopt;
 }
 
+std::optional<QString> imprimirEn(QPrinter &impresora, const QList<Hoja> &hojas, bool conRespuestas, QWidget *padre)
+{
+    const std::unique_ptr<QProgressDialog> ventana = crearVentanaDeAvance(padre, int(hojas.size()));
+    return imprimirEn(impresora, tituloDeHojas(hojas),
+                      [&](QPagedPaintDevice &d) { return pintarHojas(d, hojas, conRespuestas, avanceEn(*ventana)); });
+}
+
 std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas, const QString &titulo)
 {
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(hojas.size() == 1 ? hojas.first().titulo : QStringLiteral("Hojas de trabajo"));
-    // Without a printer the dialog offers only a PDF file: on the paper of the country.
-    if (QPrinterInfo::defaultPrinter().isNull())
-        impresora.setPageSize(QPageSize(tamanoDePapel(QLocale())));
+    prepararImpresora(impresora, tituloDeHojas(hojas));
     DialogoImprimir dialogo(&impresora, padre);
     if (!titulo.isEmpty())
         dialogo.setWindowTitle(titulo);

@@ -6,11 +6,14 @@
 // dialog's own "print to file" is chosen. The dialog carries a check box for the key.
 
 #include "core/worksheet/Hoja.h"
+#include "ui/print/Cuadernillo.h"
 
 #include <QPrintDialog>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace tavirindo {
@@ -32,6 +35,16 @@ private:
 // was cancelled; otherwise a Spanish sentence for the player. titulo: the dialog's, when
 // it should name what it prints.
 std::optional<QString> imprimir(QWidget *padre, const QList<Hoja> &hojas, const QString &titulo = {});
+
+// A printer for a document named documento, before its dialog: where the machine has no
+// printer (the dialog then offers only a PDF file), on the paper of the country.
+void prepararImpresora(QPrinter &impresora, const QString &documento);
+
+// Any painting once the print dialog is accepted: on the printer, or, where it is set to
+// a PDF file, through escribirPdf (titled titulo) on the printer's page and page ranges.
+// nullopt: printed, or Cancelada; otherwise a Spanish sentence for the player.
+std::optional<QString> imprimirEn(QPrinter &impresora, const QString &titulo,
+                                  const std::function<Pintura(QPagedPaintDevice &)> &pintar);
 
 // What imprimir does once the dialog is accepted: to the printer, or, where it is set to
 // a PDF file, through exportarPdf on the printer's page; only the pages of its page

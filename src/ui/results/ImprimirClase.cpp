@@ -3,17 +3,13 @@
 
 #include "ui/results/ImprimirClase.h"
 
-#include "core/files/Guardar.h"
-#include "core/files/Mensajes.h"
+#include "ui/print/ExportarPdf.h"
+#include "ui/print/Imprimir.h"
 #include "ui/print/Lienzo.h"
-#include "ui/print/Papel.h"
 
-#include <QFileInfo>
 #include <QLocale>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace tavirindo {
 
@@ -73,51 +69,27 @@ bool pintarTablaDeClase(QPagedPaintDevice &dispositivo, const QString &titulo, c
 
 namespace {
 
-std::optional<QString> aPdf(const QString &ruta, const QString &titulo, const QString &filtro,
-                            const QList<FilaDeClase> &filas, const QPageLayout &pagina)
-{
-    const QString nombre = QFileInfo(ruta).fileName();
-    if (QFileInfo(ruta).isDir())
-        return mensajes::noSePudoGuardar(nombre, QStringLiteral("ya existe una carpeta con ese nombre"));
-    return escribirASalvo(ruta, [&](QIODevice &archivo) {
-        bool bien;
-        {
-            // The writer ends the PDF when it goes, before the file is renamed.
-            QPdfWriter escritor(&archivo);
-            escritor.setCreator(QStringLiteral("Tavirindo"));
-            escritor.setTitle(titulo);
-            escritor.setPageLayout(pagina);
-            bien = pintarTablaDeClase(escritor, titulo, filtro, filas);
-        }
-        return bien ? Escritura::Hecha : Escritura::Fallida;
-    });
-}
+Pintura pintura(bool pintada) { return pintada ? Pintura::Hecha : Pintura::Fallida; }
 
 } // namespace
 
 std::optional<QString> exportarTablaPdf(const QString &ruta, const QString &titulo, const QString &filtro,
                                         const QList<FilaDeClase> &filas)
 {
-    return aPdf(ruta, titulo, filtro, filas,
-                QPageLayout(QPageSize(tamanoDePapel(QLocale())), QPageLayout::Portrait, QMarginsF()));
+    return escribirPdf(ruta, titulo, paginaDelPais(), {},
+                       [&](QPagedPaintDevice &d) { return pintura(pintarTablaDeClase(d, titulo, filtro, filas)); });
 }
 
 std::optional<QString> imprimirTablaDeClase(QWidget *padre, const QString &titulo, const QString &filtro,
                                             const QList<FilaDeClase> &filas)
 {
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(titulo);
-    if (QPrinterInfo::defaultPrinter().isNull())
-        impresora.setPageSize(QPageSize(tamanoDePapel(QLocale())));
+    prepararImpresora(impresora, titulo);
     QPrintDialog dialogo(&impresora, padre);
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
-        return aPdf(impresora.outputFileName(), titulo, filtro, filas, impresora.pageLayout());
-    if (!pintarTablaDeClase(impresora, titulo, filtro, filas) || impresora.printerState() == QPrinter::Error)
-        return QStringLiteral("No se pudo imprimir: la impresora «%1» no está disponible.")
-                .arg(impresora.printerName());
-    return std::nullopt;
+    return imprimirEn(impresora, titulo,
+                      [&](QPagedPaintDevice &d) { return pintura(pintarTablaDeClase(d, titulo, filtro, filas)); });
 }
 
 } // namespace tavirindo
