@@ -219,17 +219,14 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     if (carpeta != carpeta_ || textos_.isEmpty()) {
         cache_.clear();
         todas_.clear();
-        orden_.clear();
         textos_ = {QByteArray()}; // 0 is the empty text
         numeracion_.clear();
         numeracion_.agregar(textos_.constFirst(), qHash(QByteArrayView()));
         carpeta_ = carpeta;
         ++version_; // another folder: whatever was made of the last one is not this one's
-
     }
     leidos_ = 0;
     QHash<QString, Entrada> vistos;
-    QStringList orden;
     QStringList nuevos; // to read: new, or changed since
     QDirIterator it(carpeta, {QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
@@ -242,7 +239,6 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
             e.ms = sello.ms;
             nuevos << ruta;
         }
-        orden << ruta;
         vistos.emplace(ruta, std::move(e));
     }
 
@@ -279,8 +275,9 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         ++clase.archivos;
         clase.ilegibles += !e.legible;
     }
-    // Nothing new, nothing gone: the answers as they were gathered last time.
-    const bool igual = nuevos.isEmpty() && orden.size() == orden_.size() && cache_.isEmpty();
+    // Nothing new or changed, nothing gone (every file of the cache was seen again): the
+    // answers as they were gathered last time.
+    const bool igual = nuevos.isEmpty() && cache_.isEmpty();
     cache_ = std::move(vistos); // files gone from the folder go from the cache too
     if (!igual) {
         ++version_;
@@ -292,7 +289,6 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         for (const Entrada &e : std::as_const(cache_))
             todas_.append(QList<RespuestaLeida>(e.respuestas.begin(), e.respuestas.end()));
     }
-    orden_ = orden;
     clase.respuestas = todas_;
     clase.textos = textos_;
     clase.version = version_;

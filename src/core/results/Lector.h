@@ -61,7 +61,6 @@ private:
     QHash<QString, Entrada> cache_;
     QList<QByteArray> textos_; // every text met, numbered by numeracion_
     Numeracion numeracion_;
-    QStringList orden_; // the files of the last reading
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     quint64 version_ = 0;
     int leidos_ = 0;
