@@ -8,7 +8,8 @@ namespace tavirindo {
 VistaDeClase LecturaDeClase::leer(const QString &carpeta, const FiltroDeClase &filtro)
 {
     Clase clase = lector_.leer(carpeta);
-    const bool igual = hayUltima_ && clase.version == ultima_.clase.version;
+    // The reader numbers its readings from 1: the empty view made here has none.
+    const bool igual = clase.version == ultima_.clase.version;
     if (!igual)
         ultima_.cuestionarios = cuestionariosDe(clase);
     if (!igual || !(filtro == ultima_.filtro)) {
@@ -16,7 +17,6 @@ VistaDeClase LecturaDeClase::leer(const QString &carpeta, const FiltroDeClase &f
         ultima_.filtro = filtro;
     }
     ultima_.clase = std::move(clase);
-    hayUltima_ = true;
     return ultima_;
 }
 

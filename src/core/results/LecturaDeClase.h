@@ -29,7 +29,6 @@ public:
 private:
     LectorDeCarpeta lector_;
     VistaDeClase ultima_;
-    bool hayUltima_ = false;
 };
 
 } // namespace tavirindo
