@@ -9,18 +9,19 @@
 
 namespace tavirindo {
 
-namespace {
-
-QByteArray campo(const QString &texto)
+QByteArray campoCsv(const QString &texto)
 {
-    QString entre = normalizarTexto(texto);
-    entre.replace(u'"', QStringLiteral("\"\""));
-    return '"' + entre.toUtf8() + '"';
+    QByteArray s = texto.toUtf8();
+    s.replace('"', "\"\"");
+    return '"' + s + '"';
 }
 
+namespace {
+
+// A list's texts go out as the readers keep them.
 QByteArray registro(const QString &primero, const QString &segundo)
 {
-    return campo(primero) + ';' + campo(segundo) + "\r\n";
+    return campoCsv(normalizarTexto(primero)) + ';' + campoCsv(normalizarTexto(segundo)) + "\r\n";
 }
 
 } // namespace
@@ -28,7 +29,7 @@ QByteArray registro(const QString &primero, const QString &segundo)
 bool escribirCsv(QIODevice &destino, const QList<Par> &pares)
 {
     // The byte-order mark tells a spreadsheet the text is UTF-8, not the old code page.
-    QByteArray bytes = "\xEF\xBB\xBF" + registro(QStringLiteral("Término"), QStringLiteral("Definición"));
+    QByteArray bytes = kBomUtf8.toByteArray() + registro(QStringLiteral("Término"), QStringLiteral("Definición"));
     for (const Par &par : pares)
         bytes += registro(par.termino, par.definicion);
     return destino.write(bytes) == bytes.size();

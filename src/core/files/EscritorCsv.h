@@ -15,6 +15,10 @@ class QIODevice;
 
 namespace tavirindo {
 
+// One field as spreadsheets read it, written as it is: in double quotes, inner quotes
+// doubled, line breaks and semicolons kept inside.
+QByteArray campoCsv(const QString &texto);
+
 // False when the device refused to take the bytes.
 bool escribirCsv(QIODevice &destino, const QList<Par> &pares);
 

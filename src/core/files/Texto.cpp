@@ -95,7 +95,7 @@ QString decodificarTexto(const QByteArray &datos)
         return utf16(datos);
     }
     const QByteArrayView sinBom
-            = datos.startsWith("\xEF\xBB\xBF") ? QByteArrayView(datos).sliced(3) : QByteArrayView(datos);
+            = datos.startsWith(kBomUtf8) ? QByteArrayView(datos).sliced(kBomUtf8.size()) : QByteArrayView(datos);
     return desdeUtf8OWindows1252(sinBom);
 }
 

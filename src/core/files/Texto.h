@@ -9,6 +9,9 @@
 
 namespace tavirindo {
 
+// UTF-8's byte-order mark, which spreadsheets on Windows write and look for.
+inline constexpr QByteArrayView kBomUtf8 = "\xEF\xBB\xBF";
+
 // UTF-16 when a BOM says so; else UTF-8 (with or without BOM), where each byte that is
 // not part of a well-formed UTF-8 sequence is read as Windows-1252 (what older
 // spreadsheets on Windows save): a file wholly in that code page reads as such, and a

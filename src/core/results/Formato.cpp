@@ -3,23 +3,19 @@
 
 #include "core/results/Formato.h"
 
+#include "core/files/EscritorCsv.h"
+#include "core/files/Texto.h"
+
 #include <QTimeZone>
 
 namespace tavirindo::resultados {
-
-QByteArray campo(const QString &texto)
-{
-    QByteArray s = texto.toUtf8();
-    s.replace('"', "\"\"");
-    return '"' + s + '"';
-}
 
 QByteArray comienzo()
 {
     static const char *const nombres[kCampos]
             = {"fecha",  "sesion",   "alumno",    "equipo",     "evento",    "categoria", "numero",     "titulo",
                "huella", "terminos", "esperadas", "definicion", "resultado", "correctas", "respondidas"};
-    QByteArray s = kBom.toByteArray();
+    QByteArray s = kBomUtf8.toByteArray();
     for (int i = 0; i < kCampos; ++i) {
         if (i)
             s += ';';
@@ -35,7 +31,7 @@ QByteArray linea(const QStringList &campos)
         if (i)
             s += ';';
         const bool numero = i == Numero || i == Correctas || i == Respondidas;
-        s += numero ? campos[i].toUtf8() : campo(campos[i]);
+        s += numero ? campos[i].toUtf8() : campoCsv(campos[i]);
     }
     return s + "\r\n";
 }

@@ -35,14 +35,10 @@ enum Campo {
     kCampos
 };
 
-inline constexpr QByteArrayView kBom = "\xEF\xBB\xBF";
-
 // The byte-order mark and the header line: what every file starts with.
 QByteArray comienzo();
 // One line: the fields quoted where they are text, CRLF at the end.
 QByteArray linea(const QStringList &campos);
-// One field as spreadsheets read it: quoted, inner quotes doubled.
-QByteArray campo(const QString &texto);
 
 // An answer's outcome as the files write it: "correcta", "incorrecta", "sin término".
 QString textoDe(Veredicto veredicto);

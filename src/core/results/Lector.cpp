@@ -3,6 +3,7 @@
 
 #include "core/results/Lector.h"
 
+#include "core/files/Texto.h"
 #include "core/results/Formato.h"
 
 #include <QDirIterator>
@@ -80,8 +81,8 @@ Leido leerArchivo(const QString &ruta)
         return l;
     const char *p = l.datos.constData();
     const char *fin = p + l.datos.size();
-    if (QByteArrayView(p, fin - p).startsWith(kBom))
-        p += kBom.size();
+    if (QByteArrayView(p, fin - p).startsWith(kBomUtf8))
+        p += kBomUtf8.size();
     Campos c;
     if (!leerRegistro(&p, fin, c) || c.size() != kCampos || c[Fecha] != "fecha")
         return l; // not a results file

@@ -3,6 +3,8 @@
 
 #include "core/results/Resumen.h"
 
+#include "core/files/EscritorCsv.h"
+#include "core/files/Texto.h"
 #include "core/results/Formato.h"
 
 #include <QCollator>
@@ -170,11 +172,11 @@ std::vector<RespuestaLeida> respuestasDe(const Clase &clase, const QString &alum
 
 bool escribirTabla(QIODevice &destino, const QList<FilaDeClase> &filas)
 {
-    QByteArray s = resultados::kBom.toByteArray()
-            + "\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n";
+    QByteArray s
+            = kBomUtf8.toByteArray() + "\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n";
     for (const FilaDeClase &f : filas)
-        s += resultados::campo(f.alumno) + ';' + resultados::campo(f.cuestionario) + ';'
-                + QByteArray::number(f.correctas) + ';' + QByteArray::number(f.respondidas) + ';'
+        s += campoCsv(f.alumno) + ';' + campoCsv(f.cuestionario) + ';' + QByteArray::number(f.correctas) + ';'
+                + QByteArray::number(f.respondidas) + ';'
                 + QLocale(QLocale::Spanish).toString(f.porcentaje(), 'f', 1).toUtf8() + "\r\n";
     return destino.write(s) == s.size();
 }
