@@ -4,7 +4,6 @@
 #include "ui/results/VentanaClase.h"
 
 #include "core/files/Guardar.h"
-#include "core/files/Mensajes.h"
 #include "core/results/Formato.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
@@ -18,7 +17,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
