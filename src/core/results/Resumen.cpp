@@ -30,7 +30,7 @@ bool dentro(const RespuestaLeida &r, const FiltroDeClase &f)
 
 QCollator collator()
 {
-    QCollator c(QLocale(QLocale::Spanish));
+    QCollator c{QLocale(QLocale::Spanish)};
     c.setNumericMode(true);
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
