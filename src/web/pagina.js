@@ -115,7 +115,7 @@
   function jugar(t) {
     tablero = t;
     elegido = -1;
-    resultados = new Array(t.terminos.length);
+    resultados = new Array(t.terminos.length).fill(undefined);
     botonesT.length = 0;
     botonesD.length = 0;
     $("tituloTablero").textContent = t.titulo;
