@@ -224,9 +224,18 @@
     const t = tablero;
     const filas = [];
     resultados.forEach((r, i) => { if (!r) filas.push(i); });
-    const usadas = t.definiciones.map((_, d) => filas.some((i) => t.acepta[d].includes(i)));
+    // Each missed term's definitions, in the terms' order, then shuffled so that they do
+    // not line up with their terms.
     const nuevas = [];
-    t.definiciones.forEach((_, d) => { if (usadas[d]) nuevas.push(d); });
+    for (const i of filas)
+      t.acepta.forEach((f, d) => { if (f.includes(i) && !nuevas.includes(d)) nuevas.push(d); });
+    const alineadas = nuevas.slice();
+    do {
+      for (let k = nuevas.length - 1; k > 0; --k) {
+        const j = crypto.getRandomValues(new Uint32Array(1))[0] % (k + 1);
+        [nuevas[k], nuevas[j]] = [nuevas[j], nuevas[k]];
+      }
+    } while (nuevas.length > 1 && nuevas.every((d, k) => d === alineadas[k]));
     return {
       titulo: "Repaso: lo fallado", categoria: t.categoria, numero: t.numero, huella: t.huella, repaso: true,
       terminos: filas.map((i) => t.terminos[i]),

@@ -163,7 +163,7 @@ class Navegador(unittest.TestCase):
         self.assertEqual(self.texto("tituloTablero"), tablero["titulo"])
         n = len(tablero["terminos"])
         for i in range(n):
-            fallar = i == 2
+            fallar = i in (2, 4)
             self.terminos()[i].click()
             self.assertEqual(self.terminos()[i].get_attribute("aria-pressed"), "true")
             d = self.otra(tablero, i) if fallar else self.correcta(tablero, i)
@@ -187,20 +187,26 @@ class Navegador(unittest.TestCase):
         self.terminos()[0].click()
         self.assertEqual(self.texto("aviso"), "Esta pregunta no se puede volver a realizar")
         self.assertTrue(self.id("fin").is_displayed())
-        self.assertEqual(self.texto("resumen"), "%d de %d correctas." % (n - 1, n))
+        self.assertEqual(self.texto("resumen"), "%d de %d correctas." % (n - 2, n))
         self.assertEqual([li.text for li in self.id("fallados").find_elements(By.TAG_NAME, "li")],
-                         ["«%s» → «%s»" % (tablero["terminos"][2], tablero["definiciones"][self.correcta(tablero, 2)])])
+                         ["«%s» → «%s»" % (tablero["terminos"][i], tablero["definiciones"][self.correcta(tablero, i)])
+                          for i in (2, 4)])
         self.assertIn(self.datos()["tableros"][1]["titulo"], self.texto("siguiente"))
         self.axe()
 
         self.id("repasar").click()
         self.assertEqual(self.texto("tituloTablero"), "Repaso: lo fallado")
-        self.assertEqual([b.find_element(By.CLASS_NAME, "texto").text for b in self.terminos()], [tablero["terminos"][2]])
-        self.terminos()[0].click()
+        self.assertEqual([b.find_element(By.CLASS_NAME, "texto").text for b in self.terminos()],
+                         [tablero["terminos"][2], tablero["terminos"][4]])
         repaso = [b.find_element(By.CLASS_NAME, "texto").text for b in self.definiciones()]
-        self.definiciones()[repaso.index(tablero["definiciones"][self.correcta(tablero, 2)])].click()
-        self.assertEqual(self.texto("aviso"), "¡Correcto!")
-        self.assertEqual(self.texto("resumen"), "1 de 1 correctas.")
+        correctas = [tablero["definiciones"][self.correcta(tablero, i)] for i in (2, 4)]
+        self.assertEqual(sorted(repaso), sorted(correctas))
+        self.assertNotEqual(repaso, correctas)  # not lined up with their terms
+        for k in range(2):
+            self.terminos()[k].click()
+            self.definiciones()[repaso.index(correctas[k])].click()
+            self.assertEqual(self.texto("aviso"), "¡Correcto!")
+        self.assertEqual(self.texto("resumen"), "2 de 2 correctas.")
         self.assertFalse(self.id("repasar").is_displayed())
 
         self.id("descargar").click()
@@ -209,17 +215,18 @@ class Navegador(unittest.TestCase):
         self.assertTrue(crudo.startswith(b"\xef\xbb\xbf" + CABECERA.encode() + b"\r\n"))
         self.assertNotIn(b"\n", crudo.replace(b"\r\n", b""))  # every line ends in CRLF
         filas = list(csv.reader(io.StringIO(crudo.decode("utf-8-sig"), newline=""), delimiter=";"))
-        self.assertEqual([f[4] for f in filas[1:]], ["inicio"] + ["respuesta"] * (n + 1) + ["fin"])
+        self.assertEqual([f[4] for f in filas[1:]], ["inicio"] + ["respuesta"] * (n + 2) + ["fin"])
         self.assertTrue(all(f[3] == "página web" and f[2] == nombre for f in filas[1:]))
-        self.assertEqual([f[13:] for f in filas[2:2 + n + 1]][-1], [str(n), str(n + 1)])
+        self.assertEqual([f[13:] for f in filas[2:2 + n + 2]][-1], [str(n), str(n + 2)])
 
         # The class-results reader takes it as it takes the desktop's session files.
         leido = resultados(self.descargas)
         self.assertEqual((leido["archivos"], leido["ilegibles"]), (1, 0))
         r = leido["respuestas"]
-        self.assertEqual(len(r), n + 1)
+        self.assertEqual(len(r), n + 2)
         self.assertTrue(all(x["alumno"] == nombre for x in r))
-        self.assertEqual([x["veredicto"] for x in r], ["correcta"] * 2 + ["incorrecta"] + ["correcta"] * (n - 2))
+        self.assertEqual([x["veredicto"] for x in r],
+                         ["correcta"] * 2 + ["incorrecta", "correcta", "incorrecta"] + ["correcta"] * (n - 5 + 2))
         self.assertEqual(r[2]["terminos"], tablero["terminos"][2])
         self.assertEqual(r[2]["esperadas"], tablero["definiciones"][self.correcta(tablero, 2)])
         self.assertEqual(r[2]["definicion"], tablero["definiciones"][self.otra(tablero, 2)])
@@ -317,7 +324,11 @@ class Navegador(unittest.TestCase):
     def test_pantallas_estrechas_y_derecha_a_izquierda(self):
         """At 320 px (a phone) and 640 px (1280 px at 200 %): nothing overlaps, no sideways scroll."""
         for ancho in (320, 640, 1280):
-            self.abrir(self.rios, ancho)
+            # A window has a least width of its own; the page is given exactly this one.
+            self.b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": ancho, "height": 800, "deviceScaleFactor": 1, "mobile": ancho < 500})
+            self.abrir(self.rios, max(ancho, 800))
+            self.assertEqual(self.b.execute_script("return window.innerWidth"), ancho)
             self.empezar("x")
             medidas = self.b.execute_script("""
                 const r = [...document.querySelectorAll('#tablero button, #tablero h2, #puntaje')]
@@ -338,6 +349,7 @@ class Navegador(unittest.TestCase):
         self.b.execute_script("document.documentElement.dir = 'rtl'")
         x = self.b.execute_script(
             "return ['terminos', 'definiciones'].map(i => document.getElementById(i).getBoundingClientRect().left)")
+        self.b.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         self.assertGreater(x[0], x[1])
 
     def test_hoja_impresa(self):
