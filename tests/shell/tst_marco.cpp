@@ -112,6 +112,8 @@ void TstMarco::menuCuestionarios()
                            "Mis cuestio&narios",
                            "Abier&tos",
                            "E&xportar cuestionario...",
+                           "Exportar página &web...",
+                           "Exportar para Mood&le...",
                            "Im&primir hoja...",
                            "Exportar hoja a P&DF...",
                            "Imprimir cat&egoría...",
@@ -137,6 +139,8 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosMis_cuestionarios",
                            "mnuCuestionariosAbiertos",
                            "mnuCuestionariosExportar_cuestionario",
+                           "mnuCuestionariosExportar_pagina_web",
+                           "mnuCuestionariosExportar_para_Moodle",
                            "mnuCuestionariosImprimir_hoja",
                            "mnuCuestionariosExportar_hoja_a_PDF",
                            "mnuCuestionariosImprimir_categoria",
@@ -149,7 +153,8 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosSalir"}));
     // The commands on a quiz wait for one; everything else is there from the start.
     const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
-                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario"};
+                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario",
+                                        "mnuCuestionariosExportar_pagina_web", "mnuCuestionariosExportar_para_Moodle"};
     for (const QAction *a : m->actions()) {
         QVERIFY(a->isVisible());
         QCOMPARE(a->isEnabled(), !deUnCuestionario.contains(a->objectName()));

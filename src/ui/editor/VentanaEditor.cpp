@@ -11,6 +11,7 @@
 #include "core/files/Tableros.h"
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/ExportarLista.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
 #include "ui/editor/Comandos.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -174,7 +176,17 @@ void VentanaEditor::construir()
     for (QPushButton *b : {agregar, quitar, arriba, abajo})
         botones->addWidget(b);
     botones->addStretch(1);
-    for (QPushButton *b : {probarBoton, guardarBoton, comoBoton})
+    // The list as a web page or for Moodle: one button, its two ways in a menu.
+    QPushButton *exportarBoton = boton("cmdExportar", QStringLiteral("E&xportar"), QStringLiteral("Exportar"));
+    exportarBoton->setToolTip(QStringLiteral("Exporta la lista como página web o para Moodle"));
+    auto *exportar = new QMenu(exportarBoton);
+    exportar->setObjectName(QStringLiteral("mnuExportar"));
+    QAction *web = exportar->addAction(QStringLiteral("Página &web..."), this, &VentanaEditor::exportarPaginaWeb);
+    web->setObjectName(QStringLiteral("accExportar_pagina_web"));
+    QAction *moodle = exportar->addAction(QStringLiteral("Para &Moodle..."), this, &VentanaEditor::exportarParaMoodle);
+    moodle->setObjectName(QStringLiteral("accExportar_para_Moodle"));
+    exportarBoton->setMenu(exportar);
+    for (QPushButton *b : {probarBoton, guardarBoton, comoBoton, exportarBoton})
         botones->addWidget(b);
     capa->addLayout(botones);
     setWidget(cliente);
@@ -182,7 +194,7 @@ void VentanaEditor::construir()
     // Field, table, commands, then the checks.
     QWidget::setTabOrder(titulo_, tabla_);
     QWidget *anterior = tabla_;
-    for (QPushButton *b : {agregar, quitar, arriba, abajo, probarBoton, guardarBoton, comoBoton}) {
+    for (QPushButton *b : {agregar, quitar, arriba, abajo, probarBoton, guardarBoton, comoBoton, exportarBoton}) {
         QWidget::setTabOrder(anterior, b);
         anterior = b;
     }
@@ -535,6 +547,27 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
     actualizarTitulo();
     return true;
 }
+
+// The list as the editor holds it, boards and all, as "Probar" would play it.
+void VentanaEditor::exportarComo(bool moodle)
+{
+    terminarEdicion();
+    if (!sePuede(QStringLiteral("exportar")))
+        return;
+    ListaDePares lista = modelo_.lista().paraJugar();
+    lista.titulo = tituloVisible();
+    if (carpetaDeExportacion_.isEmpty())
+        carpetaDeExportacion_ = ruta_.isEmpty() ? Editores::carpetaPropia() : QFileInfo(ruta_).absolutePath();
+    Dialogos &dialogos = editores_.dialogos();
+    Mensajero &mensajero = editores_.mensajero();
+    if (moodle)
+        tavirindo::exportarParaMoodle(dialogos, mensajero, window(), listaParaExportar(lista), carpetaDeExportacion_);
+    else
+        tavirindo::exportarPaginaWeb(dialogos, mensajero, window(), listaParaExportar(lista), carpetaDeExportacion_);
+}
+
+void VentanaEditor::exportarPaginaWeb() { exportarComo(false); }
+void VentanaEditor::exportarParaMoodle() { exportarComo(true); }
 
 void VentanaEditor::mensaje(const QString &texto) { editores_.mensajero().mostrar(window(), texto); }
 

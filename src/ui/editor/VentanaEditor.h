@@ -72,6 +72,9 @@ public:
     void probar();
     bool guardar();
     bool guardarComo();
+    // The list as a web page, or as Moodle's matching questions.
+    void exportarPaginaWeb();
+    void exportarParaMoodle();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -88,6 +91,7 @@ private:
     QList<int> filasElegidas() const;
     bool escribirEn(const QString &ruta, FormatoDeArchivo formato);
     bool sePuede(const QString &para);
+    void exportarComo(bool moodle);
     void mensaje(const QString &texto);
     void cambio();
 
@@ -95,6 +99,7 @@ private:
     QUndoStack pila_;
     ModeloDePares modelo_;
     QString ruta_;
+    QString carpetaDeExportacion_; // where the web page or Moodle chooser was left
     FormatoDeArchivo formato_ = FormatoDeArchivo::Kvtml;
     QList<int> prueba_;
     std::unique_ptr<Recuperacion> copia_;

@@ -17,6 +17,7 @@
 #include "ui/frame/CierreConTeclado.h"
 #include "ui/frame/Escritorio.h"
 #include "ui/frame/Fondos.h"
+#include "ui/frame/Exportaciones.h"
 #include "ui/frame/Hojas.h"
 #include "ui/frame/MenuDeListas.h"
 #include "ui/frame/VentanaAcerca.h"
@@ -65,6 +66,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     selectores_ = std::make_unique<Selectores>(area_, escritorio_->juego());
     archivos_ = std::make_unique<Archivos>(area_, escritorio_->juego(), mensajero, *dialogos);
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
+    exportaciones_ = std::make_unique<Exportaciones>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, *dialogos, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     crearMenus();
@@ -171,6 +173,10 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
     QAction *exportar = accion(cuestionarios, "mnuCuestionariosExportar_cuestionario",
                                QStringLiteral("E&xportar cuestionario..."));
     connect(exportar, &QAction::triggered, this, [this] { archivos_->exportarActivo(); });
+    QAction *web = accion(cuestionarios, "mnuCuestionariosExportar_pagina_web", QStringLiteral("Exportar página &web..."));
+    connect(web, &QAction::triggered, this, [this] { exportaciones_->paginaWeb(); });
+    QAction *moodle = accion(cuestionarios, "mnuCuestionariosExportar_para_Moodle", QStringLiteral("Exportar para Mood&le..."));
+    connect(moodle, &QAction::triggered, this, [this] { exportaciones_->paraMoodle(); });
     QAction *imprimir = accion(cuestionarios, "mnuCuestionariosImprimir_hoja", QStringLiteral("Im&primir hoja..."));
     imprimir->setShortcut(QKeySequence::Print);
     connect(imprimir, &QAction::triggered, this, [this] { hojas_->imprimirActiva(); });
@@ -179,7 +185,7 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
     connect(pdf, &QAction::triggered, this, [this] { hojas_->exportarActivaAPdf(); });
     // They act on the quiz in front: enabled while there is one. A window coming to the
     // front or closing, and a quiz opened or reset, may change which.
-    comandosDeCuestionario_ = {exportar, imprimir, pdf};
+    comandosDeCuestionario_ = {exportar, imprimir, pdf, web, moodle};
     connect(area_, &QMdiArea::subWindowActivated, this, &MarcoPrincipal::actualizarComandosDeCuestionario);
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, &MarcoPrincipal::actualizarComandosDeCuestionario);
     actualizarComandosDeCuestionario();

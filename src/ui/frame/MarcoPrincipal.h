@@ -21,6 +21,7 @@ class Archivos;
 class Dialogos;
 class Editores;
 class Hojas;
+class Exportaciones;
 class Escritorio;
 class Fondos;
 class Mensajero;
@@ -51,6 +52,7 @@ public:
     Selectores &selectores() const { return *selectores_; }
     Archivos &archivos() const { return *archivos_; }
     Hojas &hojas() const { return *hojas_; }
+    Exportaciones &exportaciones() const { return *exportaciones_; }
     Editores &editores() const { return *editores_; }
     VentanaAcerca *ventanaAcerca() const;
     Registro &registro() const { return *registro_; }
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<Selectores> selectores_;
     std::unique_ptr<Archivos> archivos_;
     std::unique_ptr<Hojas> hojas_;
+    std::unique_ptr<Exportaciones> exportaciones_; // the web page and Moodle's files
     std::unique_ptr<Registro> registro_; // goes before the game it records
     std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;

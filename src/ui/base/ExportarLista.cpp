@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/base/ExportarLista.h"
+
+#include "core/content/Catalogo.h"
+#include "core/files/EscritorMoodle.h"
+#include "core/files/Guardar.h"
+#include "core/files/NombreDeArchivo.h"
+#include "ui/base/Dialogos.h"
+#include "ui/base/Mensajero.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavirindo {
+
+TableroDePagina tableroDePagina(const DatosDeTablero &datos, const IdentidadDeCuestionario &identidad)
+{
+    TableroDePagina t;
+    t.tablero.titulo = datos.titulo;
+    t.tablero.terminos = datos.terminos;
+    t.tablero.definiciones = datos.definiciones;
+    for (const Clave &c : datos.claves) {
+        QList<int> filas = c.filasAceptadas(int(datos.terminos.size()));
+        for (int &fila : filas)
+            --fila; // the page counts rows from 0
+        t.tablero.acepta << filas;
+    }
+    t.categoria = identidad.categoria;
+    t.numero = identidad.numero;
+    t.huella = identidad.huella;
+    return t;
+}
+
+ListaParaExportar listaParaExportar(const ListaDePares &lista)
+{
+    ListaParaExportar l {lista.titulo, {}};
+    for (const TableroDeArchivo &t : tablerosDe(lista)) {
+        const DatosDeTablero datos = datosDe(t);
+        // Any number past the catalogue names a teacher's board: its fingerprint, as the
+        // game gives it when the list is opened or tried.
+        l.tableros << tableroDePagina(datos, identidadDe(catalogo::total + 1, datos));
+    }
+    return l;
+}
+
+namespace {
+
+std::optional<DondeGuardar> preguntarDonde(Dialogos &dialogos, QWidget *padre, const QString &orden,
+                                           const QStringList &filtros, const QStringList &extensiones,
+                                           const QString &titulo, QString &carpeta)
+{
+    const QString sugerido = QDir(carpeta).filePath(nombreDeArchivoPara(titulo) + u'.' + extensiones.constFirst());
+    std::optional<DondeGuardar> donde
+            = elegirDondeGuardar(dialogos, padre, tituloConNombre(orden, titulo), filtros, extensiones, sugerido);
+    if (donde)
+        carpeta = donde->carpeta;
+    return donde;
+}
+
+Escritura hecha(bool bien) { return bien ? Escritura::Hecha : Escritura::Fallida; }
+
+int contarPares(const ListaParaExportar &lista)
+{
+    int n = 0;
+    for (const TableroDePagina &t : lista.tableros)
+        n += int(t.tablero.terminos.size());
+    return n;
+}
+
+} // namespace
+
+void exportarPaginaWeb(Dialogos &dialogos, Mensajero &mensajero, QWidget *padre, const ListaParaExportar &lista,
+                       QString &carpeta)
+{
+    const std::optional<DondeGuardar> donde = preguntarDonde(dialogos, padre, kTituloPaginaWeb, kFiltrosPaginaWeb,
+                                                             kExtensionesPaginaWeb, lista.titulo, carpeta);
+    if (!donde)
+        return;
+    if (const std::optional<QString> error = escribirASalvo(donde->ruta, [&lista](QIODevice &d) {
+            return hecha(escribirPaginaWeb(d, lista.titulo, lista.tableros));
+        })) {
+        mensajero.mostrar(padre, *error);
+        return;
+    }
+    const qsizetype tableros = lista.tableros.size();
+    mensajero.mostrar(padre, QStringLiteral("Se exportó la página web «%1»: %2 pares en %3. Se abre con cualquier "
+                                            "navegador, sin conexión, y no envía nada.")
+                                     .arg(QFileInfo(donde->ruta).fileName())
+                                     .arg(contarPares(lista))
+                                     .arg(tableros == 1 ? QStringLiteral("un tablero")
+                                                        : QStringLiteral("%1 tableros").arg(tableros)));
+}
+
+void exportarParaMoodle(Dialogos &dialogos, Mensajero &mensajero, QWidget *padre, const ListaParaExportar &lista,
+                        QString &carpeta)
+{
+    QList<TableroDeArchivo> tableros;
+    for (const TableroDePagina &t : lista.tableros)
+        tableros << t.tablero;
+    const Emparejamiento e = emparejamientoDe(tableros);
+    if (e.preguntas.isEmpty()) {
+        mensajero.mostrarLista(padre,
+                               QStringLiteral("«%1» no se puede exportar para Moodle: ninguno de sus tableros da una "
+                                              "pregunta de emparejamiento que Moodle acepte.")
+                                       .arg(lista.titulo),
+                               e.avisos);
+        return;
+    }
+    const std::optional<DondeGuardar> donde = preguntarDonde(dialogos, padre, kTituloMoodle, kFiltrosMoodle,
+                                                             kExtensionesMoodle, lista.titulo, carpeta);
+    if (!donde)
+        return;
+    const bool gift = donde->tipo == 1;
+    if (const std::optional<QString> error = escribirASalvo(donde->ruta, [&](QIODevice &d) {
+            return hecha(gift ? escribirGift(d, lista.titulo, e.preguntas)
+                              : escribirMoodleXml(d, lista.titulo, e.preguntas));
+        })) {
+        mensajero.mostrar(padre, *error);
+        return;
+    }
+    const qsizetype n = e.preguntas.size();
+    const QString texto
+            = QStringLiteral("Se exportó «%1» para Moodle: %2 de emparejamiento, en la categoría «%3». En Moodle: "
+                             "Banco de preguntas → Importar, formato %4.")
+                      .arg(QFileInfo(donde->ruta).fileName(),
+                           n == 1 ? QStringLiteral("una pregunta") : QStringLiteral("%1 preguntas").arg(n),
+                           lista.titulo, gift ? QStringLiteral("GIFT") : QStringLiteral("Moodle XML"));
+    const QStringList avisos = e.avisos + (gift ? avisosDeGift(e.preguntas) : QStringList {});
+    if (avisos.isEmpty())
+        mensajero.mostrar(padre, texto);
+    else
+        mensajero.mostrarLista(padre, texto + QStringLiteral(" Quedó fuera o cambió:"), avisos);
+}
+
+} // namespace tavirindo
