@@ -54,6 +54,10 @@ void TstEstilo::iconosDeFusionCompartidos()
     QFETCH(int, icono);
     QFETCH(bool, rtl);
     const auto sp = QStyle::StandardPixmap(icono);
+    // The icons come from Qt's private resources; where an update of Qt moves one, the style
+    // falls back on Qt's own icon, unshared, and this says which path to mend.
+    for (const QString &archivo : archivosDeQt(sp, rtl))
+        QVERIFY2(QFile::exists(archivo), qPrintable(archivo + u" is no longer among Qt's resources"_s));
     EstiloDeVentanas estilo;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyleOption opcion;

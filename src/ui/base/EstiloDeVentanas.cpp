@@ -14,25 +14,18 @@ namespace tavirindo {
 
 EstiloDeVentanas::EstiloDeVentanas() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
 
-namespace {
-
-// The icons Fusion takes from PNGs of Qt's own (besides a picture it draws, for the
-// system menu's), as Fusion puts them together. Read here as PNG (imagenPng), so that no
-// image-format plugin is loaded for them: every child window asks for the system menu's
-// and the maximise icons, the frame's toolbar for its extension arrow. Null for the
-// others, or where Qt lacks one of the files: Qt's own icon then stands.
-QIcon iconoDePng(const QStyle &estilo, QStyle::StandardPixmap icono, const QStyleOption *opcion, bool rtl)
+// Qt's own PNGs that Fusion puts the icon together from (besides a picture it draws, for
+// the system menu's), in Qt's private resource paths. Empty for the other icons.
+QStringList archivosDeQt(QStyle::StandardPixmap icono, bool rtl)
 {
     static const QString carpeta = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
     QStringList archivos;
-    QIcon resultado;
     auto serie = [&](const QString &nombre, std::initializer_list<int> lados) {
         for (int lado : lados)
             archivos << carpeta + nombre + QString::number(lado) + u".png";
     };
     switch (icono) {
     case QStyle::SP_TitleBarMenuButton:
-        resultado.addPixmap(estilo.standardPixmap(icono, opcion));
         archivos << QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
         break;
     case QStyle::SP_TitleBarMaxButton:
@@ -53,9 +46,26 @@ QIcon iconoDePng(const QStyle &estilo, QStyle::StandardPixmap icono, const QStyl
         serie(QStringLiteral("toolbar-ext-v-"), {5, 10, 20});
         break;
     default:
-        return {};
+        break;
     }
-    for (const QString &archivo : std::as_const(archivos)) {
+    return archivos;
+}
+
+namespace {
+
+// Those icons read as PNG (imagenPng), so that no image-format plugin is loaded for them:
+// every child window asks for the system menu's and the maximise icons, the frame's
+// toolbar for its extension arrow. Null for the others, or where a Qt update moved one of
+// the files: Qt's own icon then stands (and tst_estilo says the paths need mending).
+QIcon iconoDePng(const QStyle &estilo, QStyle::StandardPixmap icono, const QStyleOption *opcion, bool rtl)
+{
+    const QStringList archivos = archivosDeQt(icono, rtl);
+    if (archivos.isEmpty())
+        return {};
+    QIcon resultado;
+    if (icono == QStyle::SP_TitleBarMenuButton)
+        resultado.addPixmap(estilo.standardPixmap(icono, opcion));
+    for (const QString &archivo : archivos) {
         if (!QFile::exists(archivo))
             return {};
         resultado.addPixmap(imagenPng(archivo));

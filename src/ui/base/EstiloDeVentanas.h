@@ -26,6 +26,9 @@ private:
     mutable QHash<int, QIcon> iconos_; // by icon and direction
 };
 
+// The files in Qt's private resources that the shared icons are read from.
+QStringList archivosDeQt(QStyle::StandardPixmap icono, bool rtl);
+
 // Makes EstiloDeVentanas the application's style.
 void instalarEstilo();
 
