@@ -137,6 +137,17 @@ const QStringList &idiomas()
 
 } // namespace
 
+bool sonIdiomas(const QStringList &campos)
+{
+    return campos.size() >= 2 && idiomas().contains(palabraSinAcentos(campos.at(0)))
+            && idiomas().contains(palabraSinAcentos(campos.at(1)));
+}
+
+bool esEncabezado(const QStringList &campos, const QStringList &siguiente)
+{
+    return esEncabezado(campos) && !(sonIdiomas(campos) && sonIdiomas(siguiente));
+}
+
 bool esEncabezado(const QStringList &campos)
 {
     if (campos.size() < 2)

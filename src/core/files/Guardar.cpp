@@ -5,6 +5,7 @@
 
 #include "core/files/EscritorCsv.h"
 #include "core/files/EscritorKvtml.h"
+#include "core/files/EscritorTexto.h"
 #include "core/files/Mensajes.h"
 
 #include <QBuffer>
@@ -120,8 +121,12 @@ void descartar(QSaveFile &archivo)
 
 FormatoDeArchivo formatoPorExtension(const QString &ruta)
 {
-    return QFileInfo(ruta).suffix().compare(u"kvtml", Qt::CaseInsensitive) == 0 ? FormatoDeArchivo::Kvtml
-                                                                                : FormatoDeArchivo::Csv;
+    const QString sufijo = QFileInfo(ruta).suffix();
+    if (sufijo.compare(u"kvtml", Qt::CaseInsensitive) == 0)
+        return FormatoDeArchivo::Kvtml;
+    if (sufijo.compare(u"txt", Qt::CaseInsensitive) == 0 || sufijo.compare(u"tsv", Qt::CaseInsensitive) == 0)
+        return FormatoDeArchivo::Texto;
+    return FormatoDeArchivo::Csv;
 }
 
 NombreElegido nombreConExtension(const QString &ruta, const QStringList &extensiones, int tipoElegido)
@@ -148,8 +153,18 @@ std::optional<QString> destinoDeEnlace(const QString &ruta)
 std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, const ListaDePares &lista)
 {
     return escribirASalvo(ruta, [&](QIODevice &destino) {
-        const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(destino, lista.titulo, lista.pares)
-                                                                : escribirCsv(destino, lista.pares);
+        bool escrito = false;
+        switch (formato) {
+        case FormatoDeArchivo::Kvtml:
+            escrito = escribirKvtml(destino, lista);
+            break;
+        case FormatoDeArchivo::Csv:
+            escrito = escribirCsv(destino, lista.pares, lista.idiomas);
+            break;
+        case FormatoDeArchivo::Texto:
+            escrito = escribirTexto(destino, lista.pares);
+            break;
+        }
         return escrito ? Escritura::Hecha : Escritura::Fallida;
     });
 }
