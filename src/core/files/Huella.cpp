@@ -43,8 +43,8 @@ bool cambioDesde(const Huella &antes, const QString &ruta)
         return false;
     if (!antes.existe)
         return true;
-    if (info.size() == antes.tamano && info.lastModified().toUTC() == antes.modificado)
-        return false;
+    if (info.size() != antes.tamano)
+        return true;
     const QByteArray ahora = resumenDe(ruta);
     return ahora.isEmpty() || ahora != antes.resumen;
 }

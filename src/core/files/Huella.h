@@ -3,9 +3,9 @@
 
 #pragma once
 // What a file was when a list was read from it or saved to it, to notice that someone
-// else (a colleague on a shared folder) changed it since: its size, its time and a hash
-// of its content. The time alone says too much (a copy or a backup touches it), so a
-// file whose size or time differ is compared by its content.
+// else (a colleague on a shared folder) changed it since: its size and a hash of its
+// content. Its time is kept to be shown, not trusted: a copy or a backup touches it
+// without a change, and two writes within one tick of the clock leave it as it was.
 
 #include <QByteArray>
 #include <QDateTime>
