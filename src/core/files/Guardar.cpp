@@ -28,6 +28,8 @@ constexpr qint64 kBloque = 64 * 1024;
 
 const QString kSinEspacio = QStringLiteral("no queda espacio en el disco");
 
+constexpr qsizetype kBytesDeNombreEnDisco = 255;
+
 QString nativa(const QString &ruta) { return QDir::toNativeSeparators(ruta); }
 
 #ifdef Q_OS_UNIX
@@ -60,6 +62,11 @@ std::optional<QString> motivoDelLugar(const QString &ruta, qint64 bytes)
     const QFileInfo info(ruta);
     const QString carpeta = info.absolutePath();
     const QFileInfo dentro(carpeta);
+    // File systems count a name in bytes; the safe write's temporary file adds seven.
+    if (const qsizetype largo = QFile::encodeName(info.fileName()).size(); largo > kBytesDeNombreEnDisco - 7)
+        return QStringLiteral("el nombre es demasiado largo: ocupa %1 bytes, y el disco admite %2")
+                .arg(largo)
+                .arg(kBytesDeNombreEnDisco - 7);
     if (info.isDir())
         return QStringLiteral("ya existe una carpeta con ese nombre");
     if (dentro.exists() && !dentro.isDir())
