@@ -223,6 +223,8 @@ void TstLoQueSeOmite::cadaOmision()
     QCOMPARE(omisiones(otraVez.omitido), QString());
     QCOMPARE(otraVez.leccion, lista.leccion);
     // Columns named by the file keep their names (a CSV gets a header of its own).
+    if (!lista.idiomas.isEmpty())
+        QCOMPARE(otraVez.idiomas.size(), 2);
     for (int i = 0; i < lista.idiomas.size(); ++i)
         QCOMPARE(otraVez.idiomas.at(i).nombre, lista.idiomas.at(i).nombre);
 }
@@ -318,6 +320,7 @@ void TstLoQueSeOmite::leccionDeKWordQuiz()
     QCOMPARE(otraVez.leccion, QStringLiteral("Default Lesson"));
     QCOMPARE(textos(otraVez.pares), (QStringList {"perro = dog", "gato = cat", "pez = fish", "pájaro = bird"}));
     QCOMPARE(omisiones(otraVez.omitido), QString());
+    QCOMPARE(otraVez.idiomas.size(), 2);
     QCOMPARE(otraVez.idiomas.at(1).nombre, QStringLiteral("Inglés"));
     // The lesson names every entry, the new one too.
     const QByteArray escrito = leer(ruta);
