@@ -248,7 +248,9 @@ void TstLoQueSeOmite::kvtmlConservaSusColumnas_data()
     QTest::newRow("KVTML 1") << QByteArray("<kvtml><e><o>perro</o><t>dog</t></e><e><o>gato</o><t>cat</t></e></kvtml>")
                              << "l.kvtml" << QStringList {"Término/es", "Definición/es"};
     QTest::newRow("CSV with a header") << QByteArray("Español;Inglés\nperro;dog\ngato;cat\n") << "l.csv"
-                                       << QStringList {"Español/es", "Inglés/es"};
+                                       << QStringList {"Español/es", "Inglés/en"};
+    QTest::newRow("CSV with a header of words") << QByteArray("Pregunta;Respuesta\nperro;dog\ngato;cat\n") << "l.csv"
+                                                << QStringList {"Pregunta/es", "Respuesta/es"};
     QTest::newRow("CSV without") << QByteArray("perro;dog\ngato;cat\n") << "l.csv"
                                  << QStringList {"Término/es", "Definición/es"};
 }
@@ -303,9 +305,17 @@ void TstLoQueSeOmite::kvtmlConservaSusColumnas()
 // and keeps its lesson.
 void TstLoQueSeOmite::leccionDeKWordQuiz()
 {
-    const QByteArray origen = kvtml(kDosEntradas + entrada(2, "pez", "fish"),
-                                    "<lessons><container><name>Default Lesson</name><inpractice>true</inpractice>"
-                                    "<entry id=\"0\"/><entry id=\"1\"/><entry id=\"2\"/></container></lessons>");
+    // As it saves one: a document type, the date, the empty row it keeps at the end, and
+    // that row in the lesson too.
+    QByteArray origen = kvtml(kDosEntradas + entrada(2, "pez", "fish")
+                                      + "<entry id=\"3\"><translation id=\"0\"/><translation id=\"1\"/></entry>",
+                              "<lessons><container><name>Default Lesson</name><inpractice>true</inpractice>"
+                              "<entry id=\"0\"/><entry id=\"1\"/><entry id=\"2\"/><entry id=\"3\"/>"
+                              "</container></lessons>");
+    origen.replace("<kvtml version=\"2.0\">\n", "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+                                                 "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n"
+                                                 "<information><generator>kwordquiz</generator><title>Animales</title>"
+                                                 "<date>2026-12-14</date></information>\n");
     QTemporaryDir tmp;
     const QString ruta = tmp.filePath(QStringLiteral("kwq.kvtml"));
     QVERIFY(escribir(ruta, origen));

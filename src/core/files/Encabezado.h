@@ -22,6 +22,10 @@ namespace tavirindo {
 bool esEncabezado(const QStringList &campos);
 bool esEncabezado(const QStringList &campos, const QStringList &siguiente);
 
+// The locale of a language named in Spanish or in English ("Inglés" -> "en"), for the
+// columns of a list whose header names them; empty for any other word.
+QString localeDeIdioma(const QString &nombre);
+
 // Whether both fields name a language, in Spanish or in English.
 bool sonIdiomas(const QStringList &campos);
 

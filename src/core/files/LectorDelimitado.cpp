@@ -24,7 +24,10 @@ ResultadoDeLectura leerDelimitado(QStringView texto, const QString &nombre)
     std::optional<Registro> siguiente = r ? lector.siguiente() : std::nullopt;
     if (r && esEncabezado(r->campos, siguiente ? siguiente->campos : QStringList {})) {
         columnas = r->numeroDeCampos;
-        lista.idiomas = {Idioma {normalizarTexto(r->campos.at(0)), {}}, Idioma {normalizarTexto(r->campos.at(1)), {}}};
+        for (int i = 0; i < 2; ++i) {
+            const QString nombre = normalizarTexto(r->campos.at(i));
+            lista.idiomas << Idioma {nombre, localeDeIdioma(nombre)};
+        }
         if (r->textoTrasLaSegunda)
             ++lista.omitido[Omision::ColumnaDeMas];
         r = std::move(siguiente);
