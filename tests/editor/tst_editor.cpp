@@ -754,8 +754,8 @@ void TstEditor::guardarNoPierdeNada_data()
             << "fila"
             << "Fila 3: falta el término.";
     QTest::newRow("KVTML, comments") << "l.kvtml"
-                                     << cabeza + QByteArray(dos).replace("<text>dog</text>",
-                                                                         "<text>dog</text><comment>ojo</comment>")
+                                     << cabeza
+                    + QByteArray(dos).replace("<text>dog</text>", "<text>dog</text><comment>ojo</comment>")
                     + "</entries></kvtml>"
                                      << "preguntado"
                                      << "el comentario de 1 entrada";
@@ -768,8 +768,8 @@ void TstEditor::guardarNoPierdeNada_data()
             << "preguntado"
             << "los datos del archivo";
     QTest::newRow("KVTML, pictures") << "l.kvtml"
-                                     << cabeza + QByteArray(dos).replace("<text>dog</text>",
-                                                                         "<text>dog</text><image>dog.png</image>")
+                                     << cabeza
+                    + QByteArray(dos).replace("<text>dog</text>", "<text>dog</text><image>dog.png</image>")
                     + "</entries></kvtml>"
                                      << "preguntado"
                                      << "1 imagen";
@@ -782,9 +782,9 @@ void TstEditor::guardarNoPierdeNada_data()
     QTest::newRow("two languages") << "l.kvtml" << cabeza + dos + "</entries></kvtml>"
                                    << "conservado"
                                    << "<name>Inglés</name>";
-    QTest::newRow("CSV with its column names") << "l.csv" << QByteArray("Español;Inglés\nperro;dog\ngato;cat\n")
-                                               << "conservado"
-                                               << "\"Español\";\"Inglés\"";
+    QTest::newRow("CSV with its column names")
+            << "l.csv" << QByteArray("Español;Inglés\nperro;dog\ngato;cat\n") << "conservado"
+            << "\"Español\";\"Inglés\"";
 }
 
 void TstEditor::guardarNoPierdeNada()
@@ -909,8 +909,7 @@ void TstEditor::tituloDeUnaPlanilla()
     v->modelo().cambiarTitulo(QStringLiteral("Animales de la granja"));
     preguntas_.respuestasTituloSinLugar.push_back(Preguntas::TituloSinLugar(respuesta));
     QCOMPARE(v->guardar(), respuesta != int(Preguntas::TituloSinLugar::Cancelar));
-    QCOMPARE(preguntas_.preguntas,
-             QStringList {QStringLiteral("tituloSinLugar: animales.csv, Animales de la granja")});
+    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("tituloSinLugar: animales.csv, Animales de la granja")});
     QCOMPARE(carpeta.entryList(QDir::Files), archivos);
     QCOMPARE(v->ruta(), carpeta.filePath(ruta));
     if (respuesta == int(Preguntas::TituloSinLugar::Cancelar))

@@ -307,18 +307,17 @@ void TstListaEditable::loQueSePerderia_data()
                       "</entry></entries></kvtml>"
                                                    << "el comentario de 1 entrada";
     QTest::addRow("a description") << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information>"
-                                                  "<title>T</title><comment>Unidad 3</comment></information>")
-                    + "<identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers>" + entrada
-                    + "</kvtml>"
-                                    << "los datos del archivo (autor, descripción u otros)";
+                                                 "<title>T</title><comment>Unidad 3</comment></information>")
+                    + "<identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers>" + entrada + "</kvtml>"
+                                   << "los datos del archivo (autor, descripción u otros)";
     QTest::addRow("version 1, one translation") << QByteArray("<kvtml><e><o>a</o><t>b</t></e></kvtml>") << "";
     QTest::addRow("version 1, two translations")
             << QByteArray("<kvtml><e><o>a</o><t>b</t><t>c</t></e></kvtml>") << "los idiomas después del segundo";
     QTest::addRow("a CSV of two columns") << QByteArray("a;1\nb;2\n") << "";
     QTest::addRow("a CSV with notes") << QByteArray("a;1;nota\nb;2\n") << "una tercera columna en 1 fila";
     QTest::addRow("a CSV with an empty third column") << QByteArray("a;1;\nb;2;\n") << "";
-    QTest::addRow("a CSV with a note line") << QByteArray("Unidad 3\na;1\nb;2\n")
-                                            << "1 línea con un solo dato (una nota o un encabezado)";
+    QTest::addRow("a CSV with a note line")
+            << QByteArray("Unidad 3\na;1\nb;2\n") << "1 línea con un solo dato (una nota o un encabezado)";
     QTest::addRow("a CSV with a half-written row") << QByteArray("a;1\nParís;\nb;2\n") << "";
     QTest::addRow("a CSV of one pair") << QByteArray("a;1\n") << "";
     QTest::addRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "datos que no son una lista de texto";

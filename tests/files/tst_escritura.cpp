@@ -153,8 +153,9 @@ void TstEscritura::kvtmlDeDosColumnas()
     QVERIFY(!xml.hasError());
     QCOMPARE(identificadores, (QStringList {QStringLiteral("0=Término"), QStringLiteral("1=Definición")}));
     QCOMPARE(locales, (QStringList {QStringLiteral("es"), QStringLiteral("es")}));
-    QCOMPARE(entradas, (QList<QStringList> {{QStringLiteral("0=sol"), QStringLiteral("1=estrella")},
-                                            {QStringLiteral("0=luna"), QStringLiteral("1=satélite")}}));
+    QCOMPARE(entradas,
+             (QList<QStringList> {{QStringLiteral("0=sol"), QStringLiteral("1=estrella")},
+                                  {QStringLiteral("0=luna"), QStringLiteral("1=satélite")}}));
     QCOMPARE(comentarios, 0);
 }
 

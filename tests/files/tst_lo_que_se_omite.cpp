@@ -57,9 +57,9 @@ ListaDePares leida(const QByteArray &datos, const QString &nombre)
 
 QString omisiones(const QMap<Omision, int> &m)
 {
-    static const char *const kNombres[] = {"FilaDeUnCampo", "ColumnaDeMas", "EntradaInactiva", "Comentario",
-                                           "Descripcion",   "Lecciones",    "Notas",           "Imagenes",
-                                           "Sonidos",       "OtroIdioma",   "OtroDato"};
+    static const char *const kNombres[]
+            = {"FilaDeUnCampo", "ColumnaDeMas", "EntradaInactiva", "Comentario", "Descripcion", "Lecciones",
+               "Notas",         "Imagenes",     "Sonidos",         "OtroIdioma", "OtroDato"};
     QStringList r;
     for (auto i = m.cbegin(); i != m.cend(); ++i)
         r << QStringLiteral("%1=%2").arg(QLatin1String(kNombres[int(i.key())])).arg(i.value());
@@ -121,8 +121,7 @@ void TstLoQueSeOmite::cadaOmision_data()
                                          << "FilaDeUnCampo=2" << ninguna << true;
     QTest::newRow("CSV, third column") << QByteArray("a;1;x\nb;2\n") << "l.csv"
                                        << "ColumnaDeMas=1" << ninguna << true;
-    QTest::newRow("CSV, header kept as column names") << QByteArray("Español;Inglés\nperro;dog\ngato;cat\n")
-                                                      << "l.csv"
+    QTest::newRow("CSV, header kept as column names") << QByteArray("Español;Inglés\nperro;dog\ngato;cat\n") << "l.csv"
                                                       << "" << ninguna << false;
     QTest::newRow("KVTML, two languages") << kvtml(kDosEntradas) << "l.kvtml"
                                           << "" << ninguna << false;
@@ -136,28 +135,31 @@ void TstLoQueSeOmite::cadaOmision_data()
                                     << "Comentario=1" << ninguna << true;
     QTest::newRow("KVTML, description")
             << QByteArray(kvtml(kDosEntradas))
-                       .replace("<identifiers>", "<information><title>T</title><comment>Para 2.º año</comment>"
-                                                 "<author>Ana</author></information><identifiers>")
+                       .replace("<identifiers>",
+                                "<information><title>T</title><comment>Para 2.º año</comment>"
+                                "<author>Ana</author></information><identifiers>")
             << "l.kvtml"
             << "Descripcion=2" << ninguna << true;
-    QTest::newRow("KVTML, lessons")
-            << kvtml(kDosEntradas, "<lessons><container><name>1</name><entry id=\"0\"/></container>"
-                                   "<container><name>2</name><entry id=\"1\"/></container></lessons>")
-            << "l.kvtml"
-            << "Lecciones=1" << ninguna << true;
+    QTest::newRow("KVTML, lessons") << kvtml(kDosEntradas,
+                                             "<lessons><container><name>1</name><entry id=\"0\"/></container>"
+                                             "<container><name>2</name><entry id=\"1\"/></container></lessons>")
+                                    << "l.kvtml"
+                                    << "Lecciones=1" << ninguna << true;
     QTest::newRow("KVTML, nested lessons")
-            << kvtml(kDosEntradas, "<lessons><container><name>1</name><entry id=\"0\"/><entry id=\"1\"/>"
-                                   "<container><name>1a</name><entry id=\"1\"/></container></container></lessons>")
+            << kvtml(kDosEntradas,
+                     "<lessons><container><name>1</name><entry id=\"0\"/><entry id=\"1\"/>"
+                     "<container><name>1a</name><entry id=\"1\"/></container></container></lessons>")
             << "l.kvtml"
             << "Lecciones=1" << ninguna << true;
     QTest::newRow("KVTML, one lesson of every entry")
-            << kvtml(kDosEntradas, "<lessons><container><name>Default Lesson</name><inpractice>true</inpractice>"
-                                   "<entry id=\"0\"/><entry id=\"1\"/></container></lessons>")
+            << kvtml(kDosEntradas,
+                     "<lessons><container><name>Default Lesson</name><inpractice>true</inpractice>"
+                     "<entry id=\"0\"/><entry id=\"1\"/></container></lessons>")
             << "l.kvtml"
             << "" << ninguna << false;
-    QTest::newRow("KVTML, grades") << kvtml(entrada(0, "perro", "dog",
-                                                    "<grade><currentgrade>3</currentgrade><count>4</count></grade>")
-                                            + entrada(1, "gato", "cat"))
+    QTest::newRow("KVTML, grades") << kvtml(
+            entrada(0, "perro", "dog", "<grade><currentgrade>3</currentgrade><count>4</count></grade>")
+            + entrada(1, "gato", "cat"))
                                    << "l.kvtml"
                                    << "Notas=1" << ninguna << true;
     QTest::newRow("KVTML, pictures and sounds")
@@ -167,7 +169,8 @@ void TstLoQueSeOmite::cadaOmision_data()
             << "Imagenes=2 Sonidos=1" << ninguna << true;
     QTest::newRow("KVTML, third language")
             << QByteArray(kvtml(kDosEntradas))
-                       .replace("</identifiers>", "<identifier id=\"2\"><name>Francés</name></identifier></identifiers>")
+                       .replace("</identifiers>",
+                                "<identifier id=\"2\"><name>Francés</name></identifier></identifiers>")
             << "l.kvtml"
             << "OtroIdioma=1" << ninguna << true;
     QTest::newRow("KVTML, translation 2 only")
@@ -182,8 +185,9 @@ void TstLoQueSeOmite::cadaOmision_data()
                      + entrada(2, "pez", "fish"))
             << "l.kvtml"
             << "EntradaInactiva=1" << ninguna << true;
-    QTest::newRow("KVTML, word types") << kvtml(kDosEntradas, "<wordtypes><container><name>Sustantivo</name>"
-                                                              "</container></wordtypes>")
+    QTest::newRow("KVTML, word types") << kvtml(kDosEntradas,
+                                                "<wordtypes><container><name>Sustantivo</name>"
+                                                "</container></wordtypes>")
                                        << "l.kvtml"
                                        << "OtroDato=1" << ninguna << true;
     QTest::newRow("KVTML, empty word types") << kvtml(kDosEntradas, "<wordtypes/>") << "l.kvtml"
@@ -236,8 +240,7 @@ void TstLoQueSeOmite::kvtmlConservaSusColumnas_data()
     QTest::addColumn<QByteArray>("origen");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QStringList>("columnas"); // "name/locale" of identifiers 0 and 1
-    QTest::newRow("two-language KVTML")
-            << kvtml(kDosEntradas) << "l.kvtml" << QStringList {"Español/es", "Inglés/en"};
+    QTest::newRow("two-language KVTML") << kvtml(kDosEntradas) << "l.kvtml" << QStringList {"Español/es", "Inglés/en"};
     QTest::newRow("KVTML of one language (the old layout)")
             << QByteArray("<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>Término</name>"
                           "<locale>es</locale></identifier></identifiers><entries><entry id=\"0\">"
@@ -312,10 +315,11 @@ void TstLoQueSeOmite::leccionDeKWordQuiz()
                               "<lessons><container><name>Default Lesson</name><inpractice>true</inpractice>"
                               "<entry id=\"0\"/><entry id=\"1\"/><entry id=\"2\"/><entry id=\"3\"/>"
                               "</container></lessons>");
-    origen.replace("<kvtml version=\"2.0\">\n", "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
-                                                 "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n"
-                                                 "<information><generator>kwordquiz</generator><title>Animales</title>"
-                                                 "<date>2026-12-14</date></information>\n");
+    origen.replace("<kvtml version=\"2.0\">\n",
+                   "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+                   "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n"
+                   "<information><generator>kwordquiz</generator><title>Animales</title>"
+                   "<date>2026-12-14</date></information>\n");
     QTemporaryDir tmp;
     const QString ruta = tmp.filePath(QStringLiteral("kwq.kvtml"));
     QVERIFY(escribir(ruta, origen));
@@ -346,10 +350,12 @@ void TstLoQueSeOmite::textoConTabulaciones()
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    QVERIFY(escribirTexto(b, {{QStringLiteral("sol"), QStringLiteral("estrella\tcercana"), 0},
-                              {QStringLiteral("luna"), QStringLiteral("satélite\nnatural"), 0},
-                              {QStringLiteral("coma, y; punto"), QStringLiteral("\"citado\""), 0}}));
-    QCOMPARE(b.data(), QByteArray("sol\testrella cercana\nluna\tsatélite natural\ncoma, y; punto\t\"\"\"citado\"\"\"\n"));
+    QVERIFY(escribirTexto(b,
+                          {{QStringLiteral("sol"), QStringLiteral("estrella\tcercana"), 0},
+                           {QStringLiteral("luna"), QStringLiteral("satélite\nnatural"), 0},
+                           {QStringLiteral("coma, y; punto"), QStringLiteral("\"citado\""), 0}}));
+    QCOMPARE(b.data(),
+             QByteArray("sol\testrella cercana\nluna\tsatélite natural\ncoma, y; punto\t\"\"\"citado\"\"\"\n"));
     QCOMPARE(textos(leida(b.data(), QStringLiteral("l.txt")).pares),
              (QStringList {"sol = estrella cercana", "luna = satélite natural", "coma, y; punto = \"citado\""}));
 
@@ -371,19 +377,19 @@ void TstLoQueSeOmite::nombresDeIdiomas_data()
 {
     QTest::addColumn<QByteArray>("datos");
     QTest::addColumn<QStringList>("pares");
-    QTest::newRow("a list of language names") << QByteArray("Inglés;English\nFrancés;French\nAlemán;German\n")
-                                              << QStringList {"Inglés = English", "Francés = French",
-                                                              "Alemán = German"};
-    QTest::newRow("language names over words") << QByteArray("Inglés;Español\ndog;perro\ncat;gato\n")
-                                               << QStringList {"dog = perro", "cat = gato"};
+    QTest::newRow("a list of language names")
+            << QByteArray("Inglés;English\nFrancés;French\nAlemán;German\n")
+            << QStringList {"Inglés = English", "Francés = French", "Alemán = German"};
+    QTest::newRow("language names over words")
+            << QByteArray("Inglés;Español\ndog;perro\ncat;gato\n") << QStringList {"dog = perro", "cat = gato"};
     QTest::newRow("header words over language names")
             << QByteArray("Término;Definición\nInglés;English\nFrancés;French\n")
             << QStringList {"Inglés = English", "Francés = French"};
     QTest::newRow("language names, blank line, language names")
             << QByteArray("English;Spanish\n\nGerman;Alemán\nFrench;Francés\n")
             << QStringList {"English = Spanish", "German = Alemán", "French = Francés"};
-    QTest::newRow("a header of language names over one pair") << QByteArray("English;Español\nhouse;casa\n")
-                                                               << QStringList {"house = casa"};
+    QTest::newRow("a header of language names over one pair")
+            << QByteArray("English;Español\nhouse;casa\n") << QStringList {"house = casa"};
 }
 
 void TstLoQueSeOmite::nombresDeIdiomas()
@@ -402,8 +408,8 @@ void TstLoQueSeOmite::nombreCortadoEnBytes_data()
     QTest::newRow("Latin, 150 letters") << QString(150, u'a') << 100;
     QTest::newRow("Chinese, 85 characters") << QString(85, QChar(0x4E2D)) << kBytesDeNombre / 3;
     QTest::newRow("Cyrillic, 140 letters") << QString(140, QChar(0x0416)) << 100;
-    QTest::newRow("Cyrillic and Chinese") << QString(60, QChar(0x0416)) + QString(60, QChar(0x4E2D))
-                                          << 60 + (kBytesDeNombre - 120) / 3;
+    QTest::newRow("Cyrillic and Chinese")
+            << QString(60, QChar(0x0416)) + QString(60, QChar(0x4E2D)) << 60 + (kBytesDeNombre - 120) / 3;
     QTest::newRow("Gothic, beyond the BMP")
             << QString::fromUcs4(std::u32string(90, U'\U00010330').data(), 90) << kBytesDeNombre / 4;
     QTest::newRow("accents as combining marks")

@@ -22,7 +22,7 @@ public:
     std::deque<TituloSinLugar> respuestasTituloSinLugar;
     std::deque<bool> respuestasCambiarTitulo; // nothing queued keeps the title
     QStringList preguntas; // "alCerrar: <title>", "nombreOcupado: <name>", "cambiadoEnDisco: <name>",
-                           // "tituloSinLugar: <name>, <title>", "cambiarTitulo: <title> -> <new>"
+            // "tituloSinLugar: <name>, <title>", "cambiarTitulo: <title> -> <new>"
 
     AlCerrar alCerrar(QWidget *, const QString &titulo) override
     {

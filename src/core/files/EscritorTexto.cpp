@@ -33,8 +33,9 @@ bool escribirTexto(QIODevice &destino, const QList<Par> &pares)
     QByteArray bytes;
     // No header, as the flash-card programs expect; but a first pair that reads like one
     // ("Inglés", "Español") would be taken for it: then a header keeps it a pair.
-    if (pares.size() > 1 && esEncabezado({normalizarTexto(pares.at(0).termino), normalizarTexto(pares.at(0).definicion)},
-                                         {normalizarTexto(pares.at(1).termino), normalizarTexto(pares.at(1).definicion)}))
+    if (pares.size() > 1
+        && esEncabezado({normalizarTexto(pares.at(0).termino), normalizarTexto(pares.at(0).definicion)},
+                        {normalizarTexto(pares.at(1).termino), normalizarTexto(pares.at(1).definicion)}))
         bytes += QStringLiteral("Término\tDefinición\n").toUtf8();
     for (const Par &par : pares)
         bytes += campo(par.termino) + '\t' + campo(par.definicion) + '\n';

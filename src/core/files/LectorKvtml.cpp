@@ -286,7 +286,8 @@ private:
                 ++omitido_[Omision::OtroIdioma];
             if (dosIdiomas && !(e.comentario.isEmpty() && e.comentarioTraducido.isEmpty()))
                 ++omitido_[Omision::Comentario];
-            const Par par {e.termino, definicion(e), e.lineaTermino, dosIdiomas ? e.lineaTraduccion : e.lineaComentario};
+            const Par par {e.termino, definicion(e), e.lineaTermino,
+                           dosIdiomas ? e.lineaTraduccion : e.lineaComentario};
             if (e.inactiva && !todasInactivas) {
                 if (!vacia)
                     ++omitido_[Omision::EntradaInactiva];
@@ -299,8 +300,8 @@ private:
         }
         // One lesson that holds every entry (what the vocabulary programs save for a
         // plain list) is kept; any other division into lessons is not.
-        if (lecciones.size() == 1 && !leccionesAnidadas && lecciones.constFirst().entradas == QSet(ids.cbegin(), ids.cend())
-            && !lecciones.constFirst().otrosDatos)
+        if (lecciones.size() == 1 && !leccionesAnidadas
+            && lecciones.constFirst().entradas == QSet(ids.cbegin(), ids.cend()) && !lecciones.constFirst().otrosDatos)
             lista.leccion = lecciones.constFirst().nombre.isEmpty() ? QStringLiteral("Lección")
                                                                     : lecciones.constFirst().nombre;
         else if (!lecciones.isEmpty())

@@ -59,18 +59,17 @@ Preguntas::NombreOcupado PreguntasModales::nombreOcupado(QWidget *padre, const Q
 // Nothing is written by Enter: replacing loses the other person's changes.
 Preguntas::CambiadoEnDisco PreguntasModales::cambiadoEnDisco(QWidget *padre, const QString &nombre)
 {
-    const int i = preguntar(padre,
-                            QStringLiteral("«%1» cambió en el disco desde que se abrió aquí: otra persona u otro "
-                                           "programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
-                                    .arg(nombre),
-                            {QStringLiteral("&Reemplazar"), QStringLiteral("Guardar con &otro nombre..."),
-                             QStringLiteral("&Cancelar")},
-                            2);
+    const int i = preguntar(
+            padre,
+            QStringLiteral("«%1» cambió en el disco desde que se abrió aquí: otra persona u otro "
+                           "programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
+                    .arg(nombre),
+            {QStringLiteral("&Reemplazar"), QStringLiteral("Guardar con &otro nombre..."), QStringLiteral("&Cancelar")},
+            2);
     return std::array {CambiadoEnDisco::Reemplazar, CambiadoEnDisco::OtroNombre, CambiadoEnDisco::Cancelar}[size_t(i)];
 }
 
-Preguntas::TituloSinLugar PreguntasModales::tituloSinLugar(QWidget *padre, const QString &nombre,
-                                                           const QString &titulo)
+Preguntas::TituloSinLugar PreguntasModales::tituloSinLugar(QWidget *padre, const QString &nombre, const QString &titulo)
 {
     const int i = preguntar(
             padre,

@@ -545,8 +545,9 @@ bool VentanaEditor::guardarSobreSuArchivo()
         return true;
     }
     case Preguntas::TituloSinLugar::GuardarKvtml:
-        return guardarEnLaCarpeta(archivo.dir().filePath(archivo.completeBaseName() + extensionDe(FormatoDeArchivo::Kvtml)),
-                                  FormatoDeArchivo::Kvtml);
+        return guardarEnLaCarpeta(
+                archivo.dir().filePath(archivo.completeBaseName() + extensionDe(FormatoDeArchivo::Kvtml)),
+                FormatoDeArchivo::Kvtml);
     case Preguntas::TituloSinLugar::Cancelar:
         break;
     }
