@@ -94,6 +94,17 @@ private Q_SLOTS:
     void cerrarConCambios();
     void salirConCambiosPregunta();
     void copiaOfrecidaTrasUnaCaida();
+    void guardarNoPierdeNada_data();
+    void guardarNoPierdeNada();
+    void guardarSobreUnCambioAjeno_data();
+    void guardarSobreUnCambioAjeno();
+    void tituloDeUnaPlanilla_data();
+    void tituloDeUnaPlanilla();
+    void guardarComoCambiaElTitulo_data();
+    void guardarComoCambiaElTitulo();
+    void noSePudoGuardarDicePorQue_data();
+    void noSePudoGuardarDicePorQue();
+    void pegadoEnormeSeRechaza();
 
 private:
     Juego &juego() { return marco_->escritorio().juego(); }
@@ -708,6 +719,275 @@ void TstEditor::copiaOfrecidaTrasUnaCaida()
     preguntas_.respuestasAlCerrar.push_back(Preguntas::AlCerrar::Descartar);
     QVERIFY(v->close());
     QVERIFY(copiasDeRecuperacion().isEmpty());
+}
+
+// A teacher's file opened in the editor and saved with a change: what the editor cannot
+// hold is never lost. A half-written row is a row to finish (saving waits for it);
+// anything else stops the save, says what would go, and asks for another name in the
+// teacher's folder; what the editor keeps (a lesson of every entry, the columns' names)
+// is saved.
+void TstEditor::guardarNoPierdeNada_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QByteArray>("datos");
+    QTest::addColumn<QString>("resultado"); // "fila", "preguntado" or "conservado"
+    QTest::addColumn<QString>("palabras"); // in the check of the row, the message, or the saved file
+    const QByteArray cabeza = "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
+                              "<name>Español</name><locale>es</locale></identifier><identifier id=\"1\">"
+                              "<name>Inglés</name><locale>en</locale></identifier></identifiers><entries>";
+    const QByteArray dos = "<entry id=\"0\"><translation id=\"0\"><text>perro</text></translation>"
+                           "<translation id=\"1\"><text>dog</text></translation></entry>"
+                           "<entry id=\"1\"><translation id=\"0\"><text>gato</text></translation>"
+                           "<translation id=\"1\"><text>cat</text></translation></entry>";
+    QTest::newRow("CSV, half-written row") << "l.csv" << QByteArray("perro;dog\nParís;\ngato;cat\n") << "fila"
+                                           << "Fila 2: falta la definición.";
+    QTest::newRow("CSV, a lone half-written row") << "l.csv" << QByteArray("perro;dog\n;Roma\n") << "fila"
+                                                  << "Fila 2: falta el término.";
+    QTest::newRow("CSV, note line") << "l.csv" << QByteArray("Unidad 3\nperro;dog\ngato;cat\n") << "preguntado"
+                                    << "1 línea con un solo dato";
+    QTest::newRow("CSV, third column") << "l.csv" << QByteArray("perro;dog;sustantivo\ngato;cat\n") << "preguntado"
+                                       << "una tercera columna";
+    QTest::newRow("KVTML, incomplete entry")
+            << "l.kvtml"
+            << cabeza + dos + "<entry id=\"2\"><translation id=\"1\"><text>mouse</text></translation></entry>"
+                    + "</entries></kvtml>"
+            << "fila"
+            << "Fila 3: falta el término.";
+    QTest::newRow("KVTML, comments") << "l.kvtml"
+                                     << cabeza
+                    + QByteArray(dos).replace("<text>dog</text>", "<text>dog</text><comment>ojo</comment>")
+                    + "</entries></kvtml>"
+                                     << "preguntado"
+                                     << "el comentario de 1 entrada";
+    QTest::newRow("KVTML, description")
+            << "l.kvtml"
+            << QByteArray(cabeza).replace("<identifiers>",
+                                          "<information><title>Animales</title><comment>Para segundo año</comment>"
+                                          "</information><identifiers>")
+                    + dos + "</entries></kvtml>"
+            << "preguntado"
+            << "los datos del archivo";
+    QTest::newRow("KVTML, pictures") << "l.kvtml"
+                                     << cabeza
+                    + QByteArray(dos).replace("<text>dog</text>", "<text>dog</text><image>dog.png</image>")
+                    + "</entries></kvtml>"
+                                     << "preguntado"
+                                     << "1 imagen";
+    QTest::newRow("KWordQuiz's one lesson") << "l.kvtml"
+                                            << cabeza + dos
+                    + "</entries><lessons><container><name>Default Lesson</name><entry id=\"0\"/><entry id=\"1\"/>"
+                      "</container></lessons></kvtml>"
+                                            << "conservado"
+                                            << "<name>Default Lesson</name>";
+    QTest::newRow("two languages") << "l.kvtml" << cabeza + dos + "</entries></kvtml>"
+                                   << "conservado"
+                                   << "<name>Inglés</name>";
+    QTest::newRow("CSV with its column names")
+            << "l.csv" << QByteArray("Español;Inglés\nperro;dog\ngato;cat\n") << "conservado"
+            << "\"Español\";\"Inglés\"";
+}
+
+void TstEditor::guardarNoPierdeNada()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QByteArray, datos);
+    QFETCH(QString, resultado);
+    QFETCH(QString, palabras);
+    const QString ruta = tmp_->filePath(nombre);
+    QVERIFY(escribir(ruta, datos));
+    VentanaEditor *v = editores().editar(0, ruta);
+    QVERIFY(v);
+    QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("hound")));
+    dialogos_.destinos.push_back(std::nullopt);
+    const bool guardado = v->guardar();
+    if (resultado == u"fila") {
+        // Shown as a row with what it lacks; the save waits until it is finished.
+        QVERIFY(!guardado);
+        QVERIFY2(v->modelo().comprobacion().problemaDeFila.contains(palabras),
+                 qPrintable(v->modelo().comprobacion().problemas.join(u'|')));
+        QCOMPARE(leer(ruta), datos);
+        const int fila = int(v->modelo().comprobacion().problemaDeFila.indexOf(palabras));
+        const int columna = palabras.contains(u"término") ? 0 : 1;
+        QVERIFY(v->modelo().setData(v->modelo().index(fila, columna), QStringLiteral("acabado")));
+        QVERIFY(v->guardar());
+        const ResultadoDeLectura leido = leerArchivo(ruta);
+        QVERIFY(std::holds_alternative<ListaDePares>(leido));
+        QCOMPARE(std::get<ListaDePares>(leido).pares.size(), v->modelo().lista().filas().size());
+    } else if (resultado == u"preguntado") {
+        QVERIFY(!guardado);
+        QCOMPARE(mensajero_.textos.size(), 1);
+        QVERIFY2(mensajero_.textos.constFirst().contains(palabras), qPrintable(mensajero_.textos.constFirst()));
+        QCOMPARE(leer(ruta), datos);
+        // Another name, in the teacher's own folder.
+        QCOMPARE(dialogos_.pedidosDestino.size(), 1);
+        const QFileInfo inicial(dialogos_.pedidosDestino.constFirst().rutaInicial);
+        QCOMPARE(inicial.absolutePath(), QFileInfo(Editores::carpetaPropia()).absoluteFilePath());
+        QVERIFY(!inicial.exists());
+        QVERIFY(v->tieneCambios());
+    } else {
+        QVERIFY2(guardado, qPrintable(mensajero_.textos.join(u'|')));
+        QVERIFY(mensajero_.textos.isEmpty());
+        QVERIFY(dialogos_.pedidosDestino.isEmpty());
+        QVERIFY2(QString::fromUtf8(leer(ruta)).contains(palabras), leer(ruta).constData());
+        const ResultadoDeLectura leido = leerArchivo(ruta);
+        QVERIFY(std::holds_alternative<ListaDePares>(leido));
+        QCOMPARE(textos(std::get<ListaDePares>(leido).pares), (QStringList {"perro=hound", "gato=cat"}));
+    }
+}
+
+// A file changed on disk since the editor read it (a colleague's edit on a shared
+// folder) is replaced only when the teacher says so.
+void TstEditor::guardarSobreUnCambioAjeno_data()
+{
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<QByteArray>("queda");
+    QTest::newRow("cancel") << int(Preguntas::CambiadoEnDisco::Cancelar) << QByteArray("perro;dog\ngato;gatito\n");
+    QTest::newRow("other name") << int(Preguntas::CambiadoEnDisco::OtroNombre)
+                                << QByteArray("perro;dog\ngato;gatito\n");
+    QTest::newRow("replace") << int(Preguntas::CambiadoEnDisco::Reemplazar) << QByteArray();
+}
+
+void TstEditor::guardarSobreUnCambioAjeno()
+{
+    QFETCH(int, respuesta);
+    QFETCH(QByteArray, queda);
+    const QString ruta = tmp_->filePath(QStringLiteral("compartida.csv"));
+    QVERIFY(escribir(ruta, "perro;dog\ngato;cat\n"));
+    VentanaEditor *v = editores().editar(0, ruta);
+    QVERIFY(v);
+    QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("hound")));
+    // Saving once with nothing changed on disk asks nothing.
+    QVERIFY(v->guardar());
+    QVERIFY(preguntas_.preguntas.isEmpty());
+    QVERIFY(escribir(ruta, "perro;dog\ngato;gatito\n"));
+    QVERIFY(v->modelo().setData(v->modelo().index(1, 0), QStringLiteral("gata")));
+    preguntas_.respuestasCambiadoEnDisco.push_back(Preguntas::CambiadoEnDisco(respuesta));
+    dialogos_.destinos.push_back(std::nullopt);
+    const bool guardado = v->guardar();
+    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("cambiadoEnDisco: compartida.csv")});
+    QCOMPARE(guardado, queda.isEmpty());
+    QCOMPARE(dialogos_.pedidosDestino.size(), respuesta == int(Preguntas::CambiadoEnDisco::OtroNombre) ? 1 : 0);
+    if (!queda.isEmpty()) {
+        QCOMPARE(leer(ruta), queda);
+        QVERIFY(v->tieneCambios());
+    } else {
+        QVERIFY(QString::fromUtf8(leer(ruta)).contains(u"gata"));
+        // Saved: the next save has nothing new on disk to ask about.
+        QVERIFY(v->modelo().setData(v->modelo().index(1, 1), QStringLiteral("kitty")));
+        QVERIFY(v->guardar());
+        QCOMPARE(preguntas_.preguntas.size(), 1);
+    }
+}
+
+// A CSV keeps no title: a title changed in the editor asks whether the file takes its
+// name or the list becomes KVTML, which keeps it.
+void TstEditor::tituloDeUnaPlanilla_data()
+{
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<QStringList>("archivos");
+    QTest::addColumn<QString>("ruta");
+    QTest::newRow("rename the file") << int(Preguntas::TituloSinLugar::RenombrarArchivo)
+                                     << QStringList {"Animales de la granja.csv"} << "Animales de la granja.csv";
+    QTest::newRow("save as KVTML") << int(Preguntas::TituloSinLugar::GuardarKvtml)
+                                   << QStringList {"animales.csv", "animales.kvtml"} << "animales.kvtml";
+    QTest::newRow("cancel") << int(Preguntas::TituloSinLugar::Cancelar) << QStringList {"animales.csv"}
+                            << "animales.csv";
+}
+
+void TstEditor::tituloDeUnaPlanilla()
+{
+    QFETCH(int, respuesta);
+    QFETCH(QStringList, archivos);
+    QFETCH(QString, ruta);
+    QDir carpeta(tmp_->filePath(QStringLiteral("listas")));
+    QVERIFY(carpeta.mkpath(QStringLiteral(".")));
+    const QString csv = carpeta.filePath(QStringLiteral("animales.csv"));
+    QVERIFY(escribir(csv, "perro;dog\ngato;cat\n"));
+    VentanaEditor *v = editores().editar(0, csv);
+    QVERIFY(v);
+    QCOMPARE(v->modelo().lista().titulo(), QStringLiteral("animales"));
+    v->modelo().cambiarTitulo(QStringLiteral("Animales de la granja"));
+    preguntas_.respuestasTituloSinLugar.push_back(Preguntas::TituloSinLugar(respuesta));
+    QCOMPARE(v->guardar(), respuesta != int(Preguntas::TituloSinLugar::Cancelar));
+    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("tituloSinLugar: animales.csv, Animales de la granja")});
+    QCOMPARE(carpeta.entryList(QDir::Files), archivos);
+    QCOMPARE(v->ruta(), carpeta.filePath(ruta));
+    if (respuesta == int(Preguntas::TituloSinLugar::Cancelar))
+        return;
+    const ResultadoDeLectura leido = leerArchivo(v->ruta());
+    QVERIFY(std::holds_alternative<ListaDePares>(leido));
+    QCOMPARE(std::get<ListaDePares>(leido).titulo, QStringLiteral("Animales de la granja"));
+    // Asked once: the title now has its place.
+    QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("hound")));
+    QVERIFY(v->guardar());
+    QCOMPARE(preguntas_.preguntas.size(), 1);
+}
+
+// "Guardar como" under another name asks whether the title follows it.
+void TstEditor::guardarComoCambiaElTitulo_data()
+{
+    QTest::addColumn<bool>("cambiar");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("yes") << true << "Ríos de Europa";
+    QTest::newRow("no") << false << "Ríos";
+}
+
+void TstEditor::guardarComoCambiaElTitulo()
+{
+    QFETCH(bool, cambiar);
+    QFETCH(QString, titulo);
+    VentanaEditor *v = editorEscrito(QStringLiteral("Ríos"), {"Rin=Alemania", "Danubio=Mar Negro"});
+    QVERIFY(v->guardar());
+    preguntas_.respuestasCambiarTitulo.push_back(cambiar);
+    dialogos_.destinos.push_back(
+            Dialogos::Destino {tmp_->filePath(QStringLiteral("Ríos de Europa.kvtml")), VentanaEditor::kFiltros.at(0)});
+    QVERIFY(v->guardarComo());
+    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("cambiarTitulo: Ríos -> Ríos de Europa")});
+    QCOMPARE(v->modelo().lista().titulo(), titulo);
+    QCOMPARE(v->findChild<QLineEdit *>(QStringLiteral("txtTitulo"))->text(), titulo);
+    QVERIFY(!v->tieneCambios());
+    const ResultadoDeLectura leido = leerArchivo(v->ruta());
+    QVERIFY(std::holds_alternative<ListaDePares>(leido));
+    QCOMPARE(std::get<ListaDePares>(leido).titulo, titulo);
+}
+
+// Every failed save says why, the first of the program's life too.
+void TstEditor::noSePudoGuardarDicePorQue_data()
+{
+    QTest::addColumn<QString>("escrito"); // the name given in the chooser, under the temporary folder
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("a folder of that name") << "carpeta.kvtml"
+                                           << "ya existe una carpeta con ese nombre";
+    QTest::newRow("no such folder") << "no-hay/lista.kvtml"
+                                    << "no existe";
+    QTest::newRow("a name too long") << QString(300, u'x') + QStringLiteral(".kvtml") << "demasiado largo";
+}
+
+void TstEditor::noSePudoGuardarDicePorQue()
+{
+    QFETCH(QString, escrito);
+    QFETCH(QString, motivo);
+    QVERIFY(QDir(tmp_->path()).mkdir(QStringLiteral("carpeta.kvtml")));
+    VentanaEditor *v = editorEscrito(QStringLiteral("Ríos"), {"Rin=Alemania", "Danubio=Mar Negro"});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), VentanaEditor::kFiltros.at(0)});
+    QVERIFY(!v->guardarComo());
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos.constFirst().contains(motivo), qPrintable(mensajero_.textos.constFirst()));
+    QVERIFY(v->tieneCambios());
+}
+
+// A paste larger than a list could hold is refused at once, by its size.
+void TstEditor::pegadoEnormeSeRechaza()
+{
+    VentanaEditor *v = editorCon(QStringLiteral("T"), {"a=1", "b=2"});
+    elegir(v, {1});
+    QGuiApplication::clipboard()->setText(QString(8 * 1024 * 1024, u'x'));
+    v->pegar();
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos.constFirst().contains(u"demasiado grande"), qPrintable(mensajero_.textos.constFirst()));
+    QCOMPARE(textos(v->modelo().lista().filas()), (QStringList {"a=1", "b=2"}));
+    QVERIFY(!v->tieneCambios());
+    QGuiApplication::clipboard()->clear();
 }
 
 QTEST_MAIN(TstEditor)

@@ -5,11 +5,11 @@
 // every edit is made of, cells through the clipboard, file names from titles, what a
 // file would lose if a list were saved over it, and the recovery copy.
 
-#include "core/files/Conservacion.h"
 #include "core/files/EscritorKvtml.h"
 #include "core/files/ListaEditable.h"
 #include "core/files/NombreDeArchivo.h"
 #include "core/files/Pegado.h"
+#include "core/files/Perdidas.h"
 #include "core/files/Recuperacion.h"
 
 #include "FilasDeTexto.h"
@@ -278,25 +278,49 @@ void TstListaEditable::loQueSePerderia_data()
     QTest::addRow("two languages") << cabeza + "</identifiers>" + entrada + "</kvtml>"
                                    << "";
     QTest::addRow("three languages") << cabeza + "<identifier id=\"2\"/></identifiers>" + entrada + "</kvtml>"
-                                     << "más de dos idiomas";
-    QTest::addRow("lessons") << cabeza + "</identifiers>" + entrada
+                                     << "los idiomas después del segundo";
+    const QByteArray dos = "<entries><entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
+                           "<translation id=\"1\"><text>b</text></translation></entry>"
+                           "<entry id=\"1\"><translation id=\"0\"><text>c</text></translation>"
+                           "<translation id=\"1\"><text>d</text></translation></entry></entries>";
+    QTest::addRow("lessons") << cabeza + "</identifiers>" + dos
                     + "<lessons><container><name>1</name><entry id=\"0\"/></container></lessons></kvtml>"
-                             << "lecciones";
+                             << "la división en lecciones";
+    QTest::addRow("one lesson of every entry") << cabeza + "</identifiers>" + dos
+                    + "<lessons><container><name>Default Lesson</name><inpractice>true</inpractice>"
+                      "<entry id=\"0\"/><entry id=\"1\"/></container></lessons></kvtml>"
+                                               << "";
     QTest::addRow("grades and a picture") << cabeza
                     + "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
                       "<grade><currentgrade>2</currentgrade></grade><image>a.png</image></translation>"
                       "<translation id=\"1\"><text>b</text></translation></entry></entries></kvtml>"
-                                          << "notas de práctica, imágenes o sonidos";
+                                          << "las notas de práctica, 1 imagen";
     QTest::addRow("inactive entries") << cabeza
                     + "</identifiers><entries><entry id=\"0\"><inactive>true</inactive><translation id=\"0\">"
-                      "<text>a</text></translation></entry></entries></kvtml>"
-                                      << "entradas desactivadas";
+                      "<text>a</text></translation><translation id=\"1\"><text>b</text></translation></entry>"
+                      "<entry id=\"1\"><translation id=\"0\"><text>c</text></translation>"
+                      "<translation id=\"1\"><text>d</text></translation></entry></entries></kvtml>"
+                                      << "1 entrada desactivada";
+    QTest::addRow("comments beside two languages") << cabeza
+                    + "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
+                      "<comment>ojo</comment></translation><translation id=\"1\"><text>b</text></translation>"
+                      "</entry></entries></kvtml>"
+                                                   << "el comentario de 1 entrada";
+    QTest::addRow("a description") << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information>"
+                                                 "<title>T</title><comment>Unidad 3</comment></information>")
+                    + "<identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers>" + entrada + "</kvtml>"
+                                   << "los datos del archivo (autor, descripción u otros)";
     QTest::addRow("version 1, one translation") << QByteArray("<kvtml><e><o>a</o><t>b</t></e></kvtml>") << "";
     QTest::addRow("version 1, two translations")
-            << QByteArray("<kvtml><e><o>a</o><t>b</t><t>c</t></e></kvtml>") << "más de dos idiomas";
+            << QByteArray("<kvtml><e><o>a</o><t>b</t><t>c</t></e></kvtml>") << "los idiomas después del segundo";
     QTest::addRow("a CSV of two columns") << QByteArray("a;1\nb;2\n") << "";
-    QTest::addRow("a CSV with notes") << QByteArray("a;1;nota\nb;2\n") << "más de dos columnas";
+    QTest::addRow("a CSV with notes") << QByteArray("a;1;nota\nb;2\n") << "una tercera columna en 1 fila";
     QTest::addRow("a CSV with an empty third column") << QByteArray("a;1;\nb;2;\n") << "";
+    QTest::addRow("a CSV with a note line")
+            << QByteArray("Unidad 3\na;1\nb;2\n") << "1 línea con un solo dato (una nota o un encabezado)";
+    QTest::addRow("a CSV with a half-written row") << QByteArray("a;1\nParís;\nb;2\n") << "";
+    QTest::addRow("a CSV of one pair") << QByteArray("a;1\n") << "";
+    QTest::addRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "datos que no son una lista de texto";
 }
 
 void TstListaEditable::loQueSePerderia()

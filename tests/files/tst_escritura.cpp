@@ -31,7 +31,7 @@ private Q_SLOTS:
     void idaYVuelta_data();
     void idaYVuelta();
     void csvExacto();
-    void kvtmlDeUnIdentificador();
+    void kvtmlDeDosColumnas();
     void guardarYLeer_data();
     void guardarYLeer();
     void guardarFalla();
@@ -114,17 +114,21 @@ void TstEscritura::csvExacto()
                         "\"e\";\"f\ng\"\r\n"));
 }
 
-// One identifier; the term is translation 0's text and the definition its comment.
-void TstEscritura::kvtmlDeUnIdentificador()
+// The layout the desktop's vocabulary programs show as two columns: two identifiers
+// (named "Término" and "Definición" for a list that brought no names of its own), and in
+// every entry the term as the text of translation 0 and the definition as that of
+// translation 1, nothing in comments.
+void TstEscritura::kvtmlDeDosColumnas()
 {
     const QByteArray datos = escrito(true,
                                      {{QStringLiteral("sol"), QStringLiteral("estrella"), 0},
                                       {QStringLiteral("luna"), QStringLiteral("satélite"), 0}});
     QXmlStreamReader xml(datos);
-    int identificadores = 0;
-    QStringList textos;
-    QStringList comentarios;
+    QStringList identificadores;
+    QStringList locales;
+    QList<QStringList> entradas; // per entry: "id=text" of each translation
     QString ultimaTraduccion;
+    int comentarios = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -132,18 +136,27 @@ void TstEscritura::kvtmlDeUnIdentificador()
         if (xml.name() == u"kvtml")
             QCOMPARE(xml.attributes().value(QStringLiteral("version")).toString(), QStringLiteral("2.0"));
         else if (xml.name() == u"identifier")
-            ++identificadores;
+            identificadores << xml.attributes().value(QStringLiteral("id")).toString();
+        else if (xml.name() == u"name" && !identificadores.isEmpty() && entradas.isEmpty())
+            identificadores.last() += u'=' + xml.readElementText();
+        else if (xml.name() == u"locale")
+            locales << xml.readElementText();
+        else if (xml.name() == u"entry")
+            entradas << QStringList {};
         else if (xml.name() == u"translation")
             ultimaTraduccion = xml.attributes().value(QStringLiteral("id")).toString();
-        else if (xml.name() == u"text" && ultimaTraduccion == u"0")
-            textos.append(xml.readElementText());
-        else if (xml.name() == u"comment" && ultimaTraduccion == u"0")
-            comentarios.append(xml.readElementText());
+        else if (xml.name() == u"text")
+            entradas.last() << ultimaTraduccion + u'=' + xml.readElementText();
+        else if (xml.name() == u"comment")
+            ++comentarios;
     }
     QVERIFY(!xml.hasError());
-    QCOMPARE(identificadores, 1);
-    QCOMPARE(textos, (QStringList {QStringLiteral("sol"), QStringLiteral("luna")}));
-    QCOMPARE(comentarios, (QStringList {QStringLiteral("estrella"), QStringLiteral("satélite")}));
+    QCOMPARE(identificadores, (QStringList {QStringLiteral("0=Término"), QStringLiteral("1=Definición")}));
+    QCOMPARE(locales, (QStringList {QStringLiteral("es"), QStringLiteral("es")}));
+    QCOMPARE(entradas,
+             (QList<QStringList> {{QStringLiteral("0=sol"), QStringLiteral("1=estrella")},
+                                  {QStringLiteral("0=luna"), QStringLiteral("1=satélite")}}));
+    QCOMPARE(comentarios, 0);
 }
 
 void TstEscritura::guardarYLeer_data()
@@ -152,6 +165,7 @@ void TstEscritura::guardarYLeer_data()
     QTest::addColumn<QString>("titulo");
     QTest::newRow("kvtml") << QStringLiteral("Mi lista.kvtml") << QStringLiteral("Título «raro» & <cosas>");
     QTest::newRow("csv") << QStringLiteral("Mi lista.csv") << QStringLiteral("Mi lista");
+    // Tab text: a tab or a line break inside a text comes back as a space.
     QTest::newRow("txt") << QStringLiteral("Mi lista.txt") << QStringLiteral("Mi lista");
 }
 
@@ -171,7 +185,14 @@ void TstEscritura::guardarYLeer()
     const ResultadoDeLectura r = leerArchivo(ruta);
     QVERIFY(std::holds_alternative<ListaDePares>(r));
     QCOMPARE(std::get<ListaDePares>(r).titulo, titulo);
-    QCOMPARE(textos(std::get<ListaDePares>(r).pares), textos(paresDificiles()));
+    QList<Par> esperados = paresDificiles();
+    if (formatoPorExtension(ruta) == FormatoDeArchivo::Texto) {
+        for (Par &p : esperados) {
+            for (QString *t : {&p.termino, &p.definicion})
+                t->replace(u'\t', u' ').replace(u'\n', u' ');
+        }
+    }
+    QCOMPARE(textos(std::get<ListaDePares>(r).pares), textos(esperados));
 }
 
 void TstEscritura::guardarFalla()

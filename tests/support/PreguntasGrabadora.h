@@ -18,7 +18,11 @@ public:
     // The next answers, in order; a question asked with nothing queued cancels.
     std::deque<AlCerrar> respuestasAlCerrar;
     std::deque<NombreOcupado> respuestasNombreOcupado;
-    QStringList preguntas; // "alCerrar: <title>", "nombreOcupado: <name>"
+    std::deque<CambiadoEnDisco> respuestasCambiadoEnDisco;
+    std::deque<TituloSinLugar> respuestasTituloSinLugar;
+    std::deque<bool> respuestasCambiarTitulo; // nothing queued keeps the title
+    QStringList preguntas; // "alCerrar: <title>", "nombreOcupado: <name>", "cambiadoEnDisco: <name>",
+            // "tituloSinLugar: <name>, <title>", "cambiarTitulo: <title> -> <new>"
 
     AlCerrar alCerrar(QWidget *, const QString &titulo) override
     {
@@ -29,6 +33,22 @@ public:
     {
         preguntas << QStringLiteral("nombreOcupado: ") + nombre;
         return tomar(respuestasNombreOcupado, NombreOcupado::Cancelar);
+    }
+
+    CambiadoEnDisco cambiadoEnDisco(QWidget *, const QString &nombre) override
+    {
+        preguntas << QStringLiteral("cambiadoEnDisco: ") + nombre;
+        return tomar(respuestasCambiadoEnDisco, CambiadoEnDisco::Cancelar);
+    }
+    TituloSinLugar tituloSinLugar(QWidget *, const QString &nombre, const QString &titulo) override
+    {
+        preguntas << QStringLiteral("tituloSinLugar: %1, %2").arg(nombre, titulo);
+        return tomar(respuestasTituloSinLugar, TituloSinLugar::Cancelar);
+    }
+    bool cambiarTitulo(QWidget *, const QString &titulo, const QString &nuevo) override
+    {
+        preguntas << QStringLiteral("cambiarTitulo: %1 -> %2").arg(titulo, nuevo);
+        return tomar(respuestasCambiarTitulo, false);
     }
 
 private:

@@ -5,6 +5,8 @@
 
 #include "core/files/Texto.h"
 
+#include <QHash>
+
 namespace tavirindo {
 
 namespace {
@@ -136,6 +138,48 @@ const QStringList &idiomas()
 }
 
 } // namespace
+
+QString localeDeIdioma(const QString &nombre)
+{
+    static const QHash<QString, QString> locales {
+            {QStringLiteral("espanol"), QStringLiteral("es")},   {QStringLiteral("castellano"), QStringLiteral("es")},
+            {QStringLiteral("spanish"), QStringLiteral("es")},   {QStringLiteral("castilian"), QStringLiteral("es")},
+            {QStringLiteral("ingles"), QStringLiteral("en")},    {QStringLiteral("english"), QStringLiteral("en")},
+            {QStringLiteral("frances"), QStringLiteral("fr")},   {QStringLiteral("french"), QStringLiteral("fr")},
+            {QStringLiteral("aleman"), QStringLiteral("de")},    {QStringLiteral("german"), QStringLiteral("de")},
+            {QStringLiteral("italiano"), QStringLiteral("it")},  {QStringLiteral("italian"), QStringLiteral("it")},
+            {QStringLiteral("portugues"), QStringLiteral("pt")}, {QStringLiteral("portuguese"), QStringLiteral("pt")},
+            {QStringLiteral("catalan"), QStringLiteral("ca")},   {QStringLiteral("gallego"), QStringLiteral("gl")},
+            {QStringLiteral("galician"), QStringLiteral("gl")},  {QStringLiteral("vasco"), QStringLiteral("eu")},
+            {QStringLiteral("euskera"), QStringLiteral("eu")},   {QStringLiteral("basque"), QStringLiteral("eu")},
+            {QStringLiteral("latin"), QStringLiteral("la")},     {QStringLiteral("chino"), QStringLiteral("zh")},
+            {QStringLiteral("chinese"), QStringLiteral("zh")},   {QStringLiteral("japones"), QStringLiteral("ja")},
+            {QStringLiteral("japanese"), QStringLiteral("ja")},  {QStringLiteral("ruso"), QStringLiteral("ru")},
+            {QStringLiteral("russian"), QStringLiteral("ru")},   {QStringLiteral("arabe"), QStringLiteral("ar")},
+            {QStringLiteral("arabic"), QStringLiteral("ar")},    {QStringLiteral("guarani"), QStringLiteral("gn")},
+            {QStringLiteral("quechua"), QStringLiteral("qu")},   {QStringLiteral("neerlandes"), QStringLiteral("nl")},
+            {QStringLiteral("holandes"), QStringLiteral("nl")},  {QStringLiteral("dutch"), QStringLiteral("nl")},
+            {QStringLiteral("polaco"), QStringLiteral("pl")},    {QStringLiteral("polish"), QStringLiteral("pl")},
+            {QStringLiteral("griego"), QStringLiteral("el")},    {QStringLiteral("greek"), QStringLiteral("el")},
+            {QStringLiteral("hebreo"), QStringLiteral("he")},    {QStringLiteral("hebrew"), QStringLiteral("he")},
+            {QStringLiteral("coreano"), QStringLiteral("ko")},   {QStringLiteral("korean"), QStringLiteral("ko")},
+            {QStringLiteral("sueco"), QStringLiteral("sv")},     {QStringLiteral("swedish"), QStringLiteral("sv")},
+            {QStringLiteral("turco"), QStringLiteral("tr")},     {QStringLiteral("turkish"), QStringLiteral("tr")},
+            {QStringLiteral("ucraniano"), QStringLiteral("uk")}, {QStringLiteral("ukrainian"), QStringLiteral("uk")},
+    };
+    return locales.value(palabraSinAcentos(nombre));
+}
+
+bool sonIdiomas(const QStringList &campos)
+{
+    return campos.size() >= 2 && idiomas().contains(palabraSinAcentos(campos.at(0)))
+            && idiomas().contains(palabraSinAcentos(campos.at(1)));
+}
+
+bool esEncabezado(const QStringList &campos, const QStringList &siguiente)
+{
+    return esEncabezado(campos) && !(sonIdiomas(campos) && sonIdiomas(siguiente));
+}
 
 bool esEncabezado(const QStringList &campos)
 {

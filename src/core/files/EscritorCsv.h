@@ -4,7 +4,7 @@
 #pragma once
 // Writes a list as CSV the way a spreadsheet set up for Spanish opens it: UTF-8 with a
 // byte-order mark, fields separated by semicolons (the comma is the decimal mark there),
-// a header line "Término";"Definición", every field in double quotes with inner quotes
+// a header line "Término";"Definición" (or the list's own column names), every field in double quotes with inner quotes
 // doubled, each record ended by CRLF. Line breaks inside a text stay inside its quotes
 // as LF. A text that starts like a formula ("=", "+", "-", "@") is written as it is:
 // "-3" must read back as "-3".
@@ -19,7 +19,8 @@ namespace tavirindo {
 // doubled, line breaks and semicolons kept inside.
 QByteArray campoCsv(const QString &texto);
 
-// False when the device refused to take the bytes.
-bool escribirCsv(QIODevice &destino, const QList<Par> &pares);
+// False when the device refused to take the bytes. idiomas: the columns' own names for the
+// header, when the list came with them.
+bool escribirCsv(QIODevice &destino, const QList<Par> &pares, const QList<Idioma> &idiomas = {});
 
 } // namespace tavirindo

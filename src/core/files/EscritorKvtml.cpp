@@ -10,7 +10,22 @@
 
 namespace tavirindo {
 
-bool escribirKvtml(QIODevice &destino, const QString &titulo, const QList<Par> &pares)
+namespace {
+
+Idioma columna(const QList<Idioma> &idiomas, int i)
+{
+    Idioma idioma = idiomas.size() == 2 ? idiomas.at(i) : Idioma {};
+    idioma.nombre = normalizarTexto(idioma.nombre);
+    if (idioma.nombre.isEmpty())
+        idioma.nombre = i == 0 ? QStringLiteral("Término") : QStringLiteral("Definición");
+    if (idioma.locale.trimmed().isEmpty())
+        idioma.locale = kLocalePropio.toString();
+    return idioma;
+}
+
+} // namespace
+
+bool escribirKvtml(QIODevice &destino, const ListaDePares &lista)
 {
     QXmlStreamWriter xml(&destino);
     xml.setAutoFormatting(true);
@@ -21,34 +36,57 @@ bool escribirKvtml(QIODevice &destino, const QString &titulo, const QList<Par> &
 
     xml.writeStartElement(QStringLiteral("information"));
     xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("Tavirindo"));
-    xml.writeTextElement(QStringLiteral("title"), normalizarTexto(titulo));
+    xml.writeTextElement(QStringLiteral("title"), normalizarTexto(lista.titulo));
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("identifiers"));
-    xml.writeStartElement(QStringLiteral("identifier"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
-    xml.writeTextElement(QStringLiteral("name"), QStringLiteral("Término"));
-    xml.writeTextElement(QStringLiteral("locale"), QStringLiteral("es"));
-    xml.writeEndElement();
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("entries"));
-    for (int i = 0; i < pares.size(); ++i) {
-        xml.writeStartElement(QStringLiteral("entry"));
+    for (int i = 0; i < 2; ++i) {
+        const Idioma idioma = columna(lista.idiomas, i);
+        xml.writeStartElement(QStringLiteral("identifier"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-        xml.writeStartElement(QStringLiteral("translation"));
-        xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
-        // Control characters are not allowed in XML; the readers drop them too.
-        xml.writeTextElement(QStringLiteral("text"), normalizarTexto(pares.at(i).termino));
-        xml.writeTextElement(QStringLiteral("comment"), normalizarTexto(pares.at(i).definicion));
-        xml.writeEndElement();
+        xml.writeTextElement(QStringLiteral("name"), idioma.nombre);
+        xml.writeTextElement(QStringLiteral("locale"), normalizarTexto(idioma.locale));
         xml.writeEndElement();
     }
     xml.writeEndElement();
 
+    xml.writeStartElement(QStringLiteral("entries"));
+    for (int i = 0; i < lista.pares.size(); ++i) {
+        xml.writeStartElement(QStringLiteral("entry"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+        const QString textos[2] = {lista.pares.at(i).termino, lista.pares.at(i).definicion};
+        for (int t = 0; t < 2; ++t) {
+            xml.writeStartElement(QStringLiteral("translation"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(t));
+            // Control characters are not allowed in XML; the readers drop them too.
+            xml.writeTextElement(QStringLiteral("text"), normalizarTexto(textos[t]));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+
+    if (!lista.leccion.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("lessons"));
+        xml.writeStartElement(QStringLiteral("container"));
+        xml.writeTextElement(QStringLiteral("name"), normalizarTexto(lista.leccion));
+        xml.writeTextElement(QStringLiteral("inpractice"), QStringLiteral("true"));
+        for (int i = 0; i < lista.pares.size(); ++i) {
+            xml.writeEmptyElement(QStringLiteral("entry"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError();
+}
+
+bool escribirKvtml(QIODevice &destino, const QString &titulo, const QList<Par> &pares)
+{
+    return escribirKvtml(destino, ListaDePares {titulo, pares});
 }
 
 } // namespace tavirindo

@@ -5,6 +5,7 @@
 
 #include "core/files/EscritorCsv.h"
 #include "core/files/EscritorKvtml.h"
+#include "core/files/EscritorTexto.h"
 #include "core/files/Mensajes.h"
 
 #include <QBuffer>
@@ -26,6 +27,8 @@ namespace {
 constexpr qint64 kBloque = 64 * 1024;
 
 const QString kSinEspacio = QStringLiteral("no queda espacio en el disco");
+
+constexpr qsizetype kBytesDeNombreEnDisco = 255;
 
 QString nativa(const QString &ruta) { return QDir::toNativeSeparators(ruta); }
 
@@ -59,6 +62,11 @@ std::optional<QString> motivoDelLugar(const QString &ruta, qint64 bytes)
     const QFileInfo info(ruta);
     const QString carpeta = info.absolutePath();
     const QFileInfo dentro(carpeta);
+    // File systems count a name in bytes; the safe write's temporary file adds seven.
+    if (const qsizetype largo = QFile::encodeName(info.fileName()).size(); largo > kBytesDeNombreEnDisco - 7)
+        return QStringLiteral("el nombre es demasiado largo: ocupa %1 bytes, y el disco admite %2")
+                .arg(largo)
+                .arg(kBytesDeNombreEnDisco - 7);
     if (info.isDir())
         return QStringLiteral("ya existe una carpeta con ese nombre");
     if (dentro.exists() && !dentro.isDir())
@@ -120,8 +128,12 @@ void descartar(QSaveFile &archivo)
 
 FormatoDeArchivo formatoPorExtension(const QString &ruta)
 {
-    return QFileInfo(ruta).suffix().compare(u"kvtml", Qt::CaseInsensitive) == 0 ? FormatoDeArchivo::Kvtml
-                                                                                : FormatoDeArchivo::Csv;
+    const QString sufijo = QFileInfo(ruta).suffix();
+    if (sufijo.compare(u"kvtml", Qt::CaseInsensitive) == 0)
+        return FormatoDeArchivo::Kvtml;
+    if (sufijo.compare(u"txt", Qt::CaseInsensitive) == 0 || sufijo.compare(u"tsv", Qt::CaseInsensitive) == 0)
+        return FormatoDeArchivo::Texto;
+    return FormatoDeArchivo::Csv;
 }
 
 NombreElegido nombreConExtension(const QString &ruta, const QStringList &extensiones, int tipoElegido)
@@ -148,8 +160,18 @@ std::optional<QString> destinoDeEnlace(const QString &ruta)
 std::optional<QString> guardar(const QString &ruta, FormatoDeArchivo formato, const ListaDePares &lista)
 {
     return escribirASalvo(ruta, [&](QIODevice &destino) {
-        const bool escrito = formato == FormatoDeArchivo::Kvtml ? escribirKvtml(destino, lista.titulo, lista.pares)
-                                                                : escribirCsv(destino, lista.pares);
+        bool escrito = false;
+        switch (formato) {
+        case FormatoDeArchivo::Kvtml:
+            escrito = escribirKvtml(destino, lista);
+            break;
+        case FormatoDeArchivo::Csv:
+            escrito = escribirCsv(destino, lista.pares, lista.idiomas);
+            break;
+        case FormatoDeArchivo::Texto:
+            escrito = escribirTexto(destino, lista.pares);
+            break;
+        }
         return escrito ? Escritura::Hecha : Escritura::Fallida;
     });
 }

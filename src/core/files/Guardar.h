@@ -19,9 +19,9 @@ class QSaveFile;
 
 namespace tavirindo {
 
-enum class FormatoDeArchivo { Kvtml, Csv };
+enum class FormatoDeArchivo { Kvtml, Csv, Texto };
 
-// .kvtml gives KVTML; anything else CSV.
+// .kvtml gives KVTML; .txt and .tsv tab-separated text; anything else CSV.
 FormatoDeArchivo formatoPorExtension(const QString &ruta);
 
 // The file a save command writes, from the name the chooser gave and the type chosen in

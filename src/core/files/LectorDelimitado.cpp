@@ -17,17 +17,39 @@ ResultadoDeLectura leerDelimitado(QStringView texto, const QString &nombre)
     ListaDePares lista;
     lista.titulo = tituloDeArchivo(nombre);
     LectorDeRegistros lector(texto, elegirSeparador(texto));
-    bool primera = true;
     qsizetype columnas = 0; // the most fields of any line
-    while (const std::optional<Registro> r = lector.siguiente()) {
+    std::optional<Registro> r = lector.siguiente();
+    // The first line may name the columns; a line of language names only when the one
+    // under it is not language names too, so that one is read before deciding.
+    std::optional<Registro> siguiente = r ? lector.siguiente() : std::nullopt;
+    if (r && esEncabezado(r->campos, siguiente ? siguiente->campos : QStringList {})) {
+        columnas = r->numeroDeCampos;
+        for (int i = 0; i < 2; ++i) {
+            const QString nombre = normalizarTexto(r->campos.at(i));
+            lista.idiomas << Idioma {nombre, localeDeIdioma(nombre)};
+        }
+        if (r->textoTrasLaSegunda)
+            ++lista.omitido[Omision::ColumnaDeMas];
+        r = std::move(siguiente);
+        siguiente = r ? lector.siguiente() : std::nullopt;
+    }
+    for (; r; r = std::move(siguiente), siguiente = r ? lector.siguiente() : std::nullopt) {
         columnas = qMax(columnas, r->numeroDeCampos);
-        const bool encabezado = primera && esEncabezado(r->campos);
-        primera = false;
-        if (encabezado || r->numeroDeCampos < 2)
+        if (r->numeroDeCampos < 2) {
+            // A note or a heading: the record holds text, or it would have been stepped over.
+            ++lista.omitido[Omision::FilaDeUnCampo];
             continue;
+        }
+        if (r->textoTrasLaSegunda)
+            ++lista.omitido[Omision::ColumnaDeMas];
         Par par {normalizarTexto(r->campos.at(0)), normalizarTexto(r->campos.at(1)), r->linea};
-        if (par.termino.isEmpty() || par.definicion.isEmpty())
+        if (par.termino.isEmpty() && par.definicion.isEmpty())
             continue;
+        if (par.termino.isEmpty() || par.definicion.isEmpty()) {
+            // Half written: the editor shows it as a row, to be finished.
+            lista.incompletas.append(std::move(par));
+            continue;
+        }
         lista.pares.append(std::move(par));
         // Past the limit the rest need not be read: the list is refused whatever it holds.
         if (lista.pares.size() > limites::kParesMaximos)
@@ -35,7 +57,7 @@ ResultadoDeLectura leerDelimitado(QStringView texto, const QString &nombre)
     }
     if (lector.comillaSinCerrar() != 0)
         return ErrorDeLectura {mensajes::comillaSinCerrar(nombre, lector.comillaSinCerrar())};
-    if (lista.pares.isEmpty() && columnas == 1)
+    if (lista.pares.isEmpty() && lista.incompletas.isEmpty() && columnas == 1)
         return ErrorDeLectura {mensajes::unaSolaColumna(nombre)};
     return lista;
 }

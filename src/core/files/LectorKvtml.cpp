@@ -8,6 +8,7 @@
 #include "core/files/Texto.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <limits>
@@ -23,10 +24,13 @@ struct Entrada
     QString termino; // translation 0, <text>
     QString comentario; // translation 0, <comment>
     QString traduccion; // translation 1, <text>
+    QString comentarioTraducido; // translation 1, <comment>
+    QString id; // the entry's id, which lessons name
     int lineaTermino = 0;
     int lineaComentario = 0;
     int lineaTraduccion = 0;
     bool inactiva = false;
+    bool otroIdioma = false; // a translation past the first two holds text
 };
 
 // XML must start with its declaration, but a file that starts with blank lines is
@@ -117,6 +121,7 @@ public:
 
         if (lista.titulo.isEmpty())
             lista.titulo = tituloDeArchivo(nombre_);
+        lista.omitido = omitido_;
         return lista;
     }
 
@@ -141,6 +146,32 @@ private:
     // rather than recursing: a file that nests deeper than any word list is refused.
     void saltar() { recorrer(nullptr); }
 
+    // The same for an element the list has no place for: noted as left out when it held
+    // anything (an empty one loses nothing).
+    void omitir(Omision que)
+    {
+        QString dentro;
+        const bool conHijos = recorrer(&dentro);
+        if (conHijos || !dentro.trimmed().isEmpty())
+            ++omitido_[que];
+    }
+
+    // What an element the list has no place for is, by its name.
+    static Omision clase(QStringView elemento)
+    {
+        if (elemento == u"lessons" || elemento == u"lesson" || elemento == u"container")
+            return Omision::Lecciones;
+        if (elemento == u"grade" || elemento == u"currentgrade" || elemento == u"count" || elemento == u"errorcount")
+            return Omision::Notas;
+        if (elemento == u"image")
+            return Omision::Imagenes;
+        if (elemento == u"sound")
+            return Omision::Sonidos;
+        if (elemento == u"comment")
+            return Omision::Comentario;
+        return Omision::OtroDato;
+    }
+
     // The text of the current element, with the text of any elements inside it (a word
     // list may mark up a word), read in a loop with the same depth limit.
     QString texto()
@@ -150,15 +181,18 @@ private:
         return normalizarTexto(texto);
     }
 
-    void recorrer(QString *texto)
+    // True when the element held elements of its own.
+    bool recorrer(QString *texto)
     {
         int profundidad = 1;
+        bool conHijos = false;
         while (profundidad > 0 && !xml_.atEnd()) {
             switch (xml_.readNext()) {
             case QXmlStreamReader::StartElement:
+                conHijos = true;
                 if (++profundidad > limites::kProfundidadXmlMaxima) {
                     lineaMuyAnidada_ = linea();
-                    return;
+                    return conHijos;
                 }
                 break;
             case QXmlStreamReader::EndElement:
@@ -173,6 +207,7 @@ private:
                 break;
             }
         }
+        return conHijos;
     }
 
     // Inside <kvtml version="2.0">. Only <entries> holds entries: the lessons and word
@@ -180,36 +215,62 @@ private:
     ListaDePares leerVersion2()
     {
         ListaDePares lista;
-        int identificadores = 0;
+        QList<Idioma> idiomas;
         QList<Entrada> entradas;
+        QList<Leccion> lecciones;
+        bool leccionesAnidadas = false;
         while (siguienteHijo()) {
             if (xml_.name() == u"information") {
                 while (siguienteHijo()) {
                     if (xml_.name() == u"title")
                         lista.titulo = texto().simplified();
+                    else if (xml_.name() == u"generator" || xml_.name() == u"date")
+                        saltar(); // written again on saving
                     else
-                        saltar();
+                        omitir(Omision::Descripcion);
                 }
             } else if (xml_.name() == u"identifiers") {
                 while (siguienteHijo()) {
-                    if (xml_.name() == u"identifier")
-                        ++identificadores;
-                    saltar();
+                    if (xml_.name() != u"identifier") {
+                        omitir(Omision::OtroDato);
+                        continue;
+                    }
+                    Idioma idioma;
+                    while (siguienteHijo()) {
+                        if (xml_.name() == u"name")
+                            idioma.nombre = texto().simplified();
+                        else if (xml_.name() == u"locale")
+                            idioma.locale = texto().simplified();
+                        else
+                            omitir(Omision::OtroDato);
+                    }
+                    idiomas << idioma;
                 }
             } else if (xml_.name() == u"entries") {
                 while (siguienteHijo()) {
                     if (xml_.name() == u"entry")
                         entradas.append(leerEntrada());
                     else
-                        saltar();
+                        omitir(Omision::OtroDato);
+                }
+            } else if (xml_.name() == u"lessons") {
+                while (siguienteHijo()) {
+                    if (xml_.name() == u"container")
+                        lecciones << leerLeccion(leccionesAnidadas);
+                    else
+                        omitir(Omision::Lecciones);
                 }
             } else {
-                saltar();
+                omitir(clase(xml_.name()));
             }
         }
         // With two languages the definition is the second one; a one-language list
         // keeps it in the comment.
-        const bool dosIdiomas = identificadores >= 2;
+        const bool dosIdiomas = idiomas.size() >= 2;
+        if (idiomas.size() > 2)
+            ++omitido_[Omision::OtroIdioma];
+        if (idiomas.size() == 2)
+            lista.idiomas = idiomas;
         const auto definicion
                 = [&](const Entrada &e) -> const QString & { return dosIdiomas ? e.traduccion : e.comentario; };
         const auto completa = [&](const Entrada &e) { return !e.termino.isEmpty() && !definicion(e).isEmpty(); };
@@ -217,24 +278,76 @@ private:
         // every entry is: then the list was saved that way and is played whole.
         const bool todasInactivas = std::none_of(entradas.cbegin(), entradas.cend(),
                                                  [&](const Entrada &e) { return completa(e) && !e.inactiva; });
+        QStringList ids;
         for (const Entrada &e : std::as_const(entradas)) {
-            if (completa(e) && (todasInactivas || !e.inactiva))
-                lista.pares.append(Par {e.termino, definicion(e), e.lineaTermino,
-                                        dosIdiomas ? e.lineaTraduccion : e.lineaComentario});
+            ids << e.id;
+            const bool vacia = e.termino.isEmpty() && definicion(e).isEmpty();
+            if (e.otroIdioma || (!dosIdiomas && !e.traduccion.isEmpty()))
+                ++omitido_[Omision::OtroIdioma];
+            if (dosIdiomas && !(e.comentario.isEmpty() && e.comentarioTraducido.isEmpty()))
+                ++omitido_[Omision::Comentario];
+            const Par par {e.termino, definicion(e), e.lineaTermino,
+                           dosIdiomas ? e.lineaTraduccion : e.lineaComentario};
+            if (e.inactiva && !todasInactivas) {
+                if (!vacia)
+                    ++omitido_[Omision::EntradaInactiva];
+            } else if (completa(e)) {
+                lista.pares.append(par);
+            } else if (!vacia) {
+                // Half written: the editor shows it as a row, to be finished.
+                lista.incompletas.append(par);
+            }
         }
+        // One lesson that holds every entry (what the vocabulary programs save for a
+        // plain list) is kept; any other division into lessons is not.
+        if (lecciones.size() == 1 && !leccionesAnidadas
+            && lecciones.constFirst().entradas == QSet(ids.cbegin(), ids.cend()) && !lecciones.constFirst().otrosDatos)
+            lista.leccion = lecciones.constFirst().nombre.isEmpty() ? QStringLiteral("Lección")
+                                                                    : lecciones.constFirst().nombre;
+        else if (!lecciones.isEmpty())
+            ++omitido_[Omision::Lecciones];
         return lista;
+    }
+
+    struct Leccion
+    {
+        QString nombre;
+        QSet<QString> entradas;
+        bool otrosDatos = false;
+    };
+
+    // A <container> of <lessons>: its name and the entries it names.
+    Leccion leerLeccion(bool &anidadas)
+    {
+        Leccion leccion;
+        while (siguienteHijo()) {
+            if (xml_.name() == u"name") {
+                leccion.nombre = texto().simplified();
+            } else if (xml_.name() == u"entry") {
+                leccion.entradas.insert(xml_.attributes().value(QStringLiteral("id")).trimmed().toString());
+                saltar();
+            } else if (xml_.name() == u"inpractice") {
+                saltar(); // whether the program practises it: every list is practised here
+            } else {
+                anidadas = anidadas || xml_.name() == u"container";
+                leccion.otrosDatos = true;
+                saltar();
+            }
+        }
+        return leccion;
     }
 
     Entrada leerEntrada()
     {
         Entrada entrada;
+        entrada.id = xml_.attributes().value(QStringLiteral("id")).trimmed().toString();
         while (siguienteHijo()) {
             if (xml_.name() == u"inactive")
                 entrada.inactiva = texto().compare(u"true", Qt::CaseInsensitive) == 0;
             else if (xml_.name() == u"translation")
                 leerTraduccion(entrada);
             else
-                saltar();
+                omitir(clase(xml_.name()));
         }
         return entrada;
     }
@@ -245,7 +358,7 @@ private:
         while (siguienteHijo()) {
             const bool esTexto = xml_.name() == u"text";
             if (!esTexto && xml_.name() != u"comment") {
-                saltar();
+                omitir(clase(xml_.name()));
                 continue;
             }
             const int lineaDelTexto = linea();
@@ -259,6 +372,10 @@ private:
             } else if (id == u"1" && esTexto) {
                 entrada.traduccion = leido;
                 entrada.lineaTraduccion = lineaDelTexto;
+            } else if (id == u"1") {
+                entrada.comentarioTraducido = leido;
+            } else if (!leido.isEmpty()) {
+                entrada.otroIdioma = true;
             }
         }
     }
@@ -271,7 +388,7 @@ private:
         lista.titulo = xml_.attributes().value(QStringLiteral("title")).toString().simplified();
         while (siguienteHijo()) {
             if (xml_.name() != u"e") {
-                saltar();
+                omitir(clase(xml_.name()));
                 continue;
             }
             Par par;
@@ -286,12 +403,16 @@ private:
                     par.lineaDefinicion = linea();
                     par.definicion = texto();
                     hayDefinicion = true;
+                } else if (xml_.name() == u"t" || xml_.name() == u"o") {
+                    omitir(Omision::OtroIdioma);
                 } else {
-                    saltar();
+                    omitir(clase(xml_.name()));
                 }
             }
             if (!par.termino.isEmpty() && !par.definicion.isEmpty())
                 lista.pares.append(par);
+            else if (!par.termino.isEmpty() || !par.definicion.isEmpty())
+                lista.incompletas.append(par);
         }
         return lista;
     }
@@ -300,6 +421,7 @@ private:
     const QString nombre_;
     QXmlStreamReader xml_;
     int lineaMuyAnidada_ = 0; // where the file nests too deeply, or 0
+    QMap<Omision, int> omitido_;
 };
 
 } // namespace

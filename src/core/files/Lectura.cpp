@@ -29,7 +29,7 @@ namespace {
 // Opened without waiting and checked by what was opened, not by the path: a path
 // checked first can be swapped (for a pipe, say) before the open, and a pipe, a device
 // or a kernel file that waits for data would hang the program for good.
-ResultadoDeLectura leerDescriptor(const QString &ruta, const QString &nombre)
+ResultadoDeLectura leerDescriptor(const QString &ruta, const QString &nombre, bool comprobar)
 {
     const QByteArray local = QFile::encodeName(ruta);
     const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -61,7 +61,7 @@ ResultadoDeLectura leerDescriptor(const QString &ruta, const QString &nombre)
     if (!S_ISREG(estado.st_mode))
         return ErrorDeLectura {mensajes::noEsArchivoComun(nombre)};
     if (estado.st_size > limites::kBytesMaximos)
-        return ErrorDeLectura {mensajes::demasiadoGrande(nombre)};
+        return ErrorDeLectura {mensajes::demasiadoGrande(nombre), true};
 
     // One byte past the limit tells a file that grew since it was measured. A regular
     // file that has no data yet (some kernel files) answers EAGAIN rather than waiting.
@@ -79,17 +79,17 @@ ResultadoDeLectura leerDescriptor(const QString &ruta, const QString &nombre)
         leidos += n;
     }
     datos.truncate(leidos);
-    return leerDatos(datos, nombre);
+    return leerDatos(datos, nombre, comprobar);
 }
 #endif
 
 } // namespace
 
-ResultadoDeLectura leerArchivo(const QString &ruta)
+ResultadoDeLectura leerArchivo(const QString &ruta, bool comprobar)
 {
     const QString nombre = QFileInfo(ruta).fileName();
 #ifdef Q_OS_UNIX
-    return leerDescriptor(ruta, nombre);
+    return leerDescriptor(ruta, nombre, comprobar);
 #else
     const QFileInfo info(ruta);
     if (!info.exists())
@@ -99,21 +99,21 @@ ResultadoDeLectura leerArchivo(const QString &ruta)
     if (!info.isFile())
         return ErrorDeLectura {mensajes::noEsArchivoComun(nombre)};
     if (info.size() > limites::kBytesMaximos)
-        return ErrorDeLectura {mensajes::demasiadoGrande(nombre)};
+        return ErrorDeLectura {mensajes::demasiadoGrande(nombre), true};
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         return ErrorDeLectura {info.isReadable() ? mensajes::ilegible(nombre) : mensajes::sinPermiso(nombre)};
     const QByteArray datos = archivo.read(limites::kBytesMaximos + 1);
     if (archivo.error() != QFileDevice::NoError)
         return ErrorDeLectura {mensajes::ilegible(nombre)};
-    return leerDatos(datos, nombre);
+    return leerDatos(datos, nombre, comprobar);
 #endif
 }
 
-ResultadoDeLectura leerDatos(const QByteArray &datos, const QString &nombre)
+ResultadoDeLectura leerDatos(const QByteArray &datos, const QString &nombre, bool comprobar)
 {
     if (datos.size() > limites::kBytesMaximos)
-        return ErrorDeLectura {mensajes::demasiadoGrande(nombre)};
+        return ErrorDeLectura {mensajes::demasiadoGrande(nombre), true};
 
     // Decoded once; every step below reads this text.
     const QString texto = decodificarTexto(datos);
@@ -122,7 +122,7 @@ ResultadoDeLectura leerDatos(const QByteArray &datos, const QString &nombre)
     case Contenido::Vacio:
         return ErrorDeLectura {mensajes::vacio(nombre)};
     case Contenido::Binario:
-        return ErrorDeLectura {mensajes::noEsCuestionario(nombre)};
+        return ErrorDeLectura {mensajes::noEsCuestionario(nombre), true};
     case Contenido::Xml:
         resultado = leerKvtml(datos, texto, nombre);
         break;
@@ -130,7 +130,7 @@ ResultadoDeLectura leerDatos(const QByteArray &datos, const QString &nombre)
         resultado = leerDelimitado(texto, nombre);
         break;
     }
-    if (const auto *lista = std::get_if<ListaDePares>(&resultado)) {
+    if (const auto *lista = std::get_if<ListaDePares>(&resultado); lista && comprobar) {
         if (auto error = validarLista(*lista, nombre))
             return *error;
     }

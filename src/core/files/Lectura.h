@@ -12,10 +12,12 @@
 
 namespace tavirindo {
 
-ResultadoDeLectura leerArchivo(const QString &ruta);
+// comprobar: false gives what the readers made of the file even when it breaks the
+// limits (to learn what saving over it would lose).
+ResultadoDeLectura leerArchivo(const QString &ruta, bool comprobar = true);
 
 // The same from bytes already in memory. nombre: the file's name, for messages and
 // as the title when the file has none.
-ResultadoDeLectura leerDatos(const QByteArray &datos, const QString &nombre);
+ResultadoDeLectura leerDatos(const QByteArray &datos, const QString &nombre, bool comprobar = true);
 
 } // namespace tavirindo

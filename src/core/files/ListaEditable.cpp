@@ -115,6 +115,38 @@ void ListaEditable::reemplazar(int desde, int cuantas, const QList<Par> &nuevas)
         filas_[desde + i] = nuevas.at(i);
 }
 
-ListaDePares ListaEditable::paraJugar() const { return {titulo_.simplified(), comprobar().pares}; }
+ListaDePares ListaEditable::paraJugar() const
+{
+    ListaDePares lista {titulo_.simplified(), comprobar().pares};
+    lista.idiomas = idiomas_;
+    lista.leccion = leccion_;
+    return lista;
+}
+
+std::optional<QString> pegadoDemasiadoGrande(qsizetype caracteres)
+{
+    // Two texts of the most characters a pair, their separator and line end, each
+    // character maybe a surrogate pair or doubled by a quote.
+    constexpr qsizetype kMaximo = qsizetype(limites::kParesMaximos) * (2 * limites::kCaracteresMaximos + 2) * 4;
+    if (caracteres <= kMaximo)
+        return std::nullopt;
+    return QStringLiteral("Lo que quiere pegar es demasiado grande para una lista (tiene %1 caracteres): una lista "
+                          "tiene a lo sumo %2 pares de hasta %3 caracteres cada texto. No se pegó nada.")
+            .arg(caracteres)
+            .arg(limites::kParesMaximos)
+            .arg(limites::kCaracteresMaximos);
+}
+
+QList<Par> filasEnOrden(const ListaDePares &leida)
+{
+    QList<Par> filas = leida.pares + leida.incompletas;
+    const auto linea = [](const Par &p) { return p.linea ? p.linea : p.lineaDefinicion; };
+    std::stable_sort(filas.begin(), filas.end(), [&](const Par &a, const Par &b) { return linea(a) < linea(b); });
+    return filas;
+}
+
+ListaEditable::ListaEditable(const ListaDePares &leida)
+    : titulo_(leida.titulo), filas_(filasEnOrden(leida)), idiomas_(leida.idiomas), leccion_(leida.leccion)
+{ }
 
 } // namespace tavirindo

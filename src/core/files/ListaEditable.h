@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tavirindo {
 
 struct Comprobacion
@@ -30,11 +32,22 @@ Comprobacion comprobarFilas(const QList<Par> &filas);
 // "100 pares: 10 tableros de 10".
 QString resumenDeTableros(int pares);
 
+// Text to paste that is larger than any list could hold (1,000 pairs of 500 characters),
+// told before it is split into cells: the sentence that refuses it, else nothing.
+std::optional<QString> pegadoDemasiadoGrande(qsizetype caracteres);
+
+// The rows of a list as read from a file: its pairs and its half-written rows, in the
+// order of the file.
+QList<Par> filasEnOrden(const ListaDePares &leida);
+
 class ListaEditable
 {
 public:
     ListaEditable() = default;
     ListaEditable(QString titulo, QList<Par> filas) : titulo_(std::move(titulo)), filas_(std::move(filas)) { }
+    // A list read from a file: every row, half-written ones too, and the file's columns
+    // and lesson, which saving keeps.
+    explicit ListaEditable(const ListaDePares &leida);
 
     const QString &titulo() const { return titulo_; }
     void ponerTitulo(const QString &titulo) { titulo_ = titulo; }
@@ -47,12 +60,17 @@ public:
     void reemplazar(int desde, int cuantas, const QList<Par> &nuevas);
 
     Comprobacion comprobar() const { return comprobarFilas(filas_); }
-    // The list that plays or is saved: its title and the rows that play.
+    // The list that plays or is saved: its title and the rows that play, with the
+    // columns and lesson of the file it came from.
     ListaDePares paraJugar() const;
+    const QList<Idioma> &idiomas() const { return idiomas_; }
+    const QString &leccion() const { return leccion_; }
 
 private:
     QString titulo_;
     QList<Par> filas_;
+    QList<Idioma> idiomas_;
+    QString leccion_;
 };
 
 } // namespace tavirindo

@@ -3,7 +3,10 @@
 
 #include "core/files/NombreDeArchivo.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace tavirindo {
 
@@ -18,8 +21,16 @@ QString nombreDeArchivoPara(const QString &titulo)
             nombre += c;
     }
     nombre = nombre.simplified();
-    if (nombre.size() > kMaximo)
-        nombre.truncate(nombre.at(kMaximo - 1).isHighSurrogate() ? kMaximo - 1 : kMaximo);
+    // Cut between characters as a reader sees them (a letter and its accent together).
+    QTextBoundaryFinder grafemas(QTextBoundaryFinder::Grapheme, nombre);
+    qsizetype corte = 0;
+    int caracteres = 0;
+    for (qsizetype p = grafemas.toNextBoundary(); p > 0; p = grafemas.toNextBoundary()) {
+        if (++caracteres > kMaximo || QStringView(nombre).left(p).toUtf8().size() > kBytesDeNombre)
+            break;
+        corte = p;
+    }
+    nombre.truncate(corte);
     while (nombre.startsWith(u'.'))
         nombre.remove(0, 1);
     while (nombre.endsWith(u'.') || nombre.endsWith(u' '))
@@ -31,6 +42,15 @@ QString nombreDeArchivoPara(const QString &titulo)
     if (dispositivo.match(nombre).hasMatch())
         nombre.prepend(u'_');
     return nombre;
+}
+
+QString nombreLibre(const QString &carpeta, const QString &nombre, const QString &extension)
+{
+    const QDir dir(carpeta);
+    QString libre = nombre + extension;
+    for (int n = 2; QFileInfo::exists(dir.filePath(libre)) && n < 100; ++n)
+        libre = QStringLiteral("%1 (%2)%3").arg(nombre).arg(n).arg(extension);
+    return dir.filePath(libre);
 }
 
 } // namespace tavirindo

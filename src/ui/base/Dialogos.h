@@ -40,6 +40,13 @@ public:
     virtual bool confirmar(QWidget *padre, const QString &titulo, const QString &texto) = 0;
 };
 
+// The types a word list is saved or exported as, in the choosers' order, and the
+// extension of each (the extension decides the format: formatoPorExtension).
+inline const QStringList kFiltrosDeListas {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
+                                           QStringLiteral("Planilla CSV (*.csv)"),
+                                           QStringLiteral("Texto con tabulaciones (*.txt)")};
+inline const QStringList kExtensionesDeListas {QStringLiteral("kvtml"), QStringLiteral("csv"), QStringLiteral("txt")};
+
 // The first extension of a filter in Qt's form: "Planilla CSV (*.csv)" -> "csv".
 QString extensionDeFiltro(const QString &filtro);
 

@@ -85,13 +85,15 @@ VentanaEditor *Editores::editar(int k, const QString &ruta)
         }
     }
     if (!ruta.isEmpty()) {
-        const ResultadoDeLectura leido = leerArchivo(ruta);
+        // Unchecked: a list that does not play yet (half written, too long) is edited to play.
+        const ResultadoDeLectura leido = leerArchivo(ruta, false);
         if (const auto *error = std::get_if<ErrorDeLectura>(&leido)) {
             mensajero_.mostrar(area_->window(), error->mensaje);
             return nullptr;
         }
         const ListaDePares &lista = std::get<ListaDePares>(leido);
-        return mostrar(new VentanaEditor(*this, ListaEditable(lista.titulo, lista.pares), ruta));
+        // Half-written rows too, to be finished rather than lost on saving.
+        return mostrar(new VentanaEditor(*this, ListaEditable(lista), ruta));
     }
     // A quiz that is no file: its rows as pairs, as the export writes them.
     const DatosDeTablero d = juego_.datos(k);

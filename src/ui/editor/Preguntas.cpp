@@ -56,4 +56,40 @@ Preguntas::NombreOcupado PreguntasModales::nombreOcupado(QWidget *padre, const Q
     return std::array {NombreOcupado::Reemplazar, NombreOcupado::OtroNombre, NombreOcupado::Cancelar}[size_t(i)];
 }
 
+// Nothing is written by Enter: replacing loses the other person's changes.
+Preguntas::CambiadoEnDisco PreguntasModales::cambiadoEnDisco(QWidget *padre, const QString &nombre)
+{
+    const int i = preguntar(
+            padre,
+            QStringLiteral("«%1» cambió en el disco desde que se abrió aquí: otra persona u otro "
+                           "programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
+                    .arg(nombre),
+            {QStringLiteral("&Reemplazar"), QStringLiteral("Guardar con &otro nombre..."), QStringLiteral("&Cancelar")},
+            2);
+    return std::array {CambiadoEnDisco::Reemplazar, CambiadoEnDisco::OtroNombre, CambiadoEnDisco::Cancelar}[size_t(i)];
+}
+
+Preguntas::TituloSinLugar PreguntasModales::tituloSinLugar(QWidget *padre, const QString &nombre, const QString &titulo)
+{
+    const int i = preguntar(
+            padre,
+            QStringLiteral("«%1» es una planilla o un texto, que no guarda el título de la lista: al abrirlo de nuevo "
+                           "la lista ya no se llamaría «%2». ¿Cambiar el nombre del archivo por el título, o guardar "
+                           "la lista como vocabulario KVTML, que sí lo guarda?")
+                    .arg(nombre, titulo),
+            {QStringLiteral("Cambiar el &nombre del archivo"), QStringLiteral("Guardar como &KVTML"),
+             QStringLiteral("&Cancelar")},
+            2);
+    return std::array {TituloSinLugar::RenombrarArchivo, TituloSinLugar::GuardarKvtml,
+                       TituloSinLugar::Cancelar}[size_t(i)];
+}
+
+bool PreguntasModales::cambiarTitulo(QWidget *padre, const QString &titulo, const QString &nuevo)
+{
+    return preguntar(padre,
+                     QStringLiteral("¿Cambiar también el título de la lista, «%1», por «%2»?").arg(titulo, nuevo),
+                     {QStringLiteral("&Sí, cambiarlo"), QStringLiteral("&No, mantenerlo")}, 0)
+            == 0;
+}
+
 } // namespace tavirindo

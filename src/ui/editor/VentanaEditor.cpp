@@ -4,11 +4,12 @@
 #include "ui/editor/VentanaEditor.h"
 
 #include "core/board/DatosDeTablero.h"
-#include "core/files/Conservacion.h"
 #include "core/files/NombreDeArchivo.h"
 #include "core/files/Pegado.h"
+#include "core/files/Perdidas.h"
 #include "core/files/Recuperacion.h"
 #include "core/files/Tableros.h"
+#include "core/files/Texto.h"
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/ExportarLista.h"
@@ -45,7 +46,15 @@ constexpr int kProblemasMostrados = 50;
 
 QString extensionDe(FormatoDeArchivo formato)
 {
-    return formato == FormatoDeArchivo::Csv ? QStringLiteral(".csv") : QStringLiteral(".kvtml");
+    switch (formato) {
+    case FormatoDeArchivo::Csv:
+        return QStringLiteral(".csv");
+    case FormatoDeArchivo::Texto:
+        return QStringLiteral(".txt");
+    case FormatoDeArchivo::Kvtml:
+        break;
+    }
+    return QStringLiteral(".kvtml");
 }
 
 } // namespace
@@ -53,8 +62,10 @@ QString extensionDe(FormatoDeArchivo formato)
 VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, const QString &ruta)
     : VentanaHija(QStringLiteral("frmEditor")), editores_(editores), modelo_(pila_), ruta_(ruta)
 {
-    if (!ruta_.isEmpty())
+    if (!ruta_.isEmpty()) {
         formato_ = formatoPorExtension(ruta_);
+        huella_ = huellaDe(ruta_);
+    }
     setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
     construir();
     modelo_.cargar(lista);
@@ -410,7 +421,12 @@ void VentanaEditor::bajar()
 void VentanaEditor::pegar()
 {
     terminarEdicion();
-    const QList<QStringList> celdas = celdasDeTexto(QGuiApplication::clipboard()->text());
+    const QString texto = QGuiApplication::clipboard()->text();
+    if (const std::optional<QString> grande = pegadoDemasiadoGrande(texto.size())) {
+        mensaje(*grande);
+        return;
+    }
+    const QList<QStringList> celdas = celdasDeTexto(texto);
     if (celdas.isEmpty())
         return;
     const QModelIndex actual = tabla_->currentIndex();
@@ -488,13 +504,18 @@ bool VentanaEditor::guardar()
     if (!sePuede(QStringLiteral("guardar")))
         return false;
     if (!ruta_.isEmpty())
-        return escribirEn(ruta_, formato_);
+        return guardarSobreSuArchivo();
     const QString carpeta = Editores::carpetaPropia();
     QDir().mkpath(carpeta);
-    const QString nombre = nombreDeArchivoPara(tituloVisible()) + extensionDe(formato_);
-    const QString ruta = QDir(carpeta).filePath(nombre);
-    if (QFileInfo::exists(ruta)) {
-        switch (editores_.preguntas().nombreOcupado(this, nombre)) {
+    return guardarEnLaCarpeta(QDir(carpeta).filePath(nombreDeArchivoPara(tituloVisible()) + extensionDe(formato_)),
+                              formato_);
+}
+
+// A name the teacher did not choose: a file there already is replaced only when asked.
+bool VentanaEditor::guardarEnLaCarpeta(const QString &ruta, FormatoDeArchivo formato)
+{
+    if (QFileInfo::exists(ruta) && (ruta_.isEmpty() || QFileInfo(ruta) != QFileInfo(ruta_))) {
+        switch (editores_.preguntas().nombreOcupado(this, QFileInfo(ruta).fileName())) {
         case Preguntas::NombreOcupado::Reemplazar:
             break;
         case Preguntas::NombreOcupado::OtroNombre:
@@ -503,7 +524,46 @@ bool VentanaEditor::guardar()
             return false;
         }
     }
-    return escribirEn(ruta, formato_);
+    return escribirEn(ruta, formato);
+}
+
+// Over the file the list came from: not over someone else's change unless the teacher
+// says so, and not into a file that would lose the list's title without asking.
+bool VentanaEditor::guardarSobreSuArchivo()
+{
+    const QFileInfo archivo(ruta_);
+    if (cambioDesde(huella_, ruta_)) {
+        switch (editores_.preguntas().cambiadoEnDisco(this, archivo.fileName())) {
+        case Preguntas::CambiadoEnDisco::Reemplazar:
+            break;
+        case Preguntas::CambiadoEnDisco::OtroNombre:
+            return guardarComo();
+        case Preguntas::CambiadoEnDisco::Cancelar:
+            return false;
+        }
+    }
+    const QString titulo = modelo_.lista().titulo().simplified();
+    if (formato_ == FormatoDeArchivo::Kvtml || titulo.isEmpty() || titulo == tituloDeArchivo(archivo.fileName()))
+        return escribirEn(ruta_, formato_);
+    switch (editores_.preguntas().tituloSinLugar(this, archivo.fileName(), titulo)) {
+    case Preguntas::TituloSinLugar::RenombrarArchivo: {
+        const QString anterior = ruta_;
+        const QString nueva = archivo.dir().filePath(nombreDeArchivoPara(titulo) + u'.' + archivo.suffix());
+        if (!guardarEnLaCarpeta(nueva, formato_))
+            return false;
+        // Renamed: the old name goes once the list is safe under the new one.
+        if (QFileInfo(ruta_) != QFileInfo(anterior))
+            QFile::remove(anterior);
+        return true;
+    }
+    case Preguntas::TituloSinLugar::GuardarKvtml:
+        return guardarEnLaCarpeta(
+                archivo.dir().filePath(archivo.completeBaseName() + extensionDe(FormatoDeArchivo::Kvtml)),
+                FormatoDeArchivo::Kvtml);
+    case Preguntas::TituloSinLugar::Cancelar:
+        break;
+    }
+    return false;
 }
 
 bool VentanaEditor::guardarComo()
@@ -514,21 +574,35 @@ bool VentanaEditor::guardarComo()
     const QString inicial = !ruta_.isEmpty()
             ? ruta_
             : QDir(Editores::carpetaPropia()).filePath(nombreDeArchivoPara(tituloVisible()) + extensionDe(formato_));
+    return guardarComoDesde(inicial);
+}
+
+// The chooser, then whether the title follows the new name (as it would for a CSV).
+bool VentanaEditor::guardarComoDesde(const QString &inicial)
+{
     QDir().mkpath(Editores::carpetaPropia());
     const std::optional<DondeGuardar> donde
             = elegirDondeGuardar(editores_.dialogos(), this, kTituloGuardarComo, kFiltros, kExtensiones, inicial);
     if (!donde)
         return false;
-    return escribirEn(donde->ruta, donde->tipo == 1 ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml);
+    const QString nuevo = tituloDeArchivo(QFileInfo(donde->ruta).fileName());
+    const QString titulo = modelo_.lista().titulo().simplified();
+    if (nuevo != titulo && editores_.preguntas().cambiarTitulo(this, tituloVisible(), nuevo)) {
+        modelo_.cambiarTitulo(nuevo);
+    }
+    return escribirEn(donde->ruta, formatoPorExtension(donde->ruta));
 }
 
-// Never over a file that holds more than a list: the teacher is asked for another name.
+// Never over a file that holds more than a list: the teacher is told what would be
+// lost and asked for another name, starting in the teacher's own folder.
 bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
 {
     const QString nombre = QFileInfo(ruta).fileName();
     if (const std::optional<QString> perdido = loQueSePerderia(ruta)) {
         mensaje(noSeReemplaza(nombre, *perdido));
-        return guardarComo();
+        const QString carpeta = Editores::carpetaPropia();
+        QDir().mkpath(carpeta);
+        return guardarComoDesde(nombreLibre(carpeta, nombreDeArchivoPara(tituloVisible()), extensionDe(formato)));
     }
     ListaDePares lista = modelo_.lista().paraJugar();
     lista.titulo = tituloVisible();
@@ -538,6 +612,7 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
     }
     ruta_ = ruta;
     formato_ = formato;
+    huella_ = huellaDe(ruta);
     recuperada_ = false;
     aviso_->setVisible(false);
     pila_.setClean();

@@ -8,6 +8,8 @@
 // is lost: closing with changes asks, and a recovery copy is kept while it is open.
 
 #include "core/files/Guardar.h"
+#include "core/files/Huella.h"
+#include "ui/base/Dialogos.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/ModeloDePares.h"
 
@@ -39,9 +41,8 @@ public:
 
     inline static const QString kTituloNuevo = QStringLiteral("Nuevo cuestionario");
     inline static const QString kTituloGuardarComo = QStringLiteral("Guardar cuestionario como");
-    inline static const QStringList kFiltros {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
-                                              QStringLiteral("Planilla CSV (*.csv)")};
-    inline static const QStringList kExtensiones {QStringLiteral("kvtml"), QStringLiteral("csv")};
+    inline static const QStringList kFiltros = kFiltrosDeListas;
+    inline static const QStringList kExtensiones = kExtensionesDeListas;
     // How long after a change the recovery copy is written, at most once per interval.
     static constexpr int kIntervaloDeRecuperacion = 3000; // ms
 
@@ -90,6 +91,9 @@ private:
     void terminarEdicion();
     QList<int> filasElegidas() const;
     bool escribirEn(const QString &ruta, FormatoDeArchivo formato);
+    bool guardarSobreSuArchivo();
+    bool guardarComoDesde(const QString &inicial);
+    bool guardarEnLaCarpeta(const QString &ruta, FormatoDeArchivo formato);
     bool sePuede(const QString &para);
     void exportarComo(bool moodle);
     void mensaje(const QString &texto);
@@ -101,6 +105,7 @@ private:
     QString ruta_;
     QString carpetaDeExportacion_; // where the web page or Moodle chooser was left
     FormatoDeArchivo formato_ = FormatoDeArchivo::Kvtml;
+    Huella huella_; // the file as read or last saved, to notice someone else's change
     QList<int> prueba_;
     std::unique_ptr<Recuperacion> copia_;
     bool recuperada_ = false;

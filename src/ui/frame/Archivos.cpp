@@ -292,7 +292,7 @@ void Archivos::exportarActivo()
         return;
     carpetaElegida_ = donde->carpeta;
 
-    const FormatoDeArchivo formato = donde->tipo == 1 ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml;
+    const FormatoDeArchivo formato = formatoPorExtension(donde->ruta);
     if (const std::optional<QString> error = guardar(donde->ruta, formato, {titulo, p.pares})) {
         mensaje(*error);
         return;

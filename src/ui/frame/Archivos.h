@@ -12,6 +12,7 @@
 // quizzes, and the old ones, no longer listed, keep their windows until closed.
 
 #include "core/files/Par.h"
+#include "ui/base/Dialogos.h"
 #include "ui/frame/MenuDeListas.h"
 
 #include <QDateTime>
@@ -42,9 +43,8 @@ public:
     inline static const QStringList kFiltrosAbrir {QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
                                                    QStringLiteral("Todos los archivos (*)")};
     inline static const QString kTituloExportar = QStringLiteral("Exportar cuestionario");
-    inline static const QStringList kFiltrosExportar {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
-                                                      QStringLiteral("Planilla CSV (*.csv)")};
-    inline static const QStringList kExtensionesExportar {QStringLiteral("kvtml"), QStringLiteral("csv")};
+    inline static const QStringList kFiltrosExportar = kFiltrosDeListas;
+    inline static const QStringList kExtensionesExportar = kExtensionesDeListas;
 
     // The teacher's folders: tavirindo/cuestionarios under $XDG_DATA_HOME, then under
     // each of $XDG_DATA_DIRS.
