@@ -14,12 +14,14 @@
 #include "support/Archivos.h"
 #include "support/PantallaGrabadora.h"
 
+#include <QProcess>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
 using namespace tavirindo;
 using namespace tavirindo::prueba;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void archivoQueDesaparece();
     void carpetaHechaOtraVez();
     void pruebaDelEditorNoSeAnota();
+    void shareDeVerdadQueNoResponde();
 };
 
 void TstEnvio::nombres_data()
@@ -382,6 +385,59 @@ void TstEnvio::pruebaDelEditorNoSeAnota()
         QCOMPARE(juego.puntaje().correctas, registrar ? 2 : 1); // played all the same
         QCOMPARE(cuaderno.respuestas, registrar ? 1 : 0);
     }
+}
+
+// A real file system that stops answering (FUSE, as a hard-mounted share whose server is
+// down): every call into it waits, uninterruptibly, until the test lets it go.
+void TstEnvio::shareDeVerdadQueNoResponde()
+{
+    if (!QFileInfo(QStringLiteral("/dev/fuse")).isWritable() || QStandardPaths::findExecutable(QStringLiteral("fusermount3")).isEmpty())
+        QSKIP("no FUSE here (fuse3)");
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real"));
+    const QString montaje = dir.filePath(QStringLiteral("share"));
+    const QString atasco = dir.filePath(QStringLiteral("atasco"));
+    QVERIFY(QDir().mkpath(real) && QDir().mkpath(montaje));
+    QProcess fs;
+    fs.start(QStringLiteral(TAVIRINDO_FS_ATASCABLE), {real, montaje, QStringLiteral("--atasco"), atasco});
+    const auto montado = [&] { return QString::fromUtf8(leer(QStringLiteral("/proc/mounts"))).contains(montaje); };
+    QTRY_VERIFY_WITH_TIMEOUT(montado() || fs.state() == QProcess::NotRunning, 10000);
+    if (!montado())
+        QSKIP(qPrintable(u"the FUSE file system did not start (python3-fusepy): "_s + QString::fromUtf8(fs.readAllStandardError())));
+    struct Limpieza
+    {
+        QString atasco, montaje;
+        QProcess &fs;
+        ~Limpieza()
+        {
+            QFile::remove(atasco);
+            QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), montaje});
+            fs.waitForFinished(5000);
+        }
+    } limpieza {atasco, montaje, fs};
+
+    QTemporaryDir aqui;
+    auto e = std::make_unique<Envio>(montaje, QStringLiteral("Ana"), QStringLiteral("pc1"), aqui.path());
+    e->setPlazo(300);
+    QSignalSpy aviso(e.get(), &Envio::noResponde);
+    e->respondida(respuesta(QStringLiteral("1"), 1));
+    QTRY_COMPARE(terminosDe(real), QStringList {"1"});
+    QVERIFY(escribir(atasco, "")); // the server goes down
+    for (int i = 2; i <= 4; ++i)
+        e->respondida(respuesta(QString::number(i), i)); // each returns at once
+    QTRY_COMPARE(aviso.size(), 1);
+    const QString reserva = e->archivoDeReserva();
+    QTRY_VERIFY(QFileInfo::exists(reserva));
+    // Ending does not wait for the share: if it did, this would never return, since the
+    // share answers only once the test goes on.
+    QVERIFY(!e->terminar(300));
+    e.reset();
+    QCOMPARE(pendientes::leer(reserva)->lineas.size(), 4); // three answers and "fin"
+
+    QVERIFY(QFile::remove(atasco)); // the server is back
+    QTRY_COMPARE_WITH_TIMEOUT(terminosDe(real), (QStringList {"1", "2", "3", "4"}), 10000);
+    QTRY_VERIFY(lineasDe(real).constLast().contains(";\"fin\";"));
+    QTRY_VERIFY(!QFileInfo::exists(reserva));
 }
 
 QTEST_GUILESS_MAIN(TstEnvio)

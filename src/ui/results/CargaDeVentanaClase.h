@@ -3,7 +3,7 @@
 
 #pragma once
 // Finds and loads the class window's plugin, once: beside the program as installed
-// (<program's folder>/../<lib>/tavirindo), else in the build tree it was built in.
+// (<program's folder>/../<lib>/tavirindo/plugins), else in the build tree it was built in.
 
 #include <QString>
 
