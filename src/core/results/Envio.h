@@ -30,7 +30,7 @@ class Envio final : public QObject, public Anotador
     Q_OBJECT
 public:
     static constexpr int kPlazoMs = 30000; // then the folder counts as not answering
-    static constexpr int kEsperaAlSalirMs = 2000;
+    static constexpr int kEsperaAlSalirMs = 1500; // and the rest of the ending, within two seconds
 
     // pendientes: where lines are kept while the folder does not take them.
     Envio(const QString &carpeta, const QString &alumno, const QString &equipo, const QString &pendientes,
