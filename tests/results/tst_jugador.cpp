@@ -167,9 +167,10 @@ void TstJugador::soyDocenteNoRegistra()
     QVERIFY(r.grabando());
     QCOMPARE(r.jugador(), QStringLiteral("Ana"));
     r.terminar();
-    QCOMPARE(csvDe(carpeta).size(), 1);
-    const QByteArray datos = leer(QDir(carpeta).filePath(csvDe(carpeta).constFirst()));
-    QVERIFY(!datos.contains(";\"respuesta\";")); // the teacher's answer is nowhere
+    QTRY_COMPARE(csvDe(carpeta).size(), 1);
+    const QString archivo = QDir(carpeta).filePath(csvDe(carpeta).constFirst());
+    QTRY_VERIFY(leer(archivo).contains(";\"fin\";"));
+    QVERIFY(!leer(archivo).contains(";\"respuesta\";")); // the teacher's answer is nowhere
 }
 
 // An account marked as a teacher's: the name is not asked, nothing is recorded.

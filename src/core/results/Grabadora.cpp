@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #endif
 
@@ -177,9 +178,9 @@ bool Grabadora::sigueSiendoElMismo() const
     struct stat abierto {};
     struct stat nombrado {};
     if (::fstat(archivo_.handle(), &abierto) != 0)
-        return false;
+        return true; // nothing known: the write itself will tell
     if (::stat(QFile::encodeName(archivo_.fileName()).constData(), &nombrado) != 0)
-        return false;
+        return errno != ENOENT; // a share's passing error is not a file gone
     return abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino;
 #else
     return QFileInfo::exists(archivo_.fileName());

@@ -42,8 +42,9 @@ public:
     // "Resultados de la clase...".
     void mostrarClase();
     // Ends the session; answers that could not be written are told, not lost silently.
-    // Waits at most esperaMs for the folder; what it has not taken is kept here.
-    void terminar(int esperaMs = 300);
+    // Waits at most esperaMs for the folder (by default not at all: the session's writer
+    // goes on by itself); what it has not taken yet is kept here meanwhile.
+    void terminar(int esperaMs = 0);
     // At the program's end: at most two seconds.
     void terminarAlSalir();
 
