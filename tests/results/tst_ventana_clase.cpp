@@ -316,7 +316,7 @@ void TstVentanaClase::dialogoDelJugador()
     QVERIFY(!d.aceptar()->isEnabled()); // no name, no game
     const auto *lista = qobject_cast<QStringListModel *>(d.campo()->completer()->model());
     QVERIFY(lista);
-    QCOMPARE(lista->stringList(), (QStringList {s("Ana Paz"), s("Beto Gil")}));
+    QTRY_COMPARE(lista->stringList(), (QStringList {s("Ana Paz"), s("Beto Gil")})); // read off the thread
     d.campo()->completer()->setCompletionPrefix(QStringLiteral("gil"));
     QCOMPARE(d.campo()->completer()->currentCompletion(), s("Beto Gil"));
     QTest::keyClicks(d.campo(), QStringLiteral("  Beto   Gil "));
@@ -363,6 +363,7 @@ void TstVentanaClase::registroEncendidoYApagado()
     QLabel resultado;
     Registro r(juego, mensajero, dialogos_, &marco);
     r.setArchivosDeAjustes(conf, {});
+    r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
 
     // Off: nothing written, anywhere.
     r.empezar();
@@ -383,15 +384,20 @@ void TstVentanaClase::registroEncendidoYApagado()
     juego.tablero(kHistoria1)->terminos()[5].clic();
     juego.tablero(kHistoria1)->definiciones()[0].clic();
     juego.siguiente();
-    const QString archivoDeAna = r.grabadora()->archivo();
-    QVERIFY(leer(archivoDeAna).contains(";\"correcta\";1;1\r\n"));
+    // Written by the session's own thread, soon after.
+    const auto csv = [&] { return QDir(carpeta).entryList({QStringLiteral("*.csv")}, QDir::Files); };
+    const auto deAna = [&] { return QDir(carpeta).entryList({QStringLiteral("*_ana_*.csv")}, QDir::Files); };
+    QTRY_COMPARE(deAna().size(), 1);
+    const QString archivoDeAna = QDir(carpeta).filePath(deAna().constFirst());
+    QTRY_VERIFY(leer(archivoDeAna).contains(";\"correcta\";1;1\r\n"));
+    const qsizetype antes = csv().size();
 
     // Another pupil: the counters start anew, in a file of their own.
     r.cambiarJugador();
     QCOMPARE(juego.puntaje().respondidas, 0);
-    QVERIFY(r.grabadora()->archivo() != archivoDeAna);
-    QVERIFY(leer(archivoDeAna).contains(";\"reinicio\";"));
-    QVERIFY(leer(archivoDeAna).contains(";\"fin\";"));
+    QTRY_COMPARE(csv().size(), antes + 1);
+    QTRY_VERIFY(leer(archivoDeAna).contains(";\"reinicio\";"));
+    QTRY_VERIFY(leer(archivoDeAna).contains(";\"fin\";"));
 
     r.aplicar(QString(), true); // off again
     QVERIFY(!r.grabando());
@@ -418,6 +424,7 @@ void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
         // The school's file names a share that is not mounted.
         Registro r(juego, mensajero, dialogos_, &marco);
         r.setArchivosDeAjustes(dir.filePath(QStringLiteral("propio.conf")), {conf});
+        r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
         QVERIFY(r.ajustes().carpetaDeLaEscuela);
         r.empezarCon(s("Ana"));
         juego.cargarCuestionario(kHistoria1);
@@ -431,8 +438,12 @@ void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
         QCOMPARE(juego.puntaje().respondidas, 3); // the game went on
         r.terminar();
     }
-    QCOMPARE(mensajero.textos.size(), 2);
-    QVERIFY2(mensajero.textos[1].startsWith(s("Se perdieron 3 respuestas de Ana")), qPrintable(mensajero.textos[1]));
+    // Not lost: kept on this machine, to be sent when the share is there.
+    QCOMPARE(mensajero.textos.size(), 1);
+    const QStringList guardadas
+            = QDir(dir.filePath(QStringLiteral("pendientes"))).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QCOMPARE(guardadas.size(), 1);
+    QCOMPARE(leer(QDir(dir.filePath(QStringLiteral("pendientes"))).filePath(guardadas[0])).count(R"(\"respuesta\")"), 3);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("recurso-sin-montar"))));
 }
 

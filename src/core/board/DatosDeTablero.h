@@ -20,6 +20,9 @@ struct DatosDeTablero
     QStringList terminos;
     QStringList definiciones;
     std::vector<Clave> claves; // one per definition: 1-based term rows
+    // False for a board the list editor opens to try a list: a teacher's tries are not a
+    // pupil's answers.
+    bool registrar = true;
 };
 
 DatosDeTablero datosDe(int k); // a built-in quiz, 1..94

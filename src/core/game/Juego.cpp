@@ -38,7 +38,7 @@ Tablero::Oyente &Juego::enlace(int k)
 void Juego::anotar(int k, Veredicto veredicto)
 {
     const Tablero *t = k ? tablero(k) : nullptr;
-    if (!anotador_ || !t)
+    if (!anotador_ || !t || !t->datos().registrar)
         return;
     RespuestaDada r;
     r.cuestionario = identidadDe(k, t->datos());

@@ -45,6 +45,7 @@ AjustesDeResultados leer(const QString &usuario, const QStringList &sistema)
     AjustesDeResultados a;
     bool carpeta = false;
     bool nombre = false;
+    bool noRegistrar = false;
     for (const QString &ruta : sistema) {
         if (!QFileInfo(ruta).isFile())
             continue;
@@ -57,6 +58,10 @@ AjustesDeResultados leer(const QString &usuario, const QStringList &sistema)
             a.preguntarNombre = escuela.value(clave(kPreguntarNombre)).toBool();
             a.nombreDeLaEscuela = nombre = true;
         }
+        if (!noRegistrar && escuela.contains(clave(kNoRegistrar))) {
+            a.noRegistrarEnEstaCuenta = escuela.value(clave(kNoRegistrar)).toBool();
+            noRegistrar = true;
+        }
     }
     if (QFileInfo(usuario).isFile()) {
         const QSettings propio(usuario, QSettings::IniFormat);
@@ -64,6 +69,8 @@ AjustesDeResultados leer(const QString &usuario, const QStringList &sistema)
             a.carpeta = propio.value(clave(kCarpeta)).toString().trimmed();
         if (!nombre)
             a.preguntarNombre = propio.value(clave(kPreguntarNombre), true).toBool();
+        if (!noRegistrar)
+            a.noRegistrarEnEstaCuenta = propio.value(clave(kNoRegistrar), false).toBool();
     }
     return a;
 }

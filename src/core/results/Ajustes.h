@@ -19,14 +19,19 @@ struct AjustesDeResultados
     bool preguntarNombre = true; // false: the account's full name
     bool carpetaDeLaEscuela = false; // set in the school's file
     bool nombreDeLaEscuela = false;
+    // A teacher's account: the class's folder is known (for the teacher's view) but
+    // nothing played here is recorded, and no name is asked.
+    bool noRegistrarEnEstaCuenta = false;
 
     bool activo() const { return !carpeta.isEmpty(); }
+    bool registra() const { return activo() && !noRegistrarEnEstaCuenta; }
 };
 
 namespace ajustes {
 
 inline constexpr char kCarpeta[] = "resultados/carpeta";
 inline constexpr char kPreguntarNombre[] = "resultados/preguntarNombre";
+inline constexpr char kNoRegistrar[] = "resultados/noRegistrarEnEstaCuenta";
 
 QString archivoDelUsuario(); // $XDG_CONFIG_HOME/tavirindo/tavirindo.conf
 QStringList archivosDelSistema(); // each of $XDG_CONFIG_DIRS, first first

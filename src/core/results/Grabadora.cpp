@@ -5,10 +5,16 @@
 
 #include "core/files/Guardar.h"
 #include "core/results/Formato.h"
+#include "core/results/Neutralizar.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#endif
 
 namespace tavirindo {
 
@@ -61,10 +67,47 @@ Grabadora::Grabadora(const QString &carpeta, const QString &alumno, const QStrin
     reintento_.setSingleShot(true);
     reintento_.setInterval(kReintentoMs);
     connect(&reintento_, &QTimer::timeout, this, &Grabadora::reintentar);
-    agregar(QStringLiteral("inicio"), {}, {});
+    iniciar();
 }
 
-Grabadora::~Grabadora() { terminar(); }
+Grabadora::Grabadora(Modo modo, const QString &carpeta, const QString &alumno, const QString &equipo,
+                     const QDateTime &inicio, const QString &sesion, QObject *padre)
+    : QObject(padre),
+      carpeta_(carpeta),
+      alumno_(alumno),
+      equipo_(equipo),
+      sesion_(sesion.isEmpty() ? azar(8) : sesion),
+      inicio_(inicio.isValid() ? inicio : QDateTime::currentDateTime()),
+      modo_(modo)
+{
+    reintento_.setSingleShot(true);
+    reintento_.setInterval(kReintentoMs);
+    connect(&reintento_, &QTimer::timeout, this, &Grabadora::reintentar);
+}
+
+Grabadora::~Grabadora()
+{
+    if (modo_ == Modo::SoloArchivo)
+        archivo_.close();
+    else
+        terminar();
+}
+
+void Grabadora::iniciar() { agregar(QStringLiteral("inicio"), {}, {}); }
+
+void Grabadora::escribir(const QByteArray &linea, bool respuesta)
+{
+    respuestasPendientes_ += respuesta;
+    pendientes_.append({linea, respuesta});
+    vaciar();
+}
+
+void Grabadora::respondidaEn(const RespuestaDada &r, const QDateTime &cuando)
+{
+    momento_ = cuando;
+    respondida(r);
+    momento_.reset();
+}
 
 void Grabadora::respondida(const RespuestaDada &r)
 {
@@ -84,12 +127,20 @@ void Grabadora::agregar(const QString &evento, const QStringList &cuestionario, 
 {
     if (terminada_)
         return;
-    QStringList campos {resultados::fecha(QDateTime::currentDateTime()), sesion_, alumno_, equipo_, evento};
+    QStringList campos {resultados::fecha(momento_.value_or(QDateTime::currentDateTime())), sesion_, alumno_, equipo_,
+                        evento};
     campos << (cuestionario.isEmpty() ? QStringList(4) : cuestionario);
     campos << (respuesta.isEmpty() ? QStringList(6) : respuesta);
+    for (QString &c : campos)
+        c = neutralizado(c); // no formula from a pupil, nor from a list, in a spreadsheet
     const bool esRespuesta = evento == u"respuesta";
+    const QByteArray bytes = resultados::linea(campos);
+    if (modo_ == Modo::SoloLineas) {
+        Q_EMIT lineaLista(bytes, esRespuesta);
+        return;
+    }
     respuestasPendientes_ += esRespuesta;
-    pendientes_.append({resultados::linea(campos), esRespuesta});
+    pendientes_.append({bytes, esRespuesta});
     vaciar();
 }
 
@@ -119,9 +170,45 @@ bool Grabadora::abrir()
     return false;
 }
 
+// The open file is still the one under its name: not removed, not replaced, its folder
+// not made again.
+bool Grabadora::sigueSiendoElMismo() const
+{
+#ifdef Q_OS_UNIX
+    struct stat abierto {};
+    struct stat nombrado {};
+    if (::fstat(archivo_.handle(), &abierto) != 0)
+        return true; // nothing known: the write itself will tell
+    if (::stat(QFile::encodeName(archivo_.fileName()).constData(), &nombrado) != 0)
+        return errno != ENOENT; // a share's passing error is not a file gone
+    return abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino;
+#else
+    return QFileInfo::exists(archivo_.fileName());
+#endif
+}
+
 bool Grabadora::vaciar()
 {
-    bool bien = archivo_.isOpen() || abrir();
+    if (archivo_.isOpen() && !pendientes_.isEmpty() && !sigueSiendoElMismo()) {
+        // Whatever went into the lost file goes into a new one, before the rest.
+        const QString perdido = archivo_.fileName();
+        archivo_.close();
+        archivo_.setFileName(QString());
+        for (const Linea &l : std::as_const(escritas_))
+            respuestasPendientes_ += l.respuesta;
+        pendientes_ = escritas_ + pendientes_;
+        escritas_.clear();
+        if (!rehechoDicho_) {
+            rehechoDicho_ = true;
+            Q_EMIT archivoRehecho(QStringLiteral("El archivo de resultados «%1» ya no está en la carpeta; la sesión "
+                                                 "se vuelve a escribir en un archivo nuevo.")
+                                          .arg(QFileInfo(perdido).fileName()));
+        }
+    }
+    const bool nuevo = !archivo_.isOpen();
+    bool bien = !nuevo || abrir();
+    if (bien && nuevo)
+        escritas_.clear();
     while (bien && !pendientes_.isEmpty()) {
         const Linea &l = pendientes_.front();
         if (archivo_.write(l.bytes) != l.bytes.size()) {
@@ -131,6 +218,7 @@ bool Grabadora::vaciar()
             break;
         }
         respuestasPendientes_ -= l.respuesta;
+        escritas_.append(l);
         pendientes_.removeFirst();
     }
     if (bien) {
@@ -138,6 +226,7 @@ bool Grabadora::vaciar()
             caida_ = false;
             Q_EMIT carpetaRecuperada();
         }
+        Q_EMIT alDia();
         return true;
     }
     if (!caida_) {
@@ -157,7 +246,8 @@ std::optional<QString> Grabadora::terminar()
 {
     if (terminada_)
         return std::nullopt;
-    agregar(QStringLiteral("fin"), {}, {});
+    if (modo_ != Modo::SoloArchivo)
+        agregar(QStringLiteral("fin"), {}, {});
     terminada_ = true;
     reintento_.stop();
     archivo_.close();

@@ -487,11 +487,16 @@ void VentanaEditor::probar()
     lista.titulo = tituloVisible();
     const QList<TableroDeArchivo> tableros = tablerosDe(lista);
     Juego &juego = editores_.juego();
+    const auto deUnaPrueba = [](const TableroDeArchivo &t) {
+        DatosDeTablero d = datosDe(t);
+        d.registrar = false; // the teacher trying a list is not a pupil
+        return d;
+    };
     for (int i = 0; i < tableros.size(); ++i) {
         if (i < prueba_.size())
-            juego.reemplazarTablero(prueba_.at(i), datosDe(tableros.at(i)));
+            juego.reemplazarTablero(prueba_.at(i), deUnaPrueba(tableros.at(i)));
         else
-            prueba_ << juego.agregarTablero(datosDe(tableros.at(i)));
+            prueba_ << juego.agregarTablero(deUnaPrueba(tableros.at(i)));
     }
     for (int i = int(tableros.size()); i < prueba_.size(); ++i)
         juego.retirarTablero(prueba_.at(i));

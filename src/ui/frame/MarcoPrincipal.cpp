@@ -24,6 +24,7 @@
 #include "ui/frame/VentanaFondo.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/quiz/VentanaCuestionario.h"
+#include "ui/results/AvisoDeResultados.h"
 #include "ui/results/Registro.h"
 #include "ui/score/Sonidos.h"
 #include "ui/score/VentanaMarcador.h"
@@ -68,6 +69,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     exportaciones_ = std::make_unique<Exportaciones>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, *dialogos, this);
+    mostrarAvisosDeResultados(*registro_, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     crearMenus();
     crearBarra();
@@ -224,7 +226,7 @@ bool MarcoPrincipal::salir()
 {
     if (!editores_->cerrarTodos())
         return false;
-    registro_->terminar(); // tells any answers that could not be written
+    registro_->terminarAlSalir(); // at most two seconds; tells any answers lost
     QCoreApplication::quit();
     return true;
 }

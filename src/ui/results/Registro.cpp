@@ -5,14 +5,16 @@
 
 #include "core/game/Juego.h"
 #include "core/results/Cuenta.h"
-#include "core/results/Grabadora.h"
-#include "core/results/LecturaDeClase.h"
+#include "core/results/Envio.h"
+#include "core/results/Pendientes.h"
 #include "ui/base/Mensajero.h"
 #include "ui/results/DialogoJugador.h"
 #include "ui/results/DialogoRegistro.h"
-#include "ui/results/VentanaClase.h"
+#include "ui/results/CargaDeVentanaClase.h"
+#include "ui/results/FabricaDeVentanaClase.h"
 
 #include <QDir>
+#include <QThread>
 #include <QTimer>
 
 namespace tavirindo {
@@ -24,7 +26,7 @@ Registro::Registro(Juego &juego, Mensajero &mensajero, Dialogos &dialogos, QWidg
       ventana_(ventana),
       archivoUsuario_(ajustes::archivoDelUsuario()),
       archivosSistema_(ajustes::archivosDelSistema()),
-      lector_(std::make_shared<LecturaDeClase>())
+      pendientes_(pendientes::carpeta())
 {
     releer();
 }
@@ -45,70 +47,97 @@ void Registro::setArchivosDeAjustes(const QString &usuario, const QStringList &s
 
 void Registro::releer() { ajustes_ = ajustes::leer(archivoUsuario_, archivosSistema_); }
 
-QString Registro::preguntarJugador()
+Registro::Eleccion Registro::preguntarJugador()
 {
     DialogoJugador d(ajustes_.carpeta, jugador_, ventana_);
-    return d.exec() == QDialog::Accepted ? d.nombre() : QString();
+    if (d.exec() != QDialog::Accepted)
+        return {};
+    return {d.nombre(), d.docente()};
+}
+
+// Answers an earlier run kept here go out first, on a thread of their own: a share that
+// still does not answer keeps only that thread waiting, and the program's end does not
+// wait for it.
+void Registro::reenviarPendientes()
+{
+    if (reenviados_)
+        return;
+    reenviados_ = true;
+    QThread *hilo = QThread::create([carpeta = pendientes_] { pendientes::reenviar(carpeta); });
+    hilo->setObjectName(QStringLiteral("pendientes"));
+    connect(hilo, &QThread::finished, hilo, &QObject::deleteLater);
+    hilo->start();
 }
 
 void Registro::empezar()
 {
     releer();
-    if (!ajustes_.activo())
+    reenviarPendientes();
+    if (!ajustes_.registra())
         return;
-    QString nombre = ajustes_.preguntarNombre ? preguntarJugador() : nombreDeLaCuenta();
-    if (nombre.isEmpty()) // the question closed without a name
-        nombre = nombreDeLaCuenta();
-    empezarCon(nombre);
+    Eleccion e = ajustes_.preguntarNombre ? preguntarJugador() : Eleccion {nombreDeLaCuenta(), false};
+    if (e.docente) {
+        terminar();
+        jugador_.clear();
+        return; // the teacher's run: nothing recorded
+    }
+    if (e.nombre.isEmpty()) // the question closed without a name
+        e.nombre = nombreDeLaCuenta();
+    empezarCon(e.nombre);
 }
 
 void Registro::empezarCon(const QString &jugador)
 {
     terminar();
-    if (!ajustes_.activo())
+    if (!ajustes_.registra())
         return;
     jugador_ = jugador;
-    if (ajustes_.carpeta == ajustes::carpetaPorOmision())
-        QDir().mkpath(ajustes_.carpeta); // the program's own folder; a shared one is the school's
-    grabadora_ = std::make_unique<Grabadora>(ajustes_.carpeta, jugador_, nombreDelEquipo());
+    envio_ = std::make_unique<Envio>(ajustes_.carpeta, jugador_, nombreDelEquipo(), pendientes_);
     // Told once, after the answer's own handling: never a message box nested in a board's
     // handler.
-    connect(grabadora_.get(), &Grabadora::sinCarpeta, this, [this](const QString &texto) {
+    const auto decir = [this](const QString &texto) {
         QTimer::singleShot(0, this, [this, texto] { mensajero_.mostrar(ventana_, texto); });
-    });
-    // The session's first line could not be written: the constructor's failure is told too.
-    if (grabadora_->archivo().isEmpty() && grabadora_->pendientes() > 0) {
-        const QString texto = QStringLiteral("No se pueden guardar los resultados en la carpeta «%1». El juego sigue; "
-                                             "las respuestas se guardarán en cuanto la carpeta se pueda usar.")
-                                      .arg(QDir::toNativeSeparators(ajustes_.carpeta));
-        QTimer::singleShot(0, this, [this, texto] { mensajero_.mostrar(ventana_, texto); });
-    }
-    juego_.setAnotador(grabadora_.get());
+    };
+    connect(envio_.get(), &Envio::sinCarpeta, this, decir);
+    connect(envio_.get(), &Envio::archivoRehecho, this, decir);
+    connect(envio_.get(), &Envio::noResponde, this, &Registro::avisoSinRespuesta);
+    connect(envio_.get(), &Envio::respondeOtraVez, this, &Registro::avisoRetirado);
+    juego_.setAnotador(envio_.get());
 }
 
-void Registro::terminar()
+void Registro::terminar(int esperaMs)
 {
-    if (!grabadora_)
+    if (!envio_)
         return;
     juego_.setAnotador(nullptr);
-    const std::optional<QString> perdidas = grabadora_->terminar();
-    grabadora_.reset();
+    const bool atascada = envio_->atascada();
+    const std::optional<QString> perdidas = envio_->terminar(esperaMs);
+    envio_.reset();
+    if (atascada)
+        Q_EMIT avisoRetirado(); // the next session tells its own
     if (perdidas)
         mensajero_.mostrar(ventana_, *perdidas);
 }
 
+void Registro::terminarAlSalir() { terminar(Envio::kEsperaAlSalirMs); }
+
 void Registro::cambiarJugador()
 {
     releer();
-    if (!ajustes_.activo()) {
+    if (!ajustes_.registra()) {
         juego_.resetearContador();
         return;
     }
-    const QString nombre = ajustes_.preguntarNombre ? preguntarJugador() : nombreDeLaCuenta();
-    if (nombre.isEmpty())
+    const Eleccion e = ajustes_.preguntarNombre ? preguntarJugador() : Eleccion {nombreDeLaCuenta(), false};
+    if (e.nombre.isEmpty() && !e.docente)
         return; // the question was cancelled: the same player goes on
     juego_.resetearContador(); // recorded in the session that ends
-    empezarCon(nombre);
+    if (e.docente) {
+        terminar();
+        jugador_.clear();
+        return;
+    }
+    empezarCon(e.nombre);
 }
 
 void Registro::configurar()
@@ -126,7 +155,7 @@ void Registro::aplicar(const QString &carpeta, bool preguntarNombre)
         mensajero_.mostrar(ventana_, QStringLiteral("No se pudieron guardar los ajustes: %1.").arg(*fallo));
     const QString antes = ajustes_.carpeta;
     releer();
-    if (!ajustes_.activo()) {
+    if (!ajustes_.registra()) {
         terminar();
         jugador_.clear();
         return;
@@ -135,7 +164,7 @@ void Registro::aplicar(const QString &carpeta, bool preguntarNombre)
         mensajero_.mostrar(
                 ventana_,
                 QStringLiteral("No se pudo crear la carpeta «%1».").arg(QDir::toNativeSeparators(ajustes_.carpeta)));
-    if (!grabadora_)
+    if (!envio_)
         empezar();
     else if (ajustes_.carpeta != antes)
         empezarCon(jugador_); // the same pupil, in the new folder
@@ -144,21 +173,27 @@ void Registro::aplicar(const QString &carpeta, bool preguntarNombre)
 void Registro::mostrarClase()
 {
     releer();
+    QString error;
+    FabricaDeVentanaClase *fabrica = fabricaDeVentanaClase(&error);
+    if (!fabrica) {
+        mensajero_.mostrar(ventana_, QStringLiteral("No se pudo abrir «Resultados de la clase»: %1").arg(error));
+        return;
+    }
     if (!clase_)
-        clase_ = new VentanaClase(lector_, mensajero_, dialogos_, ventana_);
-    clase_->leer(ajustes_.activo() ? ajustes_.carpeta : ajustes::carpetaPorOmision());
+        clase_ = fabrica->crear(mensajero_, dialogos_, ventana_);
+    fabrica->leer(clase_, ajustes_.activo() ? ajustes_.carpeta : ajustes::carpetaPorOmision());
     clase_->show();
     clase_->raise();
     clase_->activateWindow();
 }
 
-VentanaClase *Registro::ventanaClase() const { return clase_; }
+QDialog *Registro::ventanaClase() const { return clase_; }
 
 void Registro::rotularResultado(QWidget *ventanaResultado) const
 {
     if (!ventanaResultado)
         return;
-    ventanaResultado->setWindowTitle(grabadora_ ? QStringLiteral("Resultado: %1").arg(jugador_)
+    ventanaResultado->setWindowTitle(envio_ ? QStringLiteral("Resultado: %1").arg(jugador_)
                                                 : QStringLiteral("Resultado"));
 }
 

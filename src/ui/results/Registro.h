@@ -3,22 +3,23 @@
 
 #pragma once
 // The class's results as the frame uses them: the settings, the pupil playing, the
-// session being written, and the teacher's view. Off unless the settings name a folder.
+// session being written, and the teacher's view. Off unless the settings name a folder,
+// and off for an account the settings mark as a teacher's. The session goes out through
+// Envio: nothing here waits on the folder.
 
 #include "core/results/Ajustes.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
 namespace tavirindo {
 
-class Grabadora;
+class Envio;
 class Juego;
-class LecturaDeClase;
 class Dialogos;
 class Mensajero;
-class VentanaClase;
 
 class Registro : public QObject
 {
@@ -41,22 +42,40 @@ public:
     // "Resultados de la clase...".
     void mostrarClase();
     // Ends the session; answers that could not be written are told, not lost silently.
-    void terminar();
+    // Waits at most esperaMs for the folder (by default not at all: the session's writer
+    // goes on by itself); what it has not taken yet is kept here meanwhile.
+    void terminar(int esperaMs = 0);
+    // At the program's end: at most two seconds.
+    void terminarAlSalir();
 
     const AjustesDeResultados &ajustes() const { return ajustes_; }
-    bool grabando() const { return bool(grabadora_); }
+    bool grabando() const { return bool(envio_); }
     const QString &jugador() const { return jugador_; }
-    Grabadora *grabadora() const { return grabadora_.get(); }
-    VentanaClase *ventanaClase() const;
+    Envio *envio() const { return envio_.get(); }
+    QDialog *ventanaClase() const;
     // The results window says whose results it shows.
     void rotularResultado(QWidget *ventanaResultado) const;
 
     // Where the settings are read from and written to (tests point them elsewhere).
     void setArchivosDeAjustes(const QString &usuario, const QStringList &sistema);
+    // Where answers wait while the folder does not take them.
+    void setCarpetaDePendientes(const QString &carpeta) { pendientes_ = carpeta; }
+
+Q_SIGNALS:
+    // The folder has not answered for a while (the text to show, not modal), and answers
+    // again.
+    void avisoSinRespuesta(const QString &texto);
+    void avisoRetirado();
 
 private:
     void releer();
-    QString preguntarJugador();
+    struct Eleccion
+    {
+        QString nombre; // empty: cancelled
+        bool docente = false;
+    };
+    Eleccion preguntarJugador();
+    void reenviarPendientes();
 
     Juego &juego_;
     Mensajero &mensajero_;
@@ -66,9 +85,10 @@ private:
     QStringList archivosSistema_;
     AjustesDeResultados ajustes_;
     QString jugador_;
-    std::unique_ptr<Grabadora> grabadora_;
-    std::shared_ptr<LecturaDeClase> lector_; // its cache outlives the teacher's window
-    QPointer<VentanaClase> clase_;
+    QString pendientes_;
+    bool reenviados_ = false;
+    std::unique_ptr<Envio> envio_;
+    QPointer<QDialog> clase_;
 };
 
 } // namespace tavirindo
