@@ -8,8 +8,10 @@
 // is lost: closing with changes asks, and a recovery copy is kept while it is open.
 
 #include "core/files/Guardar.h"
+#include "core/files/Recuperacion.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/ModeloDePares.h"
+#include "ui/editor/TablaDePares.h"
 
 #include <QTimer>
 #include <QUndoStack>
@@ -26,7 +28,6 @@ class QTableView;
 namespace tavirindo {
 
 class Editores;
-class Recuperacion;
 
 class VentanaEditor : public VentanaHija
 {
@@ -59,8 +60,13 @@ public:
     // A list brought back from a recovery copy: it counts as changed until saved.
     void recuperada(std::unique_ptr<Recuperacion> copia);
     void ponerIntervaloDeRecuperacion(int ms) { reloj_.setInterval(ms); }
-    // Writes the recovery copy now when a change waits for it.
+    // Writes the recovery copy now when a change waits for it, the text of a cell being
+    // written included.
     void escribirCopia();
+    // The program is being ended from outside (a signal, the session): the copy is
+    // written now, and the window then closes without a question, keeping it for the
+    // next start.
+    void terminar();
 
     // The commands. Each acts on the current row or the selected ones.
     void agregarFila();
@@ -70,6 +76,8 @@ public:
     void pegar();
     void copiar();
     void probar();
+    // Another list file, chosen by the teacher, in an editor of its own.
+    void abrir();
     bool guardar();
     bool guardarComo();
 
@@ -90,6 +98,9 @@ private:
     bool sePuede(const QString &para);
     void mensaje(const QString &texto);
     void cambio();
+    void agregarFilaAlFinal();
+    CopiaDeRecuperacion copiaActual() const;
+    bool celdaAbiertaCambiada() const;
 
     Editores &editores_;
     QUndoStack pila_;
@@ -100,11 +111,13 @@ private:
     std::unique_ptr<Recuperacion> copia_;
     bool recuperada_ = false;
     bool copiaFallida_ = false;
+    bool descartada_ = false; // the teacher said «Descartar»: closes without asking again
+    bool terminando_ = false; // ended from outside: closes keeping its recovery copy
     QTimer reloj_;
     QStringList mostrados_;
 
     QLineEdit *titulo_ = nullptr;
-    QTableView *tabla_ = nullptr;
+    TablaDePares *tabla_ = nullptr;
     QListWidget *comprobaciones_ = nullptr;
     QLabel *estado_ = nullptr;
     QLabel *aviso_ = nullptr;
