@@ -3,6 +3,7 @@
 
 #include "ui/editor/TablaDePares.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -25,8 +26,7 @@ bool haciaAdelante(const QKeyEvent *tecla)
 
 } // namespace
 
-// Qt's own delegate, which tells the table of the editor it opens and lets Ctrl+Tab
-// leave from inside a cell (the delegate would take it for Tab).
+// Qt's own delegate, which tells the table of the editor it opens.
 class DelegadoDeCeldas : public QStyledItemDelegate
 {
 public:
@@ -49,20 +49,6 @@ public:
         QStyledItemDelegate::destroyEditor(editor, indice);
     }
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        auto *editor = qobject_cast<QWidget *>(objeto);
-        if (editor && evento->type() == QEvent::KeyPress && esCtrlTab(static_cast<QKeyEvent *>(evento))) {
-            const bool adelante = haciaAdelante(static_cast<QKeyEvent *>(evento));
-            Q_EMIT commitData(editor);
-            Q_EMIT closeEditor(editor, NoHint);
-            Q_EMIT tabla_->salida(adelante);
-            return true;
-        }
-        return QStyledItemDelegate::eventFilter(objeto, evento);
-    }
-
 private:
     TablaDePares *tabla_;
 };
@@ -71,6 +57,25 @@ TablaDePares::TablaDePares(QWidget *padre) : QTableView(padre)
 {
     setItemDelegate(new DelegadoDeCeldas(this));
     setTabKeyNavigation(true);
+    // Ctrl+Tab is taken by the frame's area (it goes round the windows) before the table,
+    // or a cell being written, hears of it: heard first, for the table.
+    qApp->installEventFilter(this);
+}
+
+bool TablaDePares::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && esCtrlTab(static_cast<QKeyEvent *>(evento))) {
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && (w == this || isAncestorOf(w))) {
+            if (editor_) {
+                commitData(editor_);
+                closeEditor(editor_, QAbstractItemDelegate::NoHint);
+            }
+            Q_EMIT salida(haciaAdelante(static_cast<QKeyEvent *>(evento)));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(objeto, evento);
 }
 
 std::optional<TablaDePares::CeldaAbierta> TablaDePares::celdaAbierta() const
@@ -111,9 +116,9 @@ bool TablaDePares::focusNextPrevChild(bool adelante)
 
 void TablaDePares::keyPressEvent(QKeyEvent *evento)
 {
+    // Never a move of the cursor, whoever sends it.
     if (esCtrlTab(evento)) {
-        Q_EMIT salida(haciaAdelante(evento));
-        evento->accept();
+        evento->ignore();
         return;
     }
     QTableView::keyPressEvent(evento);

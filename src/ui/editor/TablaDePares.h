@@ -41,6 +41,7 @@ protected:
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers teclas) override;
     bool focusNextPrevChild(bool adelante) override;
     void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     friend class DelegadoDeCeldas;

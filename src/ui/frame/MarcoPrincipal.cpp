@@ -207,11 +207,12 @@ void MarcoPrincipal::crearComandosDelEditor(QMenu *cuestionarios)
     connect(editar, &QAction::triggered, this, &MarcoPrincipal::editarAlFrente);
 }
 
-// The quiz window in front, or else the active quiz; with none, a list file chosen.
+// The quiz window in front, or else the active quiz while its window is open; with none,
+// a list file chosen (a list whose window was closed cannot be opened again to be edited).
 void MarcoPrincipal::editarAlFrente()
 {
     const int k = cuestionarioAlFrente(area_, escritorio_->juego());
-    if (!k) {
+    if (!k || !escritorio_->ventanaCuestionario(k)) {
         editores_->editarArchivo(this);
         return;
     }
