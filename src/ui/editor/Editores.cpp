@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QScreen>
+#include <QStyle>
 #include <QStandardPaths>
 
 namespace tavirindo {
@@ -64,6 +66,22 @@ QList<VentanaEditor *> Editores::abiertos() const
     return r;
 }
 
+// The client area's room: what it has, or what it will have once the frame, which opens
+// maximised, has its full size (the window manager answers later than the first editors
+// of a start, the recovered ones, are placed).
+QSize Editores::sitio() const
+{
+    QSize r = area_->viewport()->size();
+    const QWidget *marco = area_->window();
+    if (const QScreen *pantalla = marco->screen(); pantalla && !(marco->windowState() & Qt::WindowMaximized)) {
+        QSize ajeno = marco->frameGeometry().size() - r;
+        if (marco->frameGeometry() == marco->geometry()) // no title bar known yet
+            ajeno += QSize(0, marco->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        r = r.expandedTo(pantalla->availableGeometry().size() - ajeno);
+    }
+    return r;
+}
+
 VentanaEditor *Editores::mostrar(VentanaEditor *v)
 {
     editores_.removeIf([](const QPointer<VentanaEditor> &p) { return p.isNull(); });
@@ -82,7 +100,7 @@ VentanaEditor *Editores::mostrar(VentanaEditor *v)
     const QPoint donde(8 + paso, 8 + paso);
     QSize tamano(680, 540);
     if (area_->isVisible())
-        tamano = tamano.boundedTo(area_->viewport()->size() - QSize(donde.x() + 8, donde.y() + 8));
+        tamano = tamano.boundedTo(sitio() - QSize(donde.x() + 8, donde.y() + 8));
     v->setGeometry(QRect(donde, tamano.expandedTo(v->minimumSizeHint())));
     v->mostrarAlFrente();
     return v;

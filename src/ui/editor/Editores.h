@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QPointer>
+#include <QSize>
 
 #include <memory>
 
@@ -80,6 +81,7 @@ public:
 
 private:
     VentanaEditor *mostrar(VentanaEditor *v);
+    QSize sitio() const;
 
     QMdiArea *area_;
     Juego &juego_;
