@@ -73,7 +73,8 @@ QSize Editores::sitio() const
 {
     QSize r = area_->viewport()->size();
     const QWidget *marco = area_->window();
-    if (const QScreen *pantalla = marco->screen(); pantalla && !(marco->windowState() & Qt::WindowMaximized)) {
+    // Asked to be maximised, it says so at once, and has the size later.
+    if (const QScreen *pantalla = marco->screen(); pantalla && (marco->windowState() & Qt::WindowMaximized)) {
         QSize ajeno = marco->frameGeometry().size() - r;
         if (marco->frameGeometry() == marco->geometry()) // no title bar known yet
             ajeno += QSize(0, marco->style()->pixelMetric(QStyle::PM_TitleBarHeight));
