@@ -744,7 +744,7 @@ void TstEditor::copiaOfrecidaTrasUnaCaida()
 
 namespace {
 
-QColor mezclaDe(const QVariant &v) { return v.value<QBrush>().color().isValid() ? v.value<QBrush>().color() : v.value<QColor>(); }
+QColor colorDe(const QVariant &v) { return v.value<QBrush>().color().isValid() ? v.value<QBrush>().color() : v.value<QColor>(); }
 
 // WCAG's relative luminance and contrast ratio.
 double luminancia(const QColor &c)
@@ -1162,9 +1162,9 @@ void TstEditor::filasConProblemaLegibles()
     QApplication::setPalette(paleta);
     VentanaEditor *v = editorCon(QStringLiteral("T"), {"a=", "b=2"});
     const QModelIndex mal = v->modelo().index(0, 1);
-    const QColor fondoMal = mezclaDe(mal.data(Qt::BackgroundRole));
+    const QColor fondoMal = colorDe(mal.data(Qt::BackgroundRole));
     const QVariant letra = mal.data(Qt::ForegroundRole);
-    const QColor textoMal = letra.isValid() ? mezclaDe(letra) : texto;
+    const QColor textoMal = letra.isValid() ? colorDe(letra) : texto;
     QApplication::setPalette(antes);
     QVERIFY(fondoMal.isValid());
     QVERIFY2(fondoMal != fondo, qPrintable(fondoMal.name()));
