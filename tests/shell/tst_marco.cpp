@@ -147,9 +147,10 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosCambiar_de_jugador",
                            "mnuCuestionariosSeparador2",
                            "mnuCuestionariosSalir"}));
-    // The commands on a quiz wait for one; everything else is there from the start.
+    // The commands on a quiz wait for one; everything else is there from the start (editing,
+    // with no quiz in front, asks for a list file).
     const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
-                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario"};
+                                        "mnuCuestionariosExportar_hoja_a_PDF"};
     for (const QAction *a : m->actions()) {
         QVERIFY(a->isVisible());
         QCOMPARE(a->isEnabled(), !deUnCuestionario.contains(a->objectName()));
