@@ -8,6 +8,7 @@
 
 #include "core/files/Deteccion.h"
 #include "core/files/Lectura.h"
+#include "core/files/Pegado.h"
 #include "core/files/ParesDeTablero.h"
 #include "core/files/Recuperacion.h"
 #include "core/files/Texto.h"
@@ -17,6 +18,7 @@
 #include "ui/base/Plataforma.h"
 #include "ui/editor/Editores.h"
 #include "ui/editor/ModeloDePares.h"
+#include "ui/editor/Preguntas.h"
 #include "ui/editor/VentanaEditor.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/CarpetasDelDocente.h"
@@ -33,6 +35,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -40,7 +44,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <set>
+
+#include <sys/stat.h>
 
 using namespace tavirindo;
 using namespace tavirindo::prueba;
@@ -105,6 +112,25 @@ private Q_SLOTS:
     void noSePudoGuardarDicePorQue_data();
     void noSePudoGuardarDicePorQue();
     void pegadoEnormeSeRechaza();
+    void teclasDeLaTabla_data();
+    void teclasDeLaTabla();
+    void tituloEscritoYRestaurado_data();
+    void tituloEscritoYRestaurado();
+    void copiarUnaColumnaConComas();
+    void unaPreguntaAlSalir_data();
+    void unaPreguntaAlSalir();
+    void ningunaPreguntaEscribeConIntro_data();
+    void ningunaPreguntaEscribeConIntro();
+    void copiaConLaCeldaAbierta();
+    void copiaAlTerminarConUnaSenal_data();
+    void copiaAlTerminarConUnaSenal();
+    void copiaIlegibleSeApartaYSeNombra();
+    void carpetaDeCopiasImposibleSeDiceUnaVez();
+    void probarAbreCadaTablero();
+    void editarUnArchivoSinJugarlo();
+    void filasConProblemaLegibles_data();
+    void filasConProblemaLegibles();
+    void cabeEnUnaPantallaChica();
 
 private:
     Juego &juego() { return marco_->escritorio().juego(); }
@@ -207,6 +233,12 @@ void TstEditor::pegar_data()
             << QStringList {"a=uno", "b=dos"};
     QTest::addRow("no current cell: at the end") << QStringList {"x=9"} << -1 << 0 << "a;1\nb;2\n"
                                                  << QStringList {"x=9", "a=1", "b=2"};
+    QTest::addRow("a column of definitions with commas, from elsewhere")
+            << QStringList {"a=", "b="} << 0 << 1 << "Ciudad, capital del país\nPuerto, con muelle, grande\n"
+            << QStringList {"a=Ciudad, capital del país", "b=Puerto, con muelle, grande"};
+    QTest::addRow("cells tidied of spaces and control characters")
+            << QStringList {""} << 0 << 0 << QStringLiteral("  perro\u0001 \t un\u0007 animal \r\n")
+            << QStringList {"perro=un animal"};
 }
 
 void TstEditor::pegar()
@@ -388,8 +420,8 @@ void TstEditor::escribirConElTecladoSolo()
     QTest::keyClick(t, Qt::Key_Delete);
     QCOMPARE(textos(v->modelo().lista().filas()), (QStringList {"perro=un animal", "gato=otro animal"}));
     QCOMPARE(v->windowTitle(), QStringLiteral("Animales*"));
-    // Tab order: the table, then the commands.
-    QTest::keyClick(t, Qt::Key_Tab);
+    // Tab order: the table, then the commands; Ctrl+Tab leaves the table.
+    QTest::keyClick(t, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), boton(v, "cmdAgregar_fila"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFile::exists(QDir(Editores::carpetaPropia()).filePath(QStringLiteral("Animales.kvtml"))));
@@ -988,6 +1020,449 @@ void TstEditor::pegadoEnormeSeRechaza()
     QCOMPARE(textos(v->modelo().lista().filas()), (QStringList {"a=1", "b=2"}));
     QVERIFY(!v->tieneCambios());
     QGuiApplication::clipboard()->clear();
+namespace {
+
+QColor colorDe(const QVariant &v) { return v.value<QBrush>().color().isValid() ? v.value<QBrush>().color() : v.value<QColor>(); }
+
+// WCAG's relative luminance and contrast ratio.
+double luminancia(const QColor &c)
+{
+    auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double contraste(const QColor &a, const QColor &b)
+{
+    const double la = luminancia(a);
+    const double lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QWidget *dondeEstaElFoco(VentanaEditor *v)
+{
+    QWidget *f = QApplication::focusWidget();
+    if (f && v->tabla()->isAncestorOf(f))
+        return v->tabla();
+    return f;
+}
+
+} // namespace
+
+void TstEditor::teclasDeLaTabla_data()
+{
+    QTest::addColumn<QPoint>("desde"); // x: column, y: row
+    QTest::addColumn<bool>("escribiendo"); // a cell open, "x" typed in it
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<QPoint>("hasta");
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<QString>("foco"); // the table, or a control's object name
+    const int ctrl = int(Qt::ControlModifier);
+    const int shift = int(Qt::ShiftModifier);
+    // From the rows a=1, b=2.
+    QTest::addRow("Tab in the last cell adds a row") << QPoint(1, 1) << false << int(Qt::Key_Tab) << 0 << QPoint(0, 2)
+                                                     << 3 << "tabla";
+    QTest::addRow("Tab in the last cell being written adds a row")
+            << QPoint(1, 1) << true << int(Qt::Key_Tab) << 0 << QPoint(0, 2) << 3 << "tabla";
+    QTest::addRow("Tab goes on to the next cell") << QPoint(1, 0) << false << int(Qt::Key_Tab) << 0 << QPoint(0, 1)
+                                                  << 2 << "tabla";
+    QTest::addRow("Shift+Tab in the first cell stays") << QPoint(0, 0) << false << int(Qt::Key_Backtab) << shift
+                                                       << QPoint(0, 0) << 2 << "tabla";
+    QTest::addRow("Shift+Tab in the first cell being written stays")
+            << QPoint(0, 0) << true << int(Qt::Key_Backtab) << shift << QPoint(0, 0) << 2 << "tabla";
+    QTest::addRow("Ctrl+Tab leaves for the commands") << QPoint(0, 0) << false << int(Qt::Key_Tab) << ctrl
+                                                      << QPoint(0, 0) << 2 << "cmdAgregar_fila";
+    QTest::addRow("Ctrl+Tab leaves a cell being written") << QPoint(1, 0) << true << int(Qt::Key_Tab) << ctrl
+                                                          << QPoint(1, 0) << 2 << "cmdAgregar_fila";
+    QTest::addRow("Ctrl+Shift+Tab leaves for the title")
+            << QPoint(0, 1) << false << int(Qt::Key_Backtab) << (ctrl | shift) << QPoint(0, 1) << 2 << "txtTitulo";
+    QTest::addRow("Ctrl+Intro in a definition being written: the new row's term")
+            << QPoint(1, 0) << true << int(Qt::Key_Return) << ctrl << QPoint(0, 1) << 3 << "tabla";
+}
+
+// A spreadsheet's keys: Tab never wraps to the first row nor leaves for the title, where
+// the next key typed would write over a term or the title.
+void TstEditor::teclasDeLaTabla()
+{
+    QFETCH(QPoint, desde);
+    QFETCH(bool, escribiendo);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(QPoint, hasta);
+    QFETCH(int, filas);
+    QFETCH(QString, foco);
+    VentanaEditor *v = editorCon(QStringLiteral("T"), {"a=1", "b=2"});
+    QTableView *t = v->tabla();
+    t->setFocus();
+    QVERIFY(QTest::qWaitFor([t] { return t->hasFocus(); }));
+    const QModelIndex inicio = v->modelo().index(desde.y(), desde.x());
+    t->setCurrentIndex(inicio);
+    if (escribiendo) {
+        t->edit(inicio);
+        auto *celda = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(celda && t->viewport()->isAncestorOf(celda));
+        celda->selectAll();
+        QTest::keyClick(celda, Qt::Key_X);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QCoreApplication::processEvents();
+    QCOMPARE(v->modelo().rowCount(), filas);
+    QCOMPARE(t->currentIndex(), v->modelo().index(hasta.y(), hasta.x()));
+    QWidget *esperado = foco == u"tabla" ? static_cast<QWidget *>(t) : v->findChild<QWidget *>(foco);
+    QCOMPARE(dondeEstaElFoco(v), esperado);
+    QCOMPARE(v->modelo().lista().titulo(), QStringLiteral("T"));
+    if (escribiendo) {
+        // What was typed is in its cell, and nothing else changed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(inicio.data().toString(), QStringLiteral("x"));
+    }
+    QCOMPARE(v->modelo().lista().filas().value(0).termino, escribiendo && inicio == v->modelo().index(0, 0) ? "x" : "a");
+}
+
+void TstEditor::tituloEscritoYRestaurado_data()
+{
+    QTest::addColumn<QString>("guardado"); // "si": the list was saved once before
+    QTest::addRow("a letter typed and deleted") << "no";
+    QTest::addRow("a letter typed and deleted after saving") << "si";
+}
+
+// A title typed and put back as it was leaves no change to save, nor a step to undo.
+void TstEditor::tituloEscritoYRestaurado()
+{
+    QFETCH(QString, guardado);
+    VentanaEditor *v = editorCon(QStringLiteral("Rios"), {"a=1", "b=2"});
+    if (guardado == u"si") {
+        QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("uno")));
+        QVERIFY(v->guardar());
+    }
+    const int pasos = v->pila().count();
+    auto *campo = v->findChild<QLineEdit *>(QStringLiteral("txtTitulo"));
+    campo->setFocus();
+    QVERIFY(QTest::qWaitFor([campo] { return campo->hasFocus(); }));
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_X);
+    QVERIFY(v->tieneCambios());
+    QVERIFY(v->windowTitle().endsWith(u'*'));
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QCOMPARE(campo->text(), QStringLiteral("Rios"));
+    QVERIFY(!v->tieneCambios());
+    QCOMPARE(v->windowTitle(), QStringLiteral("Rios"));
+    QCOMPARE(v->pila().count(), pasos);
+    // Retyped whole, the same.
+    campo->selectAll();
+    QTest::keyClicks(campo, QStringLiteral("Rios"));
+    QVERIFY(!v->tieneCambios());
+}
+
+// A column copied in the editor and pasted back is the same cells: a comma in each of
+// them (which text from elsewhere would be split at) splits nothing.
+void TstEditor::copiarUnaColumnaConComas()
+{
+    VentanaEditor *v = editorCon(QStringLiteral("T"), {"Roma=Ciudad, capital", "Lima=Puerto, grande", "Quito="});
+    QTableView *t = v->tabla();
+    t->setFocus();
+    t->setCurrentIndex(v->modelo().index(0, 1));
+    t->selectionModel()->select(QItemSelection(v->modelo().index(0, 1), v->modelo().index(1, 1)),
+                                QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *datos = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(datos && datos->hasFormat(QString::fromLatin1(kTipoDeCeldas)));
+    QCOMPARE(datos->text(), QStringLiteral("Ciudad, capital\nPuerto, grande\n"));
+    VentanaEditor *otro = editorCon(QStringLiteral("Otra"), {"a=", "b="});
+    otro->tabla()->setFocus();
+    otro->tabla()->setCurrentIndex(otro->modelo().index(0, 1));
+    QTest::keyClick(otro->tabla(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(textos(otro->modelo().lista().filas()), (QStringList {"a=Ciudad, capital", "b=Puerto, grande"}));
+}
+
+void TstEditor::unaPreguntaAlSalir_data()
+{
+    QTest::addColumn<bool>("conElMenu"); // else the frame's close box
+    QTest::addColumn<int>("primera"); // the answer for the first list; the second is discarded
+    QTest::addRow("Salir, discard both") << true << int(Preguntas::AlCerrar::Descartar);
+    QTest::addRow("close box, discard both") << false << int(Preguntas::AlCerrar::Descartar);
+    QTest::addRow("Salir, save one, discard the other") << true << int(Preguntas::AlCerrar::Guardar);
+}
+
+// Closing the program with unsaved lists asks once for each; «Descartar» is final (the
+// windows the program's end closes ask nothing again), and nothing discarded is written.
+void TstEditor::unaPreguntaAlSalir()
+{
+    QFETCH(bool, conElMenu);
+    QFETCH(int, primera);
+    editorEscrito(QStringLiteral("Primera"), {"a=1", "b=2"});
+    editorEscrito(QStringLiteral("Segunda"), {"c=3", "d=4"});
+    preguntas_.respuestasAlCerrar = {Preguntas::AlCerrar(primera), Preguntas::AlCerrar::Descartar};
+    // Quitting closes every window only while the event loop runs, as in the program.
+    QTimer::singleShot(0, marco_.get(), [this, conElMenu] {
+        if (conElMenu)
+            accion("mnuCuestionariosSalir")->trigger();
+        else
+            marco_->close();
+    });
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    guardia.start(20000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(preguntas_.preguntas, (QStringList {"alCerrar: Primera", "alCerrar: Segunda"}));
+    const QDir propia(Editores::carpetaPropia());
+    QCOMPARE(propia.exists(QStringLiteral("Primera.kvtml")), primera == int(Preguntas::AlCerrar::Guardar));
+    QVERIFY(!propia.exists(QStringLiteral("Segunda.kvtml")));
+    QVERIFY(copiasDeRecuperacion().isEmpty());
+}
+
+void TstEditor::ningunaPreguntaEscribeConIntro_data()
+{
+    QTest::addColumn<QString>("pregunta");
+    QTest::addColumn<QString>("predeterminado");
+    QTest::addColumn<int>("respuesta");
+    QTest::addRow("closing with changes") << "alCerrar" << "&Cancelar" << int(Preguntas::AlCerrar::Cancelar);
+    QTest::addRow("a name that is taken") << "nombreOcupado" << "&Otro nombre..."
+                                          << int(Preguntas::NombreOcupado::OtroNombre);
+}
+
+// The real boxes: Enter presses a button that writes nothing.
+void TstEditor::ningunaPreguntaEscribeConIntro()
+{
+    QFETCH(QString, pregunta);
+    QFETCH(QString, predeterminado);
+    QFETCH(int, respuesta);
+    PreguntasModales modales;
+    QString boton;
+    QTimer::singleShot(0, qApp, [&boton] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caja)
+            return;
+        if (caja->defaultButton())
+            boton = caja->defaultButton()->text();
+        QTest::keyClick(caja, Qt::Key_Return);
+    });
+    const int r = pregunta == u"alCerrar" ? int(modales.alCerrar(marco_.get(), QStringLiteral("Lista")))
+                                          : int(modales.nombreOcupado(marco_.get(), QStringLiteral("Lista.kvtml")));
+    QCOMPARE(boton, predeterminado);
+    QCOMPARE(r, respuesta);
+}
+
+// The text of the cell being written goes into the copy, before it is in the list.
+void TstEditor::copiaConLaCeldaAbierta()
+{
+    VentanaEditor *v = editorCon(QStringLiteral("Celda"), {"a=1", "b=2"});
+    v->ponerIntervaloDeRecuperacion(10);
+    QTableView *t = v->tabla();
+    t->setFocus();
+    t->setCurrentIndex(v->modelo().index(1, 0));
+    t->edit(t->currentIndex());
+    auto *celda = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(celda);
+    celda->selectAll();
+    QTest::keyClicks(celda, QStringLiteral("sin terminar"));
+    QVERIFY(!v->tieneCambios()); // nothing in the list yet
+    QTRY_COMPARE(copiasDeRecuperacion().size(), 1);
+    auto leer = [] {
+        QFile f(QDir(Editores::carpetaDeRecuperacion()).filePath(copiasDeRecuperacion().constFirst()));
+        return f.open(QIODevice::ReadOnly) ? copiaDeDatos(f.readAll()) : std::nullopt;
+    };
+    QTRY_VERIFY(leer() && textos(leer()->filas) == (QStringList {"a=1", "sin terminar=2"}));
+    // The session's save request writes what changed since.
+    QTest::keyClicks(celda, QStringLiteral(" todavia"));
+    editores().escribirCopias();
+    QCOMPARE(textos(leer()->filas), (QStringList {"a=1", "sin terminar todavia=2"}));
+}
+
+void TstEditor::copiaAlTerminarConUnaSenal_data()
+{
+    QTest::addColumn<QString>("senal");
+    QTest::addRow("SIGTERM") << "TERM";
+    QTest::addRow("SIGHUP") << "HUP";
+}
+
+// Ended by a signal (a logout, a closed terminal): the program asks nothing, writes the
+// copy with the cell being written, and ends; the next start offers it.
+void TstEditor::copiaAlTerminarConUnaSenal()
+{
+    QFETCH(QString, senal);
+    marco_.reset();
+    QProcess programa;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programa.setProcessEnvironment(entorno);
+    programa.start(QStringLiteral(TAVIRINDO_TERMINADO), {senal});
+    QVERIFY(programa.waitForFinished(60000));
+    QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programa.readAllStandardOutput(), QByteArray("preguntas: 0\n"));
+    QCOMPARE(programa.exitCode(), 0);
+    QCOMPARE(copiasDeRecuperacion().size(), 1);
+
+    QVERIFY(abrirMarco());
+    editores().ponerPreguntas(&preguntas_);
+    QTRY_COMPARE(editores().abiertos().size(), 1);
+    VentanaEditor *v = editores().abiertos().constFirst();
+    QCOMPARE(v->modelo().lista().titulo(), QStringLiteral("A medias"));
+    QCOMPARE(textos(v->modelo().lista().filas()), QStringList {"uno=escrito a medias"});
+}
+
+// A copy that cannot be read (not ours, a pipe behind a link) keeps nothing from starting:
+// it is set aside, renamed, and named in a message; the good ones open.
+void TstEditor::copiaIlegibleSeApartaYSeNombra()
+{
+    marco_.reset();
+    const QDir carpeta(Editores::carpetaDeRecuperacion());
+    QVERIFY(QDir().mkpath(carpeta.path()));
+    QVERIFY(escribir(carpeta.filePath(QStringLiteral("arreglo.json")), "[[\"a\", \"1\"]]"));
+    const QString tubo = tmp_->filePath(QStringLiteral("tubo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    QVERIFY(QFile::link(tubo, carpeta.filePath(QStringLiteral("tubo.json"))));
+    QVERIFY(escribir(carpeta.filePath(QStringLiteral("buena.json")),
+                     datosDeCopia({QStringLiteral("Buena"), filas({"a=1", "b=2"}), {}})));
+
+    QVERIFY(abrirMarco());
+    editores().ponerPreguntas(&preguntas_);
+    QTRY_COMPARE(editores().abiertos().size(), 1);
+    QCOMPARE(editores().abiertos().constFirst()->modelo().lista().titulo(), QStringLiteral("Buena"));
+    QTRY_COMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos.constFirst().contains(u"2 copias"), qPrintable(mensajero_.textos.constFirst()));
+    QStringList esperadas {QDir::toNativeSeparators(carpeta.filePath(QStringLiteral("arreglo.json.dañada"))),
+                           QDir::toNativeSeparators(carpeta.filePath(QStringLiteral("tubo.json.dañada")))};
+    QStringList nombradas = mensajero_.listas.value(0);
+    nombradas.sort();
+    QCOMPARE(nombradas, esperadas);
+    QCOMPARE(copiasDeRecuperacion(), QStringList {"buena.json"});
+}
+
+// A folder the copies cannot go to is said once, with its reason, not skipped in silence.
+void TstEditor::carpetaDeCopiasImposibleSeDiceUnaVez()
+{
+    const QString carpeta = Editores::carpetaDeRecuperacion();
+    QVERIFY(QDir().mkpath(QFileInfo(carpeta).absolutePath()));
+    QVERIFY(escribir(carpeta, "no es una carpeta"));
+    VentanaEditor *v = editorEscrito(QStringLiteral("Sin copia"), {"a=1", "b=2"});
+    v->escribirCopia();
+    QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("uno")));
+    v->escribirCopia();
+    QCOMPARE(mensajero_.textos.size(), 1);
+    QVERIFY2(mensajero_.textos.constFirst().contains(u"Sin copia")
+                     && mensajero_.textos.constFirst().contains(u"es un archivo"),
+             qPrintable(mensajero_.textos.constFirst()));
+}
+
+// Every board of a try opens, the first in front as the active quiz, and "Abiertos"
+// lists them to come back to.
+void TstEditor::probarAbreCadaTablero()
+{
+    VentanaEditor *v = editorEscrito(QStringLiteral("Larga"), numeradas(25));
+    v->probar();
+    const QList<int> ks = v->tablerosDePrueba();
+    QCOMPARE(ks.size(), 3);
+    for (int k : ks) {
+        VentanaCuestionario *w = esc().ventanaCuestionario(k);
+        QVERIFY2(w && w->isVisible(), qPrintable(juego().datos(k).titulo));
+    }
+    QCOMPARE(juego().activo(), ks.constFirst());
+    QCOMPARE(marco_->area()->activeSubWindow(), esc().ventanaCuestionario(ks.constFirst()));
+    auto *abiertos = marco_->findChild<QMenu *>(QStringLiteral("mnuCuestionariosAbiertos"));
+    QVERIFY(abiertos);
+    Q_EMIT abiertos->aboutToShow();
+    QMenu *sub = nullptr;
+    for (QAction *a : abiertos->actions())
+        if (a->menu() && a->text() == u"Larga")
+            sub = a->menu();
+    QVERIFY(sub);
+    QStringList items;
+    for (QAction *a : sub->actions())
+        items << a->text();
+    QCOMPARE(items, (QStringList {"Larga (1 de 3)", "Larga (2 de 3)", "Larga (3 de 3)"}));
+}
+
+// A list whose board was played and closed is edited all the same: with no quiz in
+// front, "Editar cuestionario..." asks for a file and opens it without playing it; the
+// editor's «Abrir...» does the same; a file already in an editor comes to the front.
+void TstEditor::editarUnArchivoSinJugarlo()
+{
+    const QString ruta = tmp_->filePath(QStringLiteral("capitales.csv"));
+    QVERIFY(escribir(ruta, "Roma;Italia\nLima;Perú\n"));
+    QVERIFY(marco_->archivos().abrirPorNombre(ruta));
+    const int k = juego().activo();
+    QVERIFY(k);
+    esc().ventanaCuestionario(k)->close();
+    // Another quiz played since and closed: the list's board can no longer be opened.
+    abrir(1)->close();
+    QCoreApplication::processEvents();
+    juego().cargarCuestionario(k);
+    QVERIFY(!esc().ventanaCuestionario(k));
+    QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Este cuestionario no se puede volver a cargar")});
+    mensajero_.textos.clear();
+    QAction *editar = accion("mnuCuestionariosEditar_cuestionario");
+    QVERIFY(editar->isEnabled());
+    const int tableros = juego().cuestionarios();
+    dialogos_.archivos.push_back(ruta);
+    editar->trigger();
+    QCOMPARE(dialogos_.pedidosArchivo.size(), 1);
+    QCOMPARE(dialogos_.pedidosArchivo.constFirst().titulo, Editores::kTituloEditar);
+    QCOMPARE(editores().abiertos().size(), 1);
+    VentanaEditor *v = editores().abiertos().constFirst();
+    QCOMPARE(v->ruta(), ruta);
+    QCOMPARE(textos(v->modelo().lista().filas()), (QStringList {"Roma=Italia", "Lima=Perú"}));
+    QCOMPARE(juego().cuestionarios(), tableros); // nothing played
+    QVERIFY(mensajero_.textos.isEmpty());
+
+    const QString otra = tmp_->filePath(QStringLiteral("rios.csv"));
+    QVERIFY(escribir(otra, "Paraná;Argentina\nAmazonas;Brasil\n"));
+    dialogos_.archivos.push_back(otra);
+    QTest::mouseClick(boton(v, "cmdAbrir"), Qt::LeftButton);
+    QCOMPARE(editores().abiertos().size(), 2);
+    QCOMPARE(editores().abiertos().constLast()->ruta(), otra);
+    QCOMPARE(dialogos_.pedidosArchivo.constLast().rutaInicial, tmp_->path());
+    dialogos_.archivos.push_back(ruta);
+    QTest::mouseClick(boton(editores().abiertos().constLast(), "cmdAbrir"), Qt::LeftButton);
+    QCOMPARE(editores().abiertos().size(), 2);
+    QCOMPARE(marco_->area()->activeSubWindow(), v);
+}
+
+void TstEditor::filasConProblemaLegibles_data()
+{
+    QTest::addColumn<QColor>("fondo");
+    QTest::addColumn<QColor>("texto");
+    QTest::addRow("light") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::addRow("dark") << QColor(0x23, 0x26, 0x29) << QColor(0xEE, 0xEE, 0xEE);
+}
+
+// A problem row stands out from the others and reads as well, in a light palette and in
+// a dark one.
+void TstEditor::filasConProblemaLegibles()
+{
+    QFETCH(QColor, fondo);
+    QFETCH(QColor, texto);
+    const QPalette antes = QGuiApplication::palette();
+    QPalette paleta = antes;
+    paleta.setColor(QPalette::Base, fondo);
+    paleta.setColor(QPalette::Text, texto);
+    QApplication::setPalette(paleta);
+    VentanaEditor *v = editorCon(QStringLiteral("T"), {"a=", "b=2"});
+    const QModelIndex mal = v->modelo().index(0, 1);
+    const QColor fondoMal = colorDe(mal.data(Qt::BackgroundRole));
+    const QVariant letra = mal.data(Qt::ForegroundRole);
+    const QColor textoMal = letra.isValid() ? colorDe(letra) : texto;
+    QApplication::setPalette(antes);
+    QVERIFY(fondoMal.isValid());
+    QVERIFY2(fondoMal != fondo, qPrintable(fondoMal.name()));
+    QVERIFY2(contraste(fondoMal, textoMal) >= 7.0,
+             qPrintable(QStringLiteral("%1 on %2: %3").arg(textoMal.name(), fondoMal.name()).arg(contraste(fondoMal, textoMal))));
+}
+
+// On a 1024×600 screen the editor opens with every command in sight.
+void TstEditor::cabeEnUnaPantallaChica()
+{
+    marco_->showNormal();
+    marco_->setGeometry(0, 0, 1024, 600 - 30);
+    QTRY_COMPARE(marco_->size(), QSize(1024, 570));
+    VentanaEditor *v = editores().nuevo();
+    QWidget *area = marco_->area()->viewport();
+    const QRect visible = area->rect();
+    for (QPushButton *b : v->findChildren<QPushButton *>()) {
+        const QRect r(b->mapTo(area, QPoint(0, 0)), b->size());
+        QVERIFY2(visible.contains(r), qPrintable(b->objectName()));
+    }
 }
 
 QTEST_MAIN(TstEditor)

@@ -16,9 +16,13 @@
 #include "support/Archivos.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavirindo;
 using namespace tavirindo::prueba;
@@ -58,6 +62,15 @@ private Q_SLOTS:
     void loQueSePerderia();
     void copiaDeRecuperacion();
     void huerfanasSoloSinDueno();
+    void celdasPropias();
+    void copiaQueNoEsDeLaLista_data();
+    void copiaQueNoEsDeLaLista();
+    void huerfanasDeLaMasViejaALaMasNueva();
+    void cerrojoVivoNoCaducaConElTiempo();
+    void copiaSoloDeUnArchivoComun_data();
+    void copiaSoloDeUnArchivoComun();
+    void carpetaDeRecuperacionImposible_data();
+    void carpetaDeRecuperacionImposible();
 };
 
 // Rows as typed -> the problems of each row, the pairs that play.
@@ -208,6 +221,15 @@ void TstListaEditable::celdasDeTexto_data()
                                                      << QList<QStringList> {{"dos\nlíneas", "una"}};
     QTest::addRow("blank lines skipped") << "a\t1\n\n\t\nb\t2" << QList<QStringList> {{"a", "1"}, {"b", "2"}};
     QTest::addRow("one column") << "uno\ndos\ntres\n" << QList<QStringList> {{"uno"}, {"dos"}, {"tres"}};
+    QTest::addRow("one column with commas stays whole")
+            << "Ciudad, capital del país\nPuerto\nRío, largo, ancho\n"
+            << QList<QStringList> {{"Ciudad, capital del país"}, {"Puerto"}, {"Río, largo, ancho"}};
+    QTest::addRow("every line two fields at a comma: split") << "Roma, Italia\nLima, Perú\n"
+                                                             << QList<QStringList> {{"Roma", "Italia"}, {"Lima", "Perú"}};
+    QTest::addRow("semicolons in some lines only: whole lines") << "a;1\nb\n" << QList<QStringList> {{"a;1"}, {"b"}};
+    QTest::addRow("cells tidied of spaces and control characters")
+            << QStringLiteral("  perro\u0001 \t un\u0007 animal\u00A0 \n")
+            << QList<QStringList> {{"perro", "un animal"}};
     QTest::addRow("one word") << "hola" << QList<QStringList> {{"hola"}};
     QTest::addRow("nothing") << "\n\n" << QList<QStringList> {};
 }
@@ -371,6 +393,160 @@ void TstListaEditable::huerfanasSoloSinDueno()
     QCOMPARE(huerfanas.front()->archivo(), archivo);
     QCOMPARE(huerfanas.front()->leer()->titulo, QStringLiteral("soltada"));
     QVERIFY(Recuperacion::huerfanas(carpeta).empty());
+}
+
+// The editor's own copy comes back as the same cells, commas and tabs inside included,
+// tidied as pasted text is; data of another shape is not taken for cells.
+void TstListaEditable::celdasPropias()
+{
+    const QList<QStringList> celdas {{"Ciudad, capital", "con\ttab"}, {"dos\nlíneas"}, {"", "sola"}};
+    QCOMPARE(celdasDeDatos(datosDeCeldas(celdas)), std::optional(celdas));
+    QCOMPARE(celdasDeDatos(R"([["  a\u0001 ", "b\u007f"]])"), std::optional(QList<QStringList> {{"a", "b"}}));
+    QVERIFY(!celdasDeDatos(R"({"a": 1})"));
+    QVERIFY(!celdasDeDatos(R"([["a", 1]])"));
+    QVERIFY(!celdasDeDatos(R"(["a"])"));
+    QVERIFY(!celdasDeDatos("no"));
+}
+
+void TstListaEditable::copiaQueNoEsDeLaLista_data()
+{
+    QTest::addColumn<QByteArray>("datos");
+    QTest::addRow("a JSON array") << QByteArray(R"([["a", "1"], ["b", "2"]])");
+    QTest::addRow("a JSON string") << QByteArray(R"("filas")");
+    QTest::addRow("a number") << QByteArray("3");
+    QTest::addRow("not JSON") << QByteArray("no es json");
+    QTest::addRow("cut short") << QByteArray(R"({"titulo": "a", "filas": [["a")");
+}
+
+// Only an object of ours is a copy; anything else would open as an empty list, and the
+// copy would go when that is closed.
+void TstListaEditable::copiaQueNoEsDeLaLista()
+{
+    QFETCH(QByteArray, datos);
+    QVERIFY(!copiaDeDatos(datos));
+}
+
+// A program that stopped twice leaves two copies: they come back in the order they were
+// written, the oldest first, whatever their names.
+void TstListaEditable::huerfanasDeLaMasViejaALaMasNueva()
+{
+    QTemporaryDir tmp;
+    const QString carpeta = tmp.filePath(QStringLiteral("recuperacion"));
+    const QDateTime ahora = QDateTime::currentDateTimeUtc();
+    QStringList archivos;
+    QStringList esperado;
+    for (int minutos : {20, 50, 5}) {
+        std::unique_ptr<Recuperacion> r = Recuperacion::nueva(carpeta);
+        QVERIFY(r);
+        QVERIFY(!r->escribir({QString::number(minutos), filas({"a=1"}), {}}));
+        QFile f(r->archivo());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(ahora.addSecs(-60 * minutos), QFileDevice::FileModificationTime));
+    }
+    QStringList orden;
+    for (const auto &h : Recuperacion::huerfanas(carpeta))
+        orden << h->leer()->titulo;
+    QCOMPARE(orden, (QStringList {"50", "20", "5"}));
+}
+
+// An editor open for long holds its copy: its lock never grows stale with time, only
+// when its program is gone. Where the file system has no native locks, the lock file is
+// all there is: one of a running program, untouched for a minute, is still held.
+void TstListaEditable::cerrojoVivoNoCaducaConElTiempo()
+{
+    QTemporaryDir tmp;
+    const QString carpeta = tmp.filePath(QStringLiteral("recuperacion"));
+    std::unique_ptr<Recuperacion> viva = Recuperacion::nueva(carpeta);
+    QVERIFY(viva);
+    QVERIFY(!viva->escribir({QStringLiteral("viva"), filas({"a=1"}), {}}));
+    // A second copy whose lock file is the first one's (this running program's), with no
+    // native lock behind it, last touched a minute ago.
+    const QString otra = QDir(carpeta).filePath(QStringLiteral("otra.json"));
+    QVERIFY(QFile::copy(viva->archivo(), otra));
+    QVERIFY(QFile::copy(viva->archivo() + QStringLiteral(".lock"), otra + QStringLiteral(".lock")));
+    QFile cerrojo(otra + QStringLiteral(".lock"));
+    QVERIFY(cerrojo.open(QIODevice::ReadWrite));
+    QVERIFY(cerrojo.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    cerrojo.close();
+    QVERIFY(Recuperacion::huerfanas(carpeta).empty());
+    QVERIFY(QFile::exists(otra + QStringLiteral(".lock")));
+}
+
+void TstListaEditable::copiaSoloDeUnArchivoComun_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addRow("a link to a pipe") << "enlace a tubo";
+    QTest::addRow("a pipe") << "tubo";
+    QTest::addRow("a link to a good copy") << "enlace";
+    QTest::addRow("larger than any list") << "grande";
+}
+
+// Nothing but a regular file of a bounded size is read, and nothing waits on what the
+// name points to; the copy that cannot be read is set aside, no longer taken for one.
+void TstListaEditable::copiaSoloDeUnArchivoComun()
+{
+    QFETCH(QString, tipo);
+    QTemporaryDir tmp;
+    const QString carpeta = tmp.filePath(QStringLiteral("recuperacion"));
+    QVERIFY(QDir().mkpath(carpeta));
+    const QString buena = tmp.filePath(QStringLiteral("buena.json"));
+    QVERIFY(escribir(buena, datosDeCopia({QStringLiteral("t"), filas({"a=1"}), {}})));
+    const QString tubo = tmp.filePath(QStringLiteral("tubo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const QString copia = QDir(carpeta).filePath(QStringLiteral("copia.json"));
+    if (tipo == u"enlace a tubo")
+        QVERIFY(QFile::link(tubo, copia));
+    else if (tipo == u"tubo")
+        QCOMPARE(::mkfifo(QFile::encodeName(copia).constData(), 0600), 0);
+    else if (tipo == u"enlace")
+        QVERIFY(QFile::link(buena, copia));
+    else {
+        QFile f(copia);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(datosDeCopia({QStringLiteral("t"), filas({"a=1"}), {}})) > 0);
+        QVERIFY(f.resize(Recuperacion::kBytesMaximos + 1));
+    }
+    auto huerfanas = Recuperacion::huerfanas(carpeta);
+    QCOMPARE(huerfanas.size(), size_t(tipo == u"tubo" ? 0 : 1)); // a pipe is no file at all
+    for (auto &h : huerfanas) {
+        QVERIFY(!h->leer());
+        const QString aparte = h->apartar();
+        QCOMPARE(aparte, copia + QStringLiteral(".dañada"));
+        QVERIFY(QFileInfo(aparte).isSymLink() || QFileInfo(aparte).isFile());
+    }
+    QVERIFY(Recuperacion::huerfanas(carpeta).empty());
+}
+
+void TstListaEditable::carpetaDeRecuperacionImposible_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("palabras");
+    QTest::addRow("a file") << "archivo" << "es un archivo";
+    QTest::addRow("a dangling link") << "enlace" << "enlace a una carpeta que no existe";
+    QTest::addRow("a folder that cannot be written") << "sin permiso" << "no se puede escribir";
+}
+
+// A folder the copies cannot go to says why, for the editor to tell.
+void TstListaEditable::carpetaDeRecuperacionImposible()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, palabras);
+    QTemporaryDir tmp;
+    const QString carpeta = tmp.filePath(QStringLiteral("recuperacion"));
+    if (tipo == u"archivo") {
+        QVERIFY(escribir(carpeta, "x"));
+    } else if (tipo == u"enlace") {
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("no-existe")), carpeta));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root writes in any folder");
+        QVERIFY(QDir().mkpath(carpeta));
+        QVERIFY(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QString porQue;
+    QVERIFY(!Recuperacion::nueva(carpeta, &porQue));
+    QVERIFY2(porQue.contains(palabras), qPrintable(porQue));
+    QVERIFY2(porQue.contains(QDir::toNativeSeparators(carpeta)), qPrintable(porQue));
 }
 
 QTEST_GUILESS_MAIN(TstListaEditable)

@@ -151,9 +151,10 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosCambiar_de_jugador",
                            "mnuCuestionariosSeparador2",
                            "mnuCuestionariosSalir"}));
-    // The commands on a quiz wait for one; everything else is there from the start.
+    // The commands on a quiz wait for one; everything else is there from the start (editing,
+    // with no quiz in front, asks for a list file).
     const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
-                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario",
+                                        "mnuCuestionariosExportar_hoja_a_PDF",
                                         "mnuCuestionariosExportar_pagina_web", "mnuCuestionariosExportar_para_Moodle"};
     for (const QAction *a : m->actions()) {
         QVERIFY(a->isVisible());

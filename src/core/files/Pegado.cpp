@@ -8,11 +8,44 @@
 #include "core/files/Separador.h"
 #include "core/files/Texto.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace tavirindo {
+
+namespace {
+
+// Whether every record of texto holds exactly two fields with the separator between them.
+bool todasDeDos(QStringView texto, QChar separador)
+{
+    LectorDeRegistros lector(texto, separador);
+    bool alguna = false;
+    while (const std::optional<Registro> r = lector.siguiente()) {
+        if (r->numeroDeCampos != 2)
+            return false;
+        alguna = true;
+    }
+    return alguna;
+}
+
+QStringList limpias(const QStringList &campos)
+{
+    QStringList celdas;
+    for (const QString &campo : campos)
+        celdas << normalizarTexto(campo);
+    return celdas;
+}
+
+} // namespace
 
 QList<QStringList> celdasDeTexto(QStringView texto)
 {
-    LectorDeRegistros lector(texto, elegirSeparador(texto));
+    QChar separador = elegirSeparador(texto);
+    // A tab is what a spreadsheet or a table puts between cells; anything else may be
+    // a comma inside a sentence. Read with tabs, a text without any is one cell a line.
+    if (!texto.contains(u'\t') && !todasDeDos(texto, separador))
+        separador = u'\t';
+    LectorDeRegistros lector(texto, separador);
     QList<QStringList> filas;
     bool primera = true;
     while (const std::optional<Registro> r = lector.siguiente()) {
@@ -20,10 +53,36 @@ QList<QStringList> celdasDeTexto(QStringView texto)
         primera = false;
         if (encabezado)
             continue;
-        QStringList celdas;
-        for (const QString &campo : r->campos)
-            celdas << normalizarTexto(campo);
-        filas << celdas;
+        filas << limpias(r->campos);
+    }
+    return filas;
+}
+
+QByteArray datosDeCeldas(const QList<QStringList> &filas)
+{
+    QJsonArray todas;
+    for (const QStringList &celdas : filas)
+        todas.append(QJsonArray::fromStringList(celdas));
+    return QJsonDocument(todas).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QList<QStringList>> celdasDeDatos(const QByteArray &datos)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(datos, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    QList<QStringList> filas;
+    for (const QJsonValue &fila : doc.array()) {
+        if (!fila.isArray())
+            return std::nullopt;
+        QStringList campos;
+        for (const QJsonValue &celda : fila.toArray()) {
+            if (!celda.isString())
+                return std::nullopt;
+            campos << celda.toString();
+        }
+        filas << limpias(campos);
     }
     return filas;
 }

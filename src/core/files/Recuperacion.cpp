@@ -4,6 +4,7 @@
 #include "core/files/Recuperacion.h"
 
 #include "core/files/Guardar.h"
+#include "core/files/LecturaAcotada.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,14 +69,25 @@ Recuperacion::Recuperacion(QString archivo, std::unique_ptr<QLockFile> cerrojo)
 
 Recuperacion::~Recuperacion() = default;
 
-std::unique_ptr<Recuperacion> Recuperacion::nueva(const QString &carpeta)
+std::unique_ptr<Recuperacion> Recuperacion::nueva(const QString &carpeta, QString *porQue)
 {
-    if (!QDir().mkpath(carpeta))
+    auto fallo = [&](const QString &motivo) {
+        if (porQue)
+            *porQue = motivo;
         return nullptr;
+    };
+    const QFileInfo info(carpeta);
+    const QString nombre = QDir::toNativeSeparators(carpeta);
+    if (info.isSymLink() && !info.exists())
+        return fallo(QStringLiteral("«%1» es un enlace a una carpeta que no existe.").arg(nombre));
+    if (info.exists() && !info.isDir())
+        return fallo(QStringLiteral("«%1» es un archivo, no una carpeta.").arg(nombre));
+    if (!QDir().mkpath(carpeta))
+        return fallo(QStringLiteral("no se pudo crear la carpeta «%1».").arg(nombre));
     const QString archivo = QDir(carpeta).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + kExtension);
     std::unique_ptr<QLockFile> cerrojo = cerrojoDe(archivo);
     if (!cerrojo)
-        return nullptr;
+        return fallo(QStringLiteral("no se puede escribir en la carpeta «%1».").arg(nombre));
     return std::unique_ptr<Recuperacion>(new Recuperacion(archivo, std::move(cerrojo)));
 }
 
@@ -93,10 +105,18 @@ std::vector<std::unique_ptr<Recuperacion>> Recuperacion::huerfanas(const QString
 
 std::optional<CopiaDeRecuperacion> Recuperacion::leer() const
 {
-    QFile f(archivo_);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> datos = leerArchivoComun(archivo_, kBytesMaximos);
+    if (!datos)
         return std::nullopt;
-    return copiaDeDatos(f.readAll());
+    return copiaDeDatos(*datos);
+}
+
+QString Recuperacion::apartar()
+{
+    QString destino = archivo_ + QStringLiteral(".dañada");
+    for (int i = 2; QFileInfo(destino).exists() || QFileInfo(destino).isSymLink(); ++i)
+        destino = archivo_ + QStringLiteral(".%1.dañada").arg(i);
+    return QFile::rename(archivo_, destino) ? destino : QString();
 }
 
 std::optional<QString> Recuperacion::escribir(const CopiaDeRecuperacion &copia)

@@ -50,6 +50,8 @@ void ComandoDeTitulo::undo() { modelo_.aplicarTitulo(viejo_); }
 bool ComandoDeTitulo::mergeWith(const QUndoCommand *otro)
 {
     nuevo_ = static_cast<const ComandoDeTitulo *>(otro)->nuevo_;
+    // Typed back to what it was: no step at all, and a saved list is unchanged again.
+    setObsolete(nuevo_ == viejo_);
     return true;
 }
 

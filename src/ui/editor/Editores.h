@@ -8,11 +8,14 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QPointer>
+#include <QSize>
 
 #include <memory>
 
 class QMdiArea;
+class QWidget;
 
 namespace tavirindo {
 
@@ -33,6 +36,9 @@ public:
     // The teacher's folder, where a new list is saved: tavirindo/cuestionarios under
     // $XDG_DATA_HOME; and where the recovery copies are kept: tavirindo/recuperacion.
     static QString carpetaPropia();
+    inline static const QString kTituloEditar = QStringLiteral("Editar cuestionario");
+    inline static const QStringList kFiltrosEditar {QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
+                                                    QStringLiteral("Todos los archivos (*)")};
     static QString carpetaDeRecuperacion();
 
     VentanaEditor *nuevo();
@@ -40,8 +46,26 @@ public:
     // or a board without a file, as a copy to be saved as a new list. A list already in
     // an editor (its file, or a board of its try) brings that editor to the front.
     VentanaEditor *editar(int k, const QString &ruta);
+    // A list file the teacher chooses, in an editor, without playing it (a list whose
+    // boards were played and closed, say). padre: where the chooser is asked from.
+    VentanaEditor *editarArchivo(QWidget *padre);
     // Opens every recovery copy no running program holds; connected to the frame's start.
+    // A copy that cannot be read is set aside and named in a message.
     void recuperar();
+    // The program is being ended from outside: every editor writes its copy now and
+    // closes without a question. The session's save request writes the copies only.
+    void terminar();
+    void escribirCopias();
+
+    // The boards of each list tried in an editor, by its title, for "Abiertos"; a new
+    // try of the same editor replaces its line.
+    void probada(const VentanaEditor *editor, const QString &titulo, const QList<int> &tableros);
+    struct Prueba
+    {
+        QString titulo;
+        QList<int> tableros;
+    };
+    QList<Prueba> pruebas() const;
     // Closes every editor, each asking first when it holds changes; false when the
     // teacher cancelled one (nothing more is closed then).
     bool cerrarTodos();
@@ -57,6 +81,7 @@ public:
 
 private:
     VentanaEditor *mostrar(VentanaEditor *v);
+    QSize sitio() const;
 
     QMdiArea *area_;
     Juego &juego_;
@@ -65,6 +90,13 @@ private:
     std::unique_ptr<Preguntas> propias_;
     Preguntas *preguntas_;
     QList<QPointer<VentanaEditor>> editores_;
+    struct PruebaDe
+    {
+        const VentanaEditor *editor; // compared only, never followed: null once it closed
+        Prueba prueba;
+    };
+    QList<PruebaDe> pruebas_;
+    QString carpetaElegida_; // where the chooser of "Editar cuestionario..." was left
 };
 
 } // namespace tavirindo

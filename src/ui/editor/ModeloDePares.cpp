@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStyle>
 #include <QUndoStack>
 
@@ -15,6 +17,18 @@ namespace tavirindo {
 namespace {
 
 constexpr int kColumnas = 2;
+
+// A problem row: the palette's own base, light or dark, tinted warm, under the palette's
+// own text, so that it reads as well as any other row.
+QColor fondoDeProblema()
+{
+    const QColor base = QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+    const QColor tinte(0xFF, 0x7A, 0x1A);
+    constexpr double kTinte = 0.22;
+    auto mezcla = [](int a, int b) { return int(a * (1 - kTinte) + b * kTinte + 0.5); };
+    return QColor(mezcla(base.red(), tinte.red()), mezcla(base.green(), tinte.green()),
+                  mezcla(base.blue(), tinte.blue()));
+}
 
 } // namespace
 
@@ -95,7 +109,7 @@ void ModeloDePares::comprobarDeNuevo()
     comprobacion_ = std::move(nueva);
     for (int fila : std::as_const(cambiadas)) {
         Q_EMIT dataChanged(index(fila, 0), index(fila, kColumnas - 1),
-                           {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+                           {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
         Q_EMIT headerDataChanged(Qt::Vertical, fila, fila);
     }
     Q_EMIT comprobado();
@@ -121,7 +135,11 @@ QVariant ModeloDePares::data(const QModelIndex &indice, int rol) const
     }
     case Qt::BackgroundRole:
         if (!comprobacion_.problemaDeFila.value(indice.row()).isEmpty())
-            return QColor(0xFF, 0xE4, 0xD6);
+            return fondoDeProblema();
+        return {};
+    case Qt::ForegroundRole:
+        if (!comprobacion_.problemaDeFila.value(indice.row()).isEmpty())
+            return QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
         return {};
     default:
         return {};

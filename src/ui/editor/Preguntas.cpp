@@ -43,7 +43,8 @@ Preguntas::AlCerrar PreguntasModales::alCerrar(QWidget *padre, const QString &ti
 {
     const int i = preguntar(
             padre, QStringLiteral("«%1» tiene cambios que no se guardaron. ¿Guardarlos antes de cerrar?").arg(titulo),
-            {QStringLiteral("&Guardar"), QStringLiteral("&Descartar"), QStringLiteral("&Cancelar")}, 0);
+            // Enter writes nothing and loses nothing: it cancels.
+            {QStringLiteral("&Guardar"), QStringLiteral("&Descartar"), QStringLiteral("&Cancelar")}, 2);
     return std::array {AlCerrar::Guardar, AlCerrar::Descartar, AlCerrar::Cancelar}[size_t(i)];
 }
 

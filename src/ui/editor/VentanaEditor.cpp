@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -115,15 +116,18 @@ void VentanaEditor::construir()
     auto *centro = new QHBoxLayout;
     auto *izquierda = new QVBoxLayout;
     auto *etiquetaPares = new QLabel(QStringLiteral("Pa&res:"));
-    tabla_ = new QTableView;
+    tabla_ = new TablaDePares;
     tabla_->setObjectName(QStringLiteral("tblPares"));
     tabla_->setAccessibleName(QStringLiteral("Pares"));
     tabla_->setAccessibleDescription(
             QStringLiteral("Una fila por par: el término y su definición. F2 o escribir edita la celda, Intro la "
-                           "termina; Ctrl+Intro agrega una fila, Supr quita las elegidas."));
+                           "termina; Tab pasa a la celda siguiente, y en la última agrega una fila; Ctrl+Tab sale "
+                           "de la tabla; Ctrl+Intro agrega una fila, Supr quita las elegidas."));
     tabla_->setModel(&modelo_);
-    // Tab leaves the table for the commands; while a cell is edited it goes on to the next cell.
-    tabla_->setTabKeyNavigation(false);
+    // Tab goes from cell to cell as in a spreadsheet; Ctrl+Tab leaves the table.
+    connect(tabla_, &TablaDePares::faltaFila, this, &VentanaEditor::agregarFilaAlFinal);
+    connect(tabla_, &TablaDePares::salida, this, [this](bool adelante) { focusNextPrevChild(adelante); });
+    connect(tabla_, &TablaDePares::celdaEscrita, this, &VentanaEditor::cambio);
     tabla_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tabla_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -171,6 +175,8 @@ void VentanaEditor::construir()
     arriba->setToolTip(QStringLiteral("Sube las filas elegidas (Alt+Flecha arriba)"));
     QPushButton *abajo = boton("cmdBajar", QStringLiteral("&Bajar"), QStringLiteral("Bajar"));
     abajo->setToolTip(QStringLiteral("Baja las filas elegidas (Alt+Flecha abajo)"));
+    QPushButton *abrirBoton = boton("cmdAbrir", QStringLiteral("Abr&ir..."), QStringLiteral("Abrir..."));
+    abrirBoton->setToolTip(QStringLiteral("Abre otra lista para editarla, sin jugarla"));
     QPushButton *probarBoton = boton("cmdProbar", QStringLiteral("&Probar"), QStringLiteral("Probar"));
     probarBoton->setToolTip(QStringLiteral("Juega la lista ahora, sin guardarla"));
     QPushButton *guardarBoton = boton("cmdGuardar", QStringLiteral("&Guardar"), QStringLiteral("Guardar"));
@@ -181,6 +187,7 @@ void VentanaEditor::construir()
     connect(quitar, &QPushButton::clicked, this, &VentanaEditor::quitarFilas);
     connect(arriba, &QPushButton::clicked, this, &VentanaEditor::subir);
     connect(abajo, &QPushButton::clicked, this, &VentanaEditor::bajar);
+    connect(abrirBoton, &QPushButton::clicked, this, &VentanaEditor::abrir);
     connect(probarBoton, &QPushButton::clicked, this, &VentanaEditor::probar);
     connect(guardarBoton, &QPushButton::clicked, this, &VentanaEditor::guardar);
     connect(comoBoton, &QPushButton::clicked, this, &VentanaEditor::guardarComo);
@@ -197,7 +204,7 @@ void VentanaEditor::construir()
     QAction *moodle = exportar->addAction(QStringLiteral("Para &Moodle..."), this, &VentanaEditor::exportarParaMoodle);
     moodle->setObjectName(QStringLiteral("accExportar_para_Moodle"));
     exportarBoton->setMenu(exportar);
-    for (QPushButton *b : {probarBoton, guardarBoton, comoBoton, exportarBoton})
+    for (QPushButton *b : {abrirBoton, probarBoton, guardarBoton, comoBoton, exportarBoton})
         botones->addWidget(b);
     capa->addLayout(botones);
     setWidget(cliente);
@@ -205,7 +212,8 @@ void VentanaEditor::construir()
     // Field, table, commands, then the checks.
     QWidget::setTabOrder(titulo_, tabla_);
     QWidget *anterior = tabla_;
-    for (QPushButton *b : {agregar, quitar, arriba, abajo, probarBoton, guardarBoton, comoBoton, exportarBoton}) {
+    for (QPushButton *b : {agregar, quitar, arriba, abajo, abrirBoton, probarBoton, guardarBoton, comoBoton,
+                           exportarBoton}) {
         QWidget::setTabOrder(anterior, b);
         anterior = b;
     }
@@ -421,12 +429,20 @@ void VentanaEditor::bajar()
 void VentanaEditor::pegar()
 {
     terminarEdicion();
-    const QString texto = QGuiApplication::clipboard()->text();
-    if (const std::optional<QString> grande = pegadoDemasiadoGrande(texto.size())) {
+    // The editor's own copy as its cells; anything else as text, guessed. Either is refused
+    // at once when it is larger than a list can hold, before it is read.
+    const QMimeData *datos = QGuiApplication::clipboard()->mimeData();
+    const bool propia = datos && datos->hasFormat(QString::fromLatin1(kTipoDeCeldas));
+    const QByteArray bytes = propia ? datos->data(QString::fromLatin1(kTipoDeCeldas)) : QByteArray();
+    const QString texto = datos && !propia ? datos->text() : QString();
+    if (const std::optional<QString> grande = pegadoDemasiadoGrande(std::max(bytes.size(), texto.size()))) {
         mensaje(*grande);
         return;
     }
-    const QList<QStringList> celdas = celdasDeTexto(texto);
+    std::optional<QList<QStringList>> propias;
+    if (propia)
+        propias = celdasDeDatos(bytes);
+    const QList<QStringList> celdas = propias ? *propias : celdasDeTexto(texto);
     if (celdas.isEmpty())
         return;
     const QModelIndex actual = tabla_->currentIndex();
@@ -464,7 +480,10 @@ void VentanaEditor::copiar()
         filas.last() << i.data(Qt::EditRole).toString();
         ultima = i.row();
     }
-    QGuiApplication::clipboard()->setText(textoDeCeldas(filas));
+    auto *datos = new QMimeData;
+    datos->setText(textoDeCeldas(filas));
+    datos->setData(QString::fromLatin1(kTipoDeCeldas), datosDeCeldas(filas));
+    QGuiApplication::clipboard()->setMimeData(datos);
 }
 
 bool VentanaEditor::sePuede(const QString &para)
@@ -500,8 +519,15 @@ void VentanaEditor::probar()
     }
     for (int i = int(tableros.size()); i < prueba_.size(); ++i)
         juego.retirarTablero(prueba_.at(i));
-    juego.cargarCuestionario(prueba_.constFirst());
+    // Every board open, the last first: the first ends in front, as the active quiz.
+    // Boards put away stay on the list, for a longer try to take again.
+    const QList<int> abiertos = prueba_.mid(0, tableros.size());
+    for (int i = int(abiertos.size()) - 1; i >= 0; --i)
+        juego.cargarCuestionario(abiertos.at(i));
+    editores_.probada(this, lista.titulo, abiertos);
 }
+
+void VentanaEditor::abrir() { editores_.editarArchivo(this); }
 
 bool VentanaEditor::guardar()
 {
@@ -669,26 +695,78 @@ void VentanaEditor::cambio()
 void VentanaEditor::escribirCopia()
 {
     reloj_.stop();
-    if (!tieneCambios()) {
+    if (!tieneCambios() && !celdaAbiertaCambiada()) {
         if (copia_)
             copia_->quitar();
         return;
     }
-    if (!copia_)
-        copia_ = Recuperacion::nueva(Editores::carpetaDeRecuperacion());
-    if (!copia_)
-        return;
-    const std::optional<QString> error = copia_->escribir({modelo_.lista().titulo(), modelo_.lista().filas(), ruta_});
+    std::optional<QString> error;
+    if (!copia_) {
+        QString porQue;
+        copia_ = Recuperacion::nueva(Editores::carpetaDeRecuperacion(), &porQue);
+        if (!copia_)
+            error = porQue;
+    }
+    if (copia_)
+        error = copia_->escribir(copiaActual());
     // Told once: a full disk would otherwise bring a message every few seconds.
     if (error && !copiaFallida_)
-        mensaje(QStringLiteral("No se pudo guardar la copia de recuperación de «%1»: %2").arg(tituloVisible(), *error));
+        mensaje(QStringLiteral("No se pudo guardar la copia de recuperación de «%1»: %2 Si el programa se cerrara "
+                               "sin guardar la lista, se perderían sus cambios.")
+                        .arg(tituloVisible(), *error));
     copiaFallida_ = error.has_value();
+}
+
+// The rows as they are, with the text of a cell being written in its place.
+CopiaDeRecuperacion VentanaEditor::copiaActual() const
+{
+    CopiaDeRecuperacion copia {modelo_.lista().titulo(), modelo_.lista().filas(), ruta_};
+    if (const std::optional<TablaDePares::CeldaAbierta> celda = tabla_->celdaAbierta()) {
+        if (celda->indice.row() < copia.filas.size()) {
+            Par &par = copia.filas[celda->indice.row()];
+            (celda->indice.column() == 0 ? par.termino : par.definicion) = celda->texto;
+        }
+    }
+    return copia;
+}
+
+bool VentanaEditor::celdaAbiertaCambiada() const
+{
+    const std::optional<TablaDePares::CeldaAbierta> celda = tabla_->celdaAbierta();
+    return celda && celda->texto != celda->indice.data(Qt::EditRole).toString();
+}
+
+void VentanaEditor::terminar()
+{
+    terminando_ = true;
+    if (tieneCambios() || celdaAbiertaCambiada()) {
+        // Written even when the copy was just written: the cell may have changed since.
+        reloj_.stop();
+        if (!copia_)
+            copia_ = Recuperacion::nueva(Editores::carpetaDeRecuperacion());
+        if (copia_)
+            copia_->escribir(copiaActual());
+    } else if (copia_) {
+        copia_->quitar();
+    }
+}
+
+void VentanaEditor::agregarFilaAlFinal()
+{
+    const int fila = modelo_.rowCount();
+    modelo_.reemplazarFilas(QStringLiteral("Agregar fila"), fila, 0, {Par {}});
 }
 
 void VentanaEditor::closeEvent(QCloseEvent *e)
 {
+    if (terminando_) {
+        // Ended from outside: the copy stays, to be offered at the next start.
+        reloj_.stop();
+        VentanaHija::closeEvent(e);
+        return;
+    }
     terminarEdicion();
-    if (tieneCambios()) {
+    if (tieneCambios() && !descartada_) {
         mostrarAlFrente();
         switch (editores_.preguntas().alCerrar(this, tituloVisible())) {
         case Preguntas::AlCerrar::Guardar:
@@ -698,6 +776,8 @@ void VentanaEditor::closeEvent(QCloseEvent *e)
             }
             break;
         case Preguntas::AlCerrar::Descartar:
+            // Final: closing again (the program's own end closes every window) asks nothing.
+            descartada_ = true;
             break;
         case Preguntas::AlCerrar::Cancelar:
             e->ignore();

@@ -9,9 +9,11 @@
 
 #include "core/files/Guardar.h"
 #include "core/files/Huella.h"
+#include "core/files/Recuperacion.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/ModeloDePares.h"
+#include "ui/editor/TablaDePares.h"
 
 #include <QTimer>
 #include <QUndoStack>
@@ -28,7 +30,6 @@ class QTableView;
 namespace tavirindo {
 
 class Editores;
-class Recuperacion;
 
 class VentanaEditor : public VentanaHija
 {
@@ -60,8 +61,13 @@ public:
     // A list brought back from a recovery copy: it counts as changed until saved.
     void recuperada(std::unique_ptr<Recuperacion> copia);
     void ponerIntervaloDeRecuperacion(int ms) { reloj_.setInterval(ms); }
-    // Writes the recovery copy now when a change waits for it.
+    // Writes the recovery copy now when a change waits for it, the text of a cell being
+    // written included.
     void escribirCopia();
+    // The program is being ended from outside (a signal, the session): the copy is
+    // written now, and the window then closes without a question, keeping it for the
+    // next start.
+    void terminar();
 
     // The commands. Each acts on the current row or the selected ones.
     void agregarFila();
@@ -71,6 +77,8 @@ public:
     void pegar();
     void copiar();
     void probar();
+    // Another list file, chosen by the teacher, in an editor of its own.
+    void abrir();
     bool guardar();
     bool guardarComo();
     // The list as a web page, or as Moodle's matching questions.
@@ -98,6 +106,9 @@ private:
     void exportarComo(bool moodle);
     void mensaje(const QString &texto);
     void cambio();
+    void agregarFilaAlFinal();
+    CopiaDeRecuperacion copiaActual() const;
+    bool celdaAbiertaCambiada() const;
 
     Editores &editores_;
     QUndoStack pila_;
@@ -110,11 +121,13 @@ private:
     std::unique_ptr<Recuperacion> copia_;
     bool recuperada_ = false;
     bool copiaFallida_ = false;
+    bool descartada_ = false; // the teacher said «Descartar»: closes without asking again
+    bool terminando_ = false; // ended from outside: closes keeping its recovery copy
     QTimer reloj_;
     QStringList mostrados_;
 
     QLineEdit *titulo_ = nullptr;
-    QTableView *tabla_ = nullptr;
+    TablaDePares *tabla_ = nullptr;
     QListWidget *comprobaciones_ = nullptr;
     QLabel *estado_ = nullptr;
     QLabel *aviso_ = nullptr;

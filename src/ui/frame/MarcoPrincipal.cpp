@@ -20,6 +20,8 @@
 #include "ui/frame/Exportaciones.h"
 #include "ui/frame/Hojas.h"
 #include "ui/frame/MenuDeListas.h"
+#include "ui/frame/PruebasAbiertas.h"
+#include "ui/frame/Terminacion.h"
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
 #include "ui/pickers/Selectores.h"
@@ -96,6 +98,8 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     area_->addSubWindow(fondo_);
     fondo_->setGeometry(0, 0, px(11940), px(7850));
     fondo_->show();
+    // Ended by a signal: the editors keep what they hold in their copies, unasked.
+    connect(&avisoDeTerminacion(), &AvisoDeTerminacion::terminando, editores_.get(), &Editores::terminar);
     // Lists left unsaved by a program that stopped come back, once the frame is up.
     QTimer::singleShot(0, editores_.get(), &Editores::recuperar);
 }
@@ -168,7 +172,10 @@ void MarcoPrincipal::crearComandosDeArchivos(QMenu *cuestionarios)
     connect(mios, &QMenu::aboutToShow, this, [this, mios] { archivos_->llenarMisCuestionarios(mios); });
     QMenu *abiertos = cuestionarios->addMenu(QStringLiteral("Abier&tos"));
     abiertos->setObjectName(QStringLiteral("mnuCuestionariosAbiertos"));
-    connect(abiertos, &QMenu::aboutToShow, this, [this, abiertos] { archivos_->llenarAbiertos(abiertos); });
+    connect(abiertos, &QMenu::aboutToShow, this, [this, abiertos] {
+        archivos_->llenarAbiertos(abiertos);
+        agregarPruebas(abiertos, *editores_, escritorio_->juego());
+    });
     // A sub-menu shows its arrow only with an item in it: "(ninguno)" until it opens.
     for (QMenu *m : {mios, abiertos})
         m->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
@@ -206,17 +213,15 @@ void MarcoPrincipal::crearComandosDelEditor(QMenu *cuestionarios)
             = accion(cuestionarios, "mnuCuestionariosEditar_cuestionario", QStringLiteral("Editar cuestionari&o..."));
     editar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(editar, &QAction::triggered, this, &MarcoPrincipal::editarAlFrente);
-    // Like export and print, it acts on the quiz in front and waits for one.
-    comandosDeCuestionario_ << editar;
-    actualizarComandosDeCuestionario();
 }
 
-// The quiz window in front, or else the active quiz.
+// The quiz window in front, or else the active quiz while its window is open; with none,
+// a list file chosen (a list whose window was closed cannot be opened again to be edited).
 void MarcoPrincipal::editarAlFrente()
 {
     const int k = cuestionarioAlFrente(area_, escritorio_->juego());
-    if (!k) {
-        escritorio_->mensaje(QStringLiteral("No hay un cuestionario abierto para editar."));
+    if (!k || !escritorio_->ventanaCuestionario(k)) {
+        editores_->editarArchivo(this);
         return;
     }
     editores_->editar(k, archivos_->rutaDeTablero(k));
@@ -224,8 +229,12 @@ void MarcoPrincipal::editarAlFrente()
 
 bool MarcoPrincipal::salir()
 {
+    // Quitting closes every window, this one too, which comes back here: answered.
+    if (saliendo_)
+        return true;
     if (!editores_->cerrarTodos())
         return false;
+    saliendo_ = true;
     registro_->terminarAlSalir(); // at most two seconds; tells any answers lost
     QCoreApplication::quit();
     return true;

@@ -98,6 +98,7 @@ private:
     std::unique_ptr<Registro> registro_; // goes before the game it records
     std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;
+    bool saliendo_ = false; // the editors have had their say: the program is ending
 };
 
 } // namespace tavirindo

@@ -18,6 +18,12 @@
 
 namespace tavirindo {
 
+AvisoDeTerminacion &avisoDeTerminacion()
+{
+    static AvisoDeTerminacion aviso;
+    return aviso;
+}
+
 #ifdef Q_OS_UNIX
 namespace {
 
@@ -49,6 +55,7 @@ void salirConSenales()
     QObject::connect(aviso, &QSocketNotifier::activated, aviso, [] {
         char c[16];
         while (::read(tubo[0], c, sizeof c) > 0) { }
+        Q_EMIT avisoDeTerminacion().terminando();
         salir();
     });
     struct sigaction accion = {};

@@ -6,7 +6,20 @@
 // in a terminal) end the event loop as "Salir" does, so that everything is destroyed in
 // order; Qt's own settings are never written, so that not even a crash leaves a folder.
 
+#include <QObject>
+
 namespace tavirindo {
+
+// Told when a signal asks the program to end, just before the event loop is asked to:
+// what must not be lost is written then, without a question (nobody may be there to
+// answer one).
+class AvisoDeTerminacion : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void terminando();
+};
+AvisoDeTerminacion &avisoDeTerminacion();
 
 // Call once the application object exists. A signal only writes a byte to a pipe, which
 // the event loop reads (the one safe way for a handler to reach Qt).

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Tavirindo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The bytes of a small file of the program's own (a recovery copy), read only when the
+// name is a regular file, without following a link at its end and without waiting on
+// whatever it is: a pipe, a device or a kernel file left there never stops the program.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tavirindo {
+
+// Nothing when ruta is not a regular file, is larger than maximo bytes, or cannot be read.
+std::optional<QByteArray> leerArchivoComun(const QString &ruta, qint64 maximo);
+
+} // namespace tavirindo
