@@ -1020,6 +1020,8 @@ void TstEditor::pegadoEnormeSeRechaza()
     QCOMPARE(textos(v->modelo().lista().filas()), (QStringList {"a=1", "b=2"}));
     QVERIFY(!v->tieneCambios());
     QGuiApplication::clipboard()->clear();
+}
+
 namespace {
 
 QColor colorDe(const QVariant &v) { return v.value<QBrush>().color().isValid() ? v.value<QBrush>().color() : v.value<QColor>(); }
