@@ -18,12 +18,18 @@ const QString kGeografia = QString::fromUtf8("Capitales de los países del mundo
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 
-// "Ana · Personajes de la historia I · 1/3"
+// "Ana · Personajes de la historia I · 2/10 · 1/3": pairs answered of the board's, then
+// right answers of those given.
 QStringList filas(const ResumenDeClase &r)
 {
     QStringList l;
     for (const FilaDeClase &f : r.filas)
-        l << QStringLiteral("%1 · %2 · %3/%4").arg(f.alumno, f.cuestionario).arg(f.correctas).arg(f.respondidas);
+        l << QStringLiteral("%1 · %2 · %3/%4 · %5/%6")
+                        .arg(f.alumno, f.cuestionario)
+                        .arg(f.paresRespondidos)
+                        .arg(f.pares)
+                        .arg(f.correctas)
+                        .arg(f.respondidas);
     return l;
 }
 
@@ -70,22 +76,25 @@ void TstResumen::tabla_data()
     QTest::addColumn<QDate>("hasta");
     QTest::addColumn<QString>("cuestionario");
     QTest::addColumn<QStringList>("esperadas");
-    // Ana's sin término counts nowhere; Beto's cut last answer is not there.
+    // Ana's sin término counts nowhere; Beto's cut last answer is not there. Beto did a
+    // fifth of his one board (Atila, Aníbal), Ana 3 pairs of her two boards of 10: Beto
+    // comes first.
     QTest::newRow("todo") << QDate() << QDate() << QString()
-                          << QStringList {s("Ana · Capitales de los países del mundo II · 1/1"),
-                                          s("Ana · Personajes de la historia I · 1/3"),
-                                          s("Beto · Personajes de la historia I · 1/3")};
+                          << QStringList {s("Beto · Personajes de la historia I · 2/10 · 1/3"),
+                                          s("Ana · Capitales de los países del mundo II · 1/10 · 1/1"),
+                                          s("Ana · Personajes de la historia I · 2/10 · 1/3")};
+    // The same share done: the more right first.
     QTest::newRow("desde el 10") << QDate(2026, 3, 10) << QDate() << QString()
-                                 << QStringList {s("Ana · Personajes de la historia I · 0/1"),
-                                                 s("Beto · Personajes de la historia I · 1/3")};
+                                 << QStringList {s("Beto · Personajes de la historia I · 2/10 · 1/3"),
+                                                 s("Ana · Personajes de la historia I · 2/10 · 0/1")};
     // 23:30 in Buenos Aires on the 11th is the 12th in UTC: the pupil's day counts.
     QTest::newRow("solo el 11") << QDate(2026, 3, 11) << QDate(2026, 3, 11) << QString()
-                                << QStringList {s("Ana · Personajes de la historia I · 0/1")};
+                                << QStringList {s("Ana · Personajes de la historia I · 2/10 · 0/1")};
     QTest::newRow("solo el 9") << QDate(2026, 3, 9) << QDate(2026, 3, 9) << QString()
-                               << QStringList {s("Ana · Capitales de los países del mundo II · 1/1"),
-                                               s("Ana · Personajes de la historia I · 1/2")};
+                               << QStringList {s("Ana · Capitales de los países del mundo II · 1/10 · 1/1"),
+                                               s("Ana · Personajes de la historia I · 2/10 · 1/2")};
     QTest::newRow("geografía") << QDate() << QDate() << kGeografia
-                               << QStringList {s("Ana · Capitales de los países del mundo II · 1/1")};
+                               << QStringList {s("Ana · Capitales de los países del mundo II · 1/10 · 1/1")};
     QTest::newRow("ningún día") << QDate(2027, 1, 1) << QDate() << QString() << QStringList {};
 }
 
@@ -104,12 +113,16 @@ void TstResumen::tabla()
 void TstResumen::porAlumno()
 {
     const ResumenDeClase r = resumir(clase_, {});
-    QCOMPARE(r.porAlumno.size(), 2);
-    QCOMPARE(r.porAlumno[0].first, QStringLiteral("Ana"));
-    QCOMPARE(r.porAlumno[0].second, 50.0); // 2 of 4
-    QCOMPARE(r.porAlumno[1].first, QStringLiteral("Beto"));
-    QCOMPARE(qRound(r.porAlumno[1].second * 10), 333); // 1 of 3
-    QCOMPARE(r.filas[1].porcentaje(), 100.0 / 3);
+    QCOMPARE(r.alumnos.size(), 2);
+    QCOMPARE(r.alumnos[0].alumno, QStringLiteral("Beto"));
+    QCOMPARE(r.alumnos[0].completado(), 20.0); // 2 of 10
+    QCOMPARE(qRound(r.alumnos[0].porcentaje() * 10), 333); // 1 of 3
+    QCOMPARE(r.alumnos[1].alumno, QStringLiteral("Ana"));
+    QCOMPARE(r.alumnos[1].completado(), 15.0); // 3 of 20
+    QCOMPARE(r.alumnos[1].porcentaje(), 50.0); // 2 of 4
+    QCOMPARE(r.alumnos[1].tableros, 2);
+    QCOMPARE(r.alumnos[1].terminados, 0);
+    QCOMPARE(r.filas[0].porcentaje(), 100.0 / 3);
 }
 
 void TstResumen::masFallados()
@@ -122,6 +135,7 @@ void TstResumen::masFallados()
     QCOMPARE(h.pares[0].termino, QStringLiteral("Atila"));
     QCOMPARE(h.pares[0].esperada, QStringLiteral("Rey de los hunos"));
     QCOMPARE(h.pares[0].veces, 4);
+    QCOMPARE(h.pares[0].alumnos, 2); // Ana and Beto, whatever the times
     // "Último inca" twice (Ana, Beto), then the other two once each, alphabetically.
     const QList<QPair<QString, int>> elegidas {
             {s("Último inca"), 2}, {s("Emir de Córdoba"), 1}, {s("Rey de los hunos"), 1}};
@@ -149,11 +163,18 @@ void TstResumen::tablaExportada()
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    QList<FilaDeClase> filas {{s("Ana \"la\"; 1"), s("Personajes"), 1, 3}};
-    QVERIFY(escribirTabla(b, filas));
+    FilaDeClase f;
+    f.alumno = s("Ana \"la\"; 1");
+    f.cuestionario = s("Personajes");
+    f.pares = 9;
+    f.paresRespondidos = 3;
+    f.correctas = 1;
+    f.respondidas = 3;
+    QVERIFY(escribirTabla(b, {f}));
     QCOMPARE(b.data(),
-             QByteArray("\xEF\xBB\xBF\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n"
-                        "\"Ana \"\"la\"\"; 1\";\"Personajes\";1;3;33,3\r\n"));
+             QByteArray("\xEF\xBB\xBF\"Alumno\";\"Cuestionario\";\"Pares respondidos\";\"Pares\";\"Completado\";"
+                        "\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n"
+                        "\"Ana \"\"la\"\"; 1\";\"Personajes\";3;9;33,3;1;3;33,3\r\n"));
 }
 
 void TstResumen::cacheLeeSoloLoCambiado()
@@ -177,7 +198,7 @@ void TstResumen::cacheLeeSoloLoCambiado()
     Clase c = lector.leer(dir.path());
     QCOMPARE(lector.leidosUltimaVez(), 1);
     QCOMPARE(int(c.respuestas.size()), 9);
-    QCOMPARE(filas(resumir(c, {})).last(), s("Beto · Personajes de la historia I · 2/4"));
+    QCOMPARE(filas(resumir(c, {})).first(), s("Beto · Personajes de la historia I · 2/10 · 2/4"));
 
     // A file taken away takes its answers with it.
     QVERIFY(QFile::remove(beto));
@@ -194,9 +215,9 @@ void TstResumen::vistaSiempreAlDia()
     for (const QString &n : fuente.entryList(QDir::Files))
         QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
     LecturaDeClase lectura;
-    const QStringList todas {s("Ana · Capitales de los países del mundo II · 1/1"),
-                             s("Ana · Personajes de la historia I · 1/3"),
-                             s("Beto · Personajes de la historia I · 1/3")};
+    const QStringList todas {s("Beto · Personajes de la historia I · 2/10 · 1/3"),
+                             s("Ana · Capitales de los países del mundo II · 1/10 · 1/1"),
+                             s("Ana · Personajes de la historia I · 2/10 · 1/3")};
     QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas);
     VistaDeClase v = lectura.leer(dir.path(), {});
     QCOMPARE(lectura.leidosUltimaVez(), 0);
@@ -205,7 +226,7 @@ void TstResumen::vistaSiempreAlDia()
 
     // Another filter on the same answers.
     const FiltroDeClase soloGeografia {{}, {}, clave(v.clase, kGeografia)};
-    QCOMPARE(filas(lectura.leer(dir.path(), soloGeografia).resumen), QStringList {todas.first()});
+    QCOMPARE(filas(lectura.leer(dir.path(), soloGeografia).resumen), QStringList {todas[1]});
     QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas);
 
     // A file that changed, and one that went.
@@ -213,9 +234,9 @@ void TstResumen::vistaSiempreAlDia()
     QVERIFY(beto.open(QIODevice::Append));
     QVERIFY(beto.write("ecta\";2;4\r\n") > 0);
     beto.close();
-    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen).last(), s("Beto · Personajes de la historia I · 2/4"));
+    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen).first(), s("Beto · Personajes de la historia I · 2/10 · 2/4"));
     QVERIFY(beto.remove());
-    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas.first(2));
+    QCOMPARE(filas(lectura.leer(dir.path(), {}).resumen), todas.mid(1));
 
     // An empty folder after a full one: nothing of the last one's.
     v = lectura.leer(vacia.path(), {});

@@ -4,11 +4,10 @@
 #include "core/results/Lector.h"
 
 #include "core/files/Texto.h"
+#include "core/results/ArchivoRegular.h"
 #include "core/results/Formato.h"
 
 #include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThread>
@@ -17,10 +16,7 @@
 
 #include <atomic>
 #include <deque>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include <new>
 
 namespace tavirindo {
 
@@ -33,6 +29,9 @@ namespace {
 struct Leido
 {
     bool legible = false;
+    bool grande = false;
+    qint64 tamano = -1; // as opened
+    qint64 ms = 0;
     QByteArray datos;
     std::deque<QByteArray> copias;
     Numeracion textos;
@@ -66,31 +65,53 @@ public:
         return n;
     }
 
+    // The same for a pupil's name, shown as nombreLimpio makes it: names that look
+    // alike are one name.
+    quint32 alumno(QByteArrayView v)
+    {
+        if (n_ == Numeracion::kNinguno || crudo_ != v) {
+            crudo_ = v; // valid while the record's field is
+            const QString bruto = QString::fromUtf8(v);
+            const QString limpio = nombreLimpio(bruto);
+            n_ = limpio == bruto ? numero(v) : numero(l_.copias.emplace_back(limpio.toUtf8()));
+            // The view may have been into a copy the next record overwrites.
+            crudo_ = l_.copias.emplace_back(v.toByteArray());
+        }
+        return n_;
+    }
+
 private:
     Leido &l_;
+    QByteArrayView crudo_;
+    quint32 n_ = Numeracion::kNinguno;
 };
+
+// A real session is a few kilobytes.
+constexpr qint64 kTamanoMaximo = 4 * 1024 * 1024;
 
 Leido leerArchivo(const QString &ruta)
 {
     Leido l;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    ArchivoRegular a = leerRegular(ruta, kTamanoMaximo);
+    l.tamano = a.tamano;
+    l.ms = a.ms;
+    l.grande = a.estado == ArchivoRegular::Grande;
+    if (a.estado != ArchivoRegular::Leido)
         return l;
-    l.datos = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return l;
+    l.datos = std::move(a.datos);
     const char *p = l.datos.constData();
     const char *fin = p + l.datos.size();
     if (QByteArrayView(p, fin - p).startsWith(kBomUtf8))
         p += kBomUtf8.size();
     Campos c;
-    if (!leerRegistro(&p, fin, c) || c.size() != kCampos || c[Fecha] != "fecha")
+    const Disposicion disposicion = leerRegistro(&p, fin, c) ? disposicionDe(c) : Disposicion::Ninguna;
+    if (disposicion == Disposicion::Ninguna)
         return l; // not a results file
     l.legible = true;
     LectorDeArchivo lector(l);
     QByteArray clave;
-    QByteArrayView ultimoAlumno, ultimaClave, ultimoTitulo;
-    quint32 alumno = Numeracion::kNinguno, cuestionario = alumno, titulo = alumno;
+    QByteArrayView ultimaClave, ultimoTitulo;
+    quint32 cuestionario = Numeracion::kNinguno, titulo = cuestionario;
     while (leerRegistro(&p, fin, c)) {
         if (c.size() != kCampos || c[Evento] != "respuesta")
             continue;
@@ -108,9 +129,10 @@ Leido leerArchivo(const QString &ruta)
             r.veredicto = Veredicto::SinTermino;
         else
             continue;
+        r.json = disposicion == Disposicion::Json;
         clave.clear();
         clave.append(c[Categoria]).append('\x1f').append(c[Numero]).append('\x1f').append(c[Huella]);
-        r.alumno = lector.repetido(c[Alumno], ultimoAlumno, alumno);
+        r.alumno = lector.alumno(c[Alumno]);
         r.cuestionario = lector.repetido(clave, ultimaClave, cuestionario);
         r.titulo = lector.repetido(c[Titulo], ultimoTitulo, titulo);
         r.terminos = lector.numero(c[Terminos]);
@@ -121,28 +143,14 @@ Leido leerArchivo(const QString &ruta)
     return l;
 }
 
-// A file's size and modification time (milliseconds since the epoch), in one look at it.
-// QFileInfo gives the time as a local date and time, whose conversion costs more than
-// the look itself: at the size of a school year's folder, most of a reading where
-// nothing changed.
-struct Sello
+// Whatever a file holds, its reading ends: memory that runs out is a file not read.
+Leido leerSinExcepciones(const QString &ruta)
 {
-    qint64 tamano = -1;
-    qint64 ms = 0;
-};
-
-Sello selloDe(const QString &ruta)
-{
-#ifdef Q_OS_UNIX
-    struct stat estado
-    { };
-    if (::stat(QFile::encodeName(ruta).constData(), &estado) == 0)
-        return {qint64(estado.st_size), qint64(estado.st_mtim.tv_sec) * 1000 + estado.st_mtim.tv_nsec / 1000000};
-    return {};
-#else
-    const QFileInfo info(ruta);
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
-#endif
+    try {
+        return leerArchivo(ruta);
+    } catch (...) {
+        return {};
+    }
 }
 
 // Reads the files on threads of its own and hands them over in the order given, each
@@ -179,7 +187,8 @@ public:
     }
 
 private:
-    static constexpr int kAdelanto = 256;
+    // Files of at most kTamanoMaximo: what waits stays within some tens of megabytes.
+    static constexpr int kAdelanto = 8;
 
     void leer()
     {
@@ -188,7 +197,7 @@ private:
             const qsizetype i = siguiente_++;
             if (parar_ || i >= rutas_.size())
                 return;
-            Leido l = leerArchivo(rutas_[i]);
+            Leido l = leerSinExcepciones(rutas_[i]);
             QMutexLocker cerrojo(&mutex_);
             leidos_[size_t(i)].leido = std::move(l);
             leidos_[size_t(i)].listo = true;
@@ -213,9 +222,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// What the texts kept may take, roughly; a file whose texts would go past it is named and
+// not read. A school year takes a few megabytes.
+constexpr qint64 kPresupuesto = 96 * 1024 * 1024;
+constexpr qint64 kPorTexto = 96; // each text's own allocation and its place in the lists
+constexpr qint64 kPorRespuesta = 2 * qint64(sizeof(RespuestaLeida)); // in its file's list and in the whole
+
+} // namespace
+
 LectorDeCarpeta::LectorDeCarpeta() = default;
 
 Clase LectorDeCarpeta::leer(const QString &carpeta)
+{
+    try {
+        return leerCarpeta(carpeta);
+    } catch (...) {
+        // Nothing of a reading that could not end is kept: the next starts afresh.
+        cache_.clear();
+        todas_.clear();
+        textos_.clear();
+        numeracion_.clear();
+        ocupado_ = 0;
+        carpeta_.clear();
+        Clase c;
+        c.version = ++version_;
+        c.ilegibles = 1;
+        return c;
+    }
+}
+
+Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
 {
     if (carpeta != carpeta_ || textos_.isEmpty()) {
         cache_.clear();
@@ -223,13 +261,15 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         textos_ = {QByteArray()}; // 0 is the empty text
         numeracion_.clear();
         numeracion_.agregar(textos_.constFirst(), qHash(QByteArrayView()));
+        ocupado_ = 0;
         carpeta_ = carpeta;
         ++version_; // another folder: whatever was made of the last one is not this one's
     }
     leidos_ = 0;
-    QHash<QString, Entrada> vistos;
+    QMap<QString, Entrada> vistos;
     QStringList nuevos; // to read: new, or changed since
-    QDirIterator it(carpeta, {QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden);
+    // Pipes, devices and links are listed too: each is counted, and none is followed.
+    QDirIterator it(carpeta, {QStringLiteral("*.csv")}, QDir::Files | QDir::System | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
         const QString ruta = it.filePath();
@@ -240,8 +280,9 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
             e.ms = sello.ms;
             nuevos << ruta;
         }
-        vistos.emplace(ruta, std::move(e));
+        vistos.insert(ruta, std::move(e));
     }
+    nuevos.sort();
 
     // Each file's texts renumbered into the whole as it comes.
     if (!nuevos.isEmpty()) {
@@ -251,6 +292,22 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
             Leido l = lectura.tomar(i);
             Entrada &e = vistos[nuevos[i]];
             e.legible = l.legible;
+            e.omitido = l.grande;
+            e.respuestas.clear();
+            // Measured as opened: a file that grew while it was read is read again next time.
+            if (l.tamano >= 0 && (l.tamano != e.tamano || l.ms != e.ms))
+                e.tamano = -2;
+            // What its new texts would add to what is kept.
+            qint64 nuevo = qint64(l.respuestas.size()) * kPorRespuesta;
+            for (quint32 t = 0; t < l.textos.size(); ++t)
+                if (numeracion_.buscar(l.textos.texto(t), l.textos.hash(t)) == Numeracion::kNinguno)
+                    nuevo += l.textos.texto(t).size() + kPorTexto;
+            if (ocupado_ + nuevo > kPresupuesto) {
+                e.legible = false;
+                e.omitido = true;
+                continue;
+            }
+            ocupado_ += qint64(l.respuestas.size()) * kPorRespuesta;
             global.resize(l.textos.size());
             for (quint32 t = 0; t < l.textos.size(); ++t) {
                 const QByteArrayView v = l.textos.texto(t);
@@ -259,6 +316,7 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
                 if (n == Numeracion::kNinguno) {
                     textos_.append(v.toByteArray());
                     n = numeracion_.agregar(textos_.constLast(), h);
+                    ocupado_ += v.size() + kPorTexto;
                 }
                 global[t] = n;
             }
@@ -272,9 +330,12 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     leidos_ = int(nuevos.size());
 
     Clase clase;
-    for (const Entrada &e : std::as_const(vistos)) {
+    for (auto it = vistos.cbegin(); it != vistos.cend(); ++it) {
         ++clase.archivos;
-        clase.ilegibles += !e.legible;
+        if (it->omitido)
+            clase.omitidos << QDir(carpeta).relativeFilePath(it.key());
+        else
+            clase.ilegibles += !it->legible;
     }
     // Nothing new or changed, nothing gone (every file of the cache was seen again): the
     // answers as they were gathered last time.
@@ -287,7 +348,7 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         for (const Entrada &e : std::as_const(cache_))
             total += e.respuestas.size();
         todas_.reserve(qsizetype(total));
-        for (const Entrada &e : std::as_const(cache_))
+        for (const Entrada &e : std::as_const(cache_)) // by name
             todas_.append(QList<RespuestaLeida>(e.respuestas.begin(), e.respuestas.end()));
     }
     clase.respuestas = todas_;
