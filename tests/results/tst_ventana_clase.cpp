@@ -37,6 +37,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QSortFilterProxyModel>
 #include <QtTest>
 
 using namespace tavirindo;
@@ -46,13 +47,14 @@ namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 
-QStringList filasDe(const QStandardItemModel *m)
+// The table as shown, sorted as the teacher chose.
+QStringList filasDe(const QAbstractItemModel *m)
 {
     QStringList l;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList celdas;
         for (int c = 0; c < m->columnCount(); ++c)
-            celdas << m->item(r, c)->text();
+            celdas << m->index(r, c).data().toString();
         l << celdas.join(u" | ");
     }
     return l;
@@ -63,6 +65,15 @@ bool leida(VentanaClase &v, const QString &carpeta)
     QSignalSpy listo(&v, &VentanaClase::leida);
     v.leer(carpeta);
     return listo.wait(10000);
+}
+
+// Read, then every day shown: the window opens on today's answers.
+bool leidaEntera(VentanaClase &v, const QString &carpeta)
+{
+    if (!leida(v, carpeta))
+        return false;
+    v.elegirDias(VentanaClase::kTodo);
+    return true;
 }
 
 const QString kFixture = QStringLiteral(TAVIRINDO_FIXTURES "/clase");
@@ -104,37 +115,39 @@ void TstVentanaClase::init()
 void TstVentanaClase::tablaYFiltro()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
-    QCOMPARE(filasDe(v.modelo()),
-             (QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %"),
-                           s("Ana | Personajes de la historia I | 1/3 | 33,3 %"),
-                           s("Beto | Personajes de la historia I | 1/3 | 33,3 %")}));
+    QVERIFY(leidaEntera(v, kFixture));
+    QCOMPARE(filasDe(v.orden()),
+             (QStringList {s("Beto | Personajes de la historia I | 2/10 | 20,0 % | No | 1/3 | 33,3 %"),
+                           s("Ana | Capitales de los países del mundo II | 1/10 | 10,0 % | No | 1/1 | 100,0 %"),
+                           s("Ana | Personajes de la historia I | 2/10 | 20,0 % | No | 1/3 | 33,3 %")}));
     QCOMPARE(v.omitidos()->text(), s("1 archivo de la carpeta no se pudo leer y no se cuenta."));
     QCOMPARE(v.cuestionario()->count(), 3); // "Todos" and the two quizzes
 
     v.cuestionario()->setCurrentIndex(v.cuestionario()->findText(s("Capitales de los países del mundo II")));
-    QCOMPARE(filasDe(v.modelo()), QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %")});
+    QCOMPARE(filasDe(v.orden()),
+             QStringList {s("Ana | Capitales de los países del mundo II | 1/10 | 10,0 % | No | 1/1 | 100,0 %")});
     v.cuestionario()->setCurrentIndex(0);
     v.desde()->setDate(QDate(2026, 3, 10));
     QCOMPARE(v.modelo()->rowCount(), 2);
-    QCOMPARE(v.textoDelFiltro(), s("Desde el 10/03/2026 · Todos los cuestionarios"));
+    QCOMPARE(v.textoDelFiltro(), s("Del 10/03/2026 al %1 · Todos los cuestionarios")
+                                         .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 void TstVentanaClase::ordenarPorPorcentaje()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
-    v.tabla()->sortByColumn(3, Qt::AscendingOrder);
+    QVERIFY(leidaEntera(v, kFixture));
+    v.tabla()->sortByColumn(6, Qt::AscendingOrder);
     // By the number, not by the text ("100,0 %" sorts before "33,3 %" as text).
-    QCOMPARE(v.modelo()->item(2, 3)->text(), s("100,0 %"));
+    QCOMPARE(v.orden()->index(2, 6).data().toString(), s("100,0 %"));
     v.tabla()->sortByColumn(0, Qt::DescendingOrder);
-    QCOMPARE(v.modelo()->item(0, 0)->text(), s("Beto"));
+    QCOMPARE(v.orden()->index(0, 0).data().toString(), s("Beto"));
 }
 
 void TstVentanaClase::masFalladasYGrafico()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QCOMPARE(v.fallos()->topLevelItemCount(), 1);
     const QTreeWidgetItem *h = v.fallos()->topLevelItem(0);
     QCOMPARE(h->text(0), s("Personajes de la historia I"));
@@ -147,16 +160,20 @@ void TstVentanaClase::masFalladasYGrafico()
     // Pupils top to bottom as in the table: a horizontal chart lists them from the bottom.
     const auto *alumnos = qobject_cast<QHorizontalBarSeries *>(v.graficoAlumnos()->chart()->series().value(0));
     QVERIFY(alumnos);
-    QCOMPARE(alumnos->barSets().size(), 1);
-    QCOMPARE(alumnos->barSets()[0]->at(0), 33.3); // Beto, to a tenth as in the table
-    QCOMPARE(alumnos->barSets()[0]->at(1), 50.0); // Ana
+    // Both how much was done and how well, for each pupil.
+    QCOMPARE(alumnos->barSets().size(), 2);
+    QCOMPARE(alumnos->barSets()[0]->label(), s("Completado"));
+    QCOMPARE(alumnos->barSets()[0]->at(0), 15.0); // Ana: 3 pairs of 20
+    QCOMPARE(alumnos->barSets()[0]->at(1), 20.0); // Beto: 2 of 10
+    QCOMPARE(alumnos->barSets()[1]->at(0), 50.0); // Ana
+    QCOMPARE(alumnos->barSets()[1]->at(1), 33.3); // Beto, to a tenth as in the table
     for (const QChartView *g : {v.graficoAlumnos(), v.graficoTerminos()}) {
         QVERIFY(g->chart()->localizeNumbers());
         QCOMPARE(g->chart()->locale().decimalPoint(), s(","));
     }
     auto *eje = qobject_cast<QBarCategoryAxis *>(v.graficoAlumnos()->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(eje);
-    QCOMPARE(eje->categories(), (QStringList {s("Beto"), s("Ana")}));
+    QCOMPARE(eje->categories(), (QStringList {s("Ana"), s("Beto")}));
     auto *terminos = qobject_cast<QBarCategoryAxis *>(v.graficoTerminos()->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(terminos);
     QCOMPARE(terminos->categories(), (QStringList {s("Aníbal"), s("Atila")}));
@@ -165,7 +182,7 @@ void TstVentanaClase::masFalladasYGrafico()
 void TstVentanaClase::respuestasDeUnAlumno()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QDialog *d = v.mostrarRespuestas(s("Ana"));
     auto *t = d->findChild<QTableWidget *>(QStringLiteral("tblRespuestas"));
     QVERIFY(t);
@@ -180,13 +197,13 @@ void TstVentanaClase::respuestasDeUnAlumno()
 void TstVentanaClase::exportarCsv()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.csv"));
     QVERIFY(!v.exportarA(ruta));
     const QByteArray datos = leer(ruta);
     QVERIFY(datos.startsWith("\xEF\xBB\xBF\"Alumno\";"));
-    QVERIFY(datos.contains("\"Beto\";\"Personajes de la historia I\";1;3;33,3\r\n"));
+    QVERIFY(datos.contains("\"Beto\";\"Personajes de la historia I\";2;10;20,0;1;3;33,3\r\n"));
     QCOMPARE(datos.count('\n'), 4);
 
     // A failed export names the reason and leaves the old file as it was.
@@ -203,7 +220,7 @@ void TstVentanaClase::exportarPdf()
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing: scripts/install-deps");
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.pdf"));
     QVERIFY(!v.exportarPdfA(ruta));
@@ -212,7 +229,8 @@ void TstVentanaClase::exportarPdf()
     QVERIFY(p.waitForFinished());
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(texto.contains(s("Resultados de la clase")), qPrintable(texto));
-    QVERIFY(texto.contains(s("Todos los días · Todos los cuestionarios")));
+    QVERIFY(texto.contains(s("Del 09/03/2026 al %1 · Todos los cuestionarios")
+                                   .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))));
     QVERIFY(texto.contains(s("Beto")));
     QVERIFY(texto.contains(s("Capitales de los países del mundo II")));
     QVERIFY(texto.contains(s("33,3")));
@@ -223,7 +241,7 @@ void TstVentanaClase::exportarPdf()
 void TstVentanaClase::exportarConElSelector()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QTemporaryDir dir;
     auto *exportar = v.findChild<QPushButton *>(QStringLiteral("cmdExportar"));
     QVERIFY(exportar);
@@ -247,10 +265,10 @@ void TstVentanaClase::segundaVezDesdeLaCache()
     auto lector = std::make_shared<LecturaDeClase>();
     {
         VentanaClase v(lector, mensajero_, dialogos_);
-        QVERIFY(leida(v, kFixture));
+        QVERIFY(leidaEntera(v, kFixture));
     }
     VentanaClase otra(lector, mensajero_, dialogos_);
-    QVERIFY(leida(otra, kFixture));
+    QVERIFY(leidaEntera(otra, kFixture));
     QCOMPARE(lector->leidosUltimaVez(), 0);
     QCOMPARE(otra.modelo()->rowCount(), 3);
 }
@@ -264,14 +282,14 @@ void TstVentanaClase::actualizarSinCambiosDejaLaVista()
     for (const QString &n : fuente.entryList(QDir::Files))
         QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, dir.path()));
+    QVERIFY(leidaEntera(v, dir.path()));
     v.tabla()->sortByColumn(0, Qt::DescendingOrder);
     v.tabla()->selectRow(1);
-    const QStringList ordenadas = filasDe(v.modelo());
+    const QStringList ordenadas = filasDe(v.orden());
     QCOMPARE(ordenadas.first().left(4), s("Beto"));
 
     QVERIFY(leida(v, dir.path()));
-    QCOMPARE(filasDe(v.modelo()), ordenadas);
+    QCOMPARE(filasDe(v.orden()), ordenadas);
     QCOMPARE(v.tabla()->horizontalHeader()->sortIndicatorSection(), 0);
     QCOMPARE(v.tabla()->selectionModel()->selectedRows().value(0).row(), 1);
 
@@ -280,8 +298,8 @@ void TstVentanaClase::actualizarSinCambiosDejaLaVista()
     QVERIFY(beto.write("ecta\";2;4\r\n") > 0); // the cut last line finished
     beto.close();
     QVERIFY(leida(v, dir.path()));
-    QVERIFY2(filasDe(v.modelo()).contains(s("Beto | Personajes de la historia I | 2/4 | 50,0 %")),
-             qPrintable(filasDe(v.modelo()).join(u'\n')));
+    QVERIFY2(filasDe(v.orden()).contains(s("Beto | Personajes de la historia I | 2/10 | 20,0 % | No | 2/4 | 50,0 %")),
+             qPrintable(filasDe(v.orden()).join(u'\n')));
 }
 
 void TstVentanaClase::listaDeAlumnos_data()
