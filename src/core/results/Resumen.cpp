@@ -73,7 +73,7 @@ QHash<quint32, QString> nombresDe(const Clase &clase)
             continue;
         }
         QHash<QString, int> usados;
-        const auto version = [&](quint32 q, const QString &formato) {
+        const auto version = [&](quint32 q, const QString &formato) -> QString {
             const Primera &p = primeras[q];
             const QDateTime momento = QDateTime::fromMSecsSinceEpoch(p.ms, Qt::OffsetFromUTC, p.r.offset);
             return t.key() + QStringLiteral(" — versión del ") + momento.toString(formato);
