@@ -17,6 +17,7 @@
 #include <atomic>
 #include <deque>
 #include <new>
+#include <tuple>
 
 namespace tavirindo {
 
@@ -188,7 +189,7 @@ public:
 
 private:
     // Files of at most kTamanoMaximo: what waits stays within some tens of megabytes.
-    static constexpr int kAdelanto = 8;
+    static constexpr int kAdelanto = 4;
 
     void leer()
     {
@@ -224,11 +225,14 @@ private:
 
 namespace {
 
-// What the texts kept may take, roughly; a file whose texts would go past it is named and
-// not read. A school year takes a few megabytes.
-constexpr qint64 kPresupuesto = 96 * 1024 * 1024;
-constexpr qint64 kPorTexto = 96; // each text's own allocation and its place in the lists
-constexpr qint64 kPorRespuesta = 2 * qint64(sizeof(RespuestaLeida)); // in its file's list and in the whole
+// Bounds on what a reading keeps, whatever the folder holds; a file that would go past one
+// is named and not read. A school year (30 pupils, 600,000 answers, a few thousand texts)
+// is far within each; what the summary makes grows with the pupils and quizzes.
+constexpr qint64 kPresupuesto = 32 * 1024 * 1024; // the texts, roughly
+constexpr qint64 kPorTexto = 112; // each text's own allocation and its places in the lists
+constexpr qsizetype kRespuestasMaximas = 1500000;
+constexpr qsizetype kAlumnosMaximos = 2000;
+constexpr qsizetype kCuestionariosMaximos = 2000;
 
 } // namespace
 
@@ -245,6 +249,8 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         textos_.clear();
         numeracion_.clear();
         ocupado_ = 0;
+        alumnos_.clear();
+        cuestionarios_.clear();
         carpeta_.clear();
         Clase c;
         c.version = ++version_;
@@ -262,6 +268,8 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
         numeracion_.clear();
         numeracion_.agregar(textos_.constFirst(), qHash(QByteArrayView()));
         ocupado_ = 0;
+        alumnos_.clear();
+        cuestionarios_.clear();
         carpeta_ = carpeta;
         ++version_; // another folder: whatever was made of the last one is not this one's
     }
@@ -283,6 +291,9 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
         vistos.insert(ruta, std::move(e));
     }
     nuevos.sort();
+    qsizetype respuestas = 0; // kept from before
+    for (const Entrada &e : std::as_const(vistos))
+        respuestas += qsizetype(e.respuestas.size());
 
     // Each file's texts renumbered into the whole as it comes.
     if (!nuevos.isEmpty()) {
@@ -293,21 +304,35 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
             Entrada &e = vistos[nuevos[i]];
             e.legible = l.legible;
             e.omitido = l.grande;
+            respuestas -= qsizetype(e.respuestas.size());
             e.respuestas.clear();
             // Measured as opened: a file that grew while it was read is read again next time.
             if (l.tamano >= 0 && (l.tamano != e.tamano || l.ms != e.ms))
                 e.tamano = -2;
-            // What its new texts would add to what is kept.
-            qint64 nuevo = qint64(l.respuestas.size()) * kPorRespuesta;
+            // What it would add to what is kept: texts, answers, pupils and quizzes.
+            qint64 nuevo = 0;
             for (quint32 t = 0; t < l.textos.size(); ++t)
                 if (numeracion_.buscar(l.textos.texto(t), l.textos.hash(t)) == Numeracion::kNinguno)
                     nuevo += l.textos.texto(t).size() + kPorTexto;
-            if (ocupado_ + nuevo > kPresupuesto) {
+            QSet<quint32> alumnos, cuestionarios; // the file's own numbers of those new to the whole
+            for (const RespuestaLeida &r : l.respuestas) {
+                for (auto [local, vistos, nuevos] : {std::tuple(r.alumno, &alumnos_, &alumnos),
+                                                     std::tuple(r.cuestionario, &cuestionarios_, &cuestionarios)}) {
+                    if (nuevos->contains(local))
+                        continue;
+                    const quint32 n = numeracion_.buscar(l.textos.texto(local), l.textos.hash(local));
+                    if (n == Numeracion::kNinguno || !vistos->contains(n))
+                        nuevos->insert(local);
+                }
+            }
+            if (ocupado_ + nuevo > kPresupuesto || respuestas + qsizetype(l.respuestas.size()) > kRespuestasMaximas
+                || alumnos_.size() + alumnos.size() > kAlumnosMaximos
+                || cuestionarios_.size() + cuestionarios.size() > kCuestionariosMaximos) {
                 e.legible = false;
                 e.omitido = true;
                 continue;
             }
-            ocupado_ += qint64(l.respuestas.size()) * kPorRespuesta;
+            respuestas += qsizetype(l.respuestas.size());
             global.resize(l.textos.size());
             for (quint32 t = 0; t < l.textos.size(); ++t) {
                 const QByteArrayView v = l.textos.texto(t);
@@ -320,9 +345,12 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
                 }
                 global[t] = n;
             }
-            for (RespuestaLeida &r : l.respuestas)
+            for (RespuestaLeida &r : l.respuestas) {
                 for (quint32 *campo : {&r.alumno, &r.cuestionario, &r.titulo, &r.terminos, &r.esperadas, &r.definicion})
                     *campo = global[*campo];
+                alumnos_.insert(r.alumno);
+                cuestionarios_.insert(r.cuestionario);
+            }
             e.respuestas = std::move(l.respuestas);
             e.respuestas.shrink_to_fit();
         }

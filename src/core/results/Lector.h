@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <vector>
 
 namespace tavirindo {
@@ -74,6 +75,8 @@ private:
     quint64 version_ = 0;
     int leidos_ = 0;
     qint64 ocupado_ = 0; // what textos_ takes, roughly
+    QSet<quint32> alumnos_; // the pupils and quizzes of the answers kept, by text
+    QSet<quint32> cuestionarios_;
 };
 
 } // namespace tavirindo
