@@ -15,6 +15,7 @@
 #include <QIODevice>
 #include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 namespace tavirindo {
 
@@ -115,23 +116,50 @@ int paresDelCatalogo(const QByteArray &clave)
     return 0;
 }
 
-// The terms of each answer's fields, decoded once per distinct field.
+// The terms of each answer's fields, decoded once per distinct field; each term numbered,
+// so that what is counted per answer is numbers, not texts.
 class Decodificador
 {
 public:
+    struct Decodificado
+    {
+        Marcados m;
+        QVarLengthArray<quint32, 2> terminos; // each term's number
+    };
+
     explicit Decodificador(const Clase &clase) : clase_(clase) { }
-    const Marcados &de(const RespuestaLeida &r)
+    const Decodificado &de(const RespuestaLeida &r)
     {
         const quint64 clave = quint64(r.terminos) << 33 | quint64(r.esperadas) << 1 | quint64(r.json);
+        if (clave == ultima_ && ultimo_)
+            return *ultimo_;
         auto it = cache_.find(clave);
-        if (it == cache_.end())
-            it = cache_.insert(clave, marcadosDe(clase_, r));
-        return *it;
+        if (it == cache_.end()) {
+            Decodificado d {marcadosDe(clase_, r), {}};
+            d.m.terminos.squeeze();
+            for (const Marcado &t : d.m.terminos) {
+                auto n = numeros_.find(t.termino);
+                if (n == numeros_.end()) {
+                    n = numeros_.insert(t.termino, quint32(textos_.size()));
+                    textos_.append(t.termino);
+                }
+                d.terminos.append(*n);
+            }
+            it = cache_.emplace(clave, std::move(d)).first;
+        }
+        ultima_ = clave;
+        ultimo_ = &it->second;
+        return it->second;
     }
+    const QString &termino(quint32 n) const { return textos_[n]; }
 
 private:
     const Clase &clase_;
-    QHash<quint64, Marcados> cache_;
+    std::unordered_map<quint64, Decodificado> cache_; // its values stay in place as it grows
+    QHash<QString, quint32> numeros_;
+    QList<QString> textos_;
+    quint64 ultima_ = ~quint64(0);
+    const Decodificado *ultimo_ = nullptr;
 };
 
 } // namespace
@@ -147,34 +175,38 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
     struct Celda
     {
         Progreso avance;
-        QSet<QString> terminos; // answered
+        QVarLengthArray<quint32, 12> terminos; // answered, by number
     };
     QHash<quint64, Celda> celdas; // pupil << 32 | quiz
     struct Cuestionario
     {
         int pares = 0; // as the records say
-        QSet<QString> terminos; // every term met, for a list whose records do not say
+        QSet<quint32> terminos; // every term met, for a list whose records do not say
     };
     QHash<quint32, Cuestionario> cuestionarios;
     struct Fallo
     {
-        QString esperada;
+        quint32 quiz = 0;
+        quint32 termino = 0;
+        const QStringList *aceptan = nullptr;
         int veces = 0;
-        QSet<quint32> alumnos;
-        QHash<quint32, int> elegidas;
+        int alumnos = 0;
     };
-    QHash<quint32, QHash<QString, Fallo>> fallos; // quiz -> term
+    QList<Fallo> fallos;
+    QHash<quint64, qsizetype> fallo; // quiz << 32 | term -> its place in fallos
+    QSet<quint64> falloDelAlumno; // place << 32 | pupil: each pupil counted once
+    QHash<quint64, int> elegidas; // place << 32 | definition
     Decodificador decodificar(clase);
     for (const RespuestaLeida &r : clase.respuestas) {
         const bool dentroDelFiltro = dentro(r, filtro);
         if (!dentroDelFiltro && r.veredicto == Veredicto::SinTermino)
             continue;
-        const Marcados &m = decodificar.de(r);
+        const Decodificador::Decodificado &d = decodificar.de(r);
         Cuestionario &q = cuestionarios[r.cuestionario];
-        q.pares = std::max(q.pares, m.pares);
-        if (m.pares == 0)
-            for (const Marcado &t : m.terminos)
-                q.terminos.insert(t.termino);
+        q.pares = std::max(q.pares, d.m.pares);
+        if (d.m.pares == 0)
+            for (quint32 t : d.terminos)
+                q.terminos.insert(t);
         if (!dentroDelFiltro)
             continue;
         Celda &c = celdas[quint64(r.alumno) << 32 | r.cuestionario];
@@ -183,18 +215,26 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
         const bool bien = r.veredicto == Veredicto::Correcta;
         c.avance.correctas += bien;
         ++c.avance.respondidas;
-        for (const Marcado &t : m.terminos)
-            c.terminos.insert(t.termino);
+        for (quint32 t : d.terminos)
+            if (!c.terminos.contains(t))
+                c.terminos.append(t);
         if (bien)
             continue;
-        QHash<QString, Fallo> &f = fallos[r.cuestionario];
-        for (const Marcado &t : m.terminos) {
-            Fallo &p = f[t.termino];
-            if (p.veces == 0)
-                p.esperada = t.aceptan.join(QStringLiteral(" / "));
+        for (qsizetype i = 0; i < d.terminos.size(); ++i) {
+            const quint32 t = d.terminos[i];
+            auto it = fallo.find(quint64(r.cuestionario) << 32 | t);
+            if (it == fallo.end()) {
+                it = fallo.insert(quint64(r.cuestionario) << 32 | t, fallos.size());
+                fallos.append({r.cuestionario, t, &d.m.terminos[i].aceptan, 0, 0});
+            }
+            Fallo &p = fallos[*it];
             ++p.veces;
-            p.alumnos.insert(r.alumno);
-            ++p.elegidas[r.definicion];
+            const quint64 lugar = quint64(*it) << 32;
+            if (!falloDelAlumno.contains(lugar | r.alumno)) {
+                falloDelAlumno.insert(lugar | r.alumno);
+                ++p.alumnos;
+            }
+            ++elegidas[lugar | r.definicion];
         }
     }
     const QHash<quint32, QString> nombres = nombresDe(clase);
@@ -267,27 +307,45 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
         return orden.compare(a.cuestionario, b.cuestionario) < 0;
     });
 
-    for (auto it = fallos.cbegin(); it != fallos.cend(); ++it) {
-        FallosDeCuestionario q {it.key(), nombres.value(it.key()), {}};
-        for (auto p = it->cbegin(); p != it->cend(); ++p) {
-            ParFallado par {p.key(), p->esperada, p->veces, int(p->alumnos.size()), {}};
-            for (auto e = p->elegidas.cbegin(); e != p->elegidas.cend(); ++e)
-                par.elegidas.append({clase.texto(e.key()), e.value()});
+    // Each quiz's pairs, the most missed kept with the definitions chosen for them.
+    QHash<quint32, QList<qsizetype>> porCuestionario;
+    for (qsizetype i = 0; i < fallos.size(); ++i)
+        porCuestionario[fallos[i].quiz].append(i);
+    QHash<qsizetype, QList<QPair<quint32, int>>> elegidasDe;
+    for (auto q = porCuestionario.begin(); q != porCuestionario.end(); ++q) {
+        QList<qsizetype> &lugares = *q;
+        const auto antes = [&](qsizetype a, qsizetype b) {
+            const Fallo &x = fallos[a], &y = fallos[b];
+            if (x.veces != y.veces)
+                return x.veces > y.veces;
+            if (x.alumnos != y.alumnos)
+                return x.alumnos > y.alumnos;
+            return orden.compare(decodificar.termino(x.termino), decodificar.termino(y.termino)) < 0;
+        };
+        const qsizetype n = std::min<qsizetype>(kParesFallados, lugares.size());
+        std::partial_sort(lugares.begin(), lugares.begin() + n, lugares.end(), antes);
+        lugares.resize(n);
+        for (qsizetype l : std::as_const(lugares))
+            elegidasDe.insert(l, {});
+    }
+    for (auto e = elegidas.cbegin(); e != elegidas.cend(); ++e) {
+        const auto it = elegidasDe.find(qsizetype(e.key() >> 32));
+        if (it != elegidasDe.end())
+            it->append({quint32(e.key()), e.value()});
+    }
+    for (auto q = porCuestionario.cbegin(); q != porCuestionario.cend(); ++q) {
+        FallosDeCuestionario grupo {q.key(), nombres.value(q.key()), {}};
+        for (qsizetype l : *q) {
+            const Fallo &f = fallos[l];
+            ParFallado par {decodificar.termino(f.termino), f.aceptan->join(QStringLiteral(" / ")), f.veces, f.alumnos, {}};
+            for (const auto &[definicion, veces] : std::as_const(elegidasDe[l]))
+                par.elegidas.append({clase.texto(definicion), veces});
             std::sort(par.elegidas.begin(), par.elegidas.end(), [&](const auto &a, const auto &b) {
                 return a.second != b.second ? a.second > b.second : orden.compare(a.first, b.first) < 0;
             });
-            q.pares.append(par);
+            grupo.pares.append(par);
         }
-        std::sort(q.pares.begin(), q.pares.end(), [&](const ParFallado &a, const ParFallado &b) {
-            if (a.veces != b.veces)
-                return a.veces > b.veces;
-            if (a.alumnos != b.alumnos)
-                return a.alumnos > b.alumnos;
-            return orden.compare(a.termino, b.termino) < 0;
-        });
-        if (q.pares.size() > kParesFallados)
-            q.pares.resize(kParesFallados);
-        res.fallos.append(q);
+        res.fallos.append(grupo);
     }
     std::sort(res.fallos.begin(), res.fallos.end(),
               [&](const auto &a, const auto &b) { return orden.compare(a.cuestionario, b.cuestionario) < 0; });
