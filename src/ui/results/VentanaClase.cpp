@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +105,40 @@ private:
     QCollator colador_ {QLocale(QLocale::Spanish)};
 };
 
+// A date typed as it is written, "10/03/2026": a box moves on by itself once a day or a
+// month is complete, so the slash typed next is the one already passed, not a move to
+// the year.
+class FechaEscrita : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        auto *fecha = qobject_cast<QDateEdit *>(objeto);
+        if (!fecha || e->type() != QEvent::KeyPress)
+            return false;
+        const QString t = static_cast<QKeyEvent *>(e)->text();
+        const bool separador = t == u"/" || t == u"-" || t == u".";
+        if (separador && avanzo_) {
+            avanzo_ = false;
+            return true;
+        }
+        if (t.size() == 1 && t[0].isDigit()) {
+            const auto antes = fecha->currentSection();
+            fecha->event(e);
+            avanzo_ = fecha->currentSection() != antes;
+            return true;
+        }
+        avanzo_ = false;
+        return false;
+    }
+
+private:
+    bool avanzo_ = false;
+};
+
 } // namespace
 
 VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &mensajero, Dialogos &dialogos,
@@ -151,6 +186,7 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setLocale(QLocale(QLocale::Spanish));
         d->setDate(hoy);
+        d->installEventFilter(new FechaEscrita(d));
         connect(d, &QDateEdit::dateChanged, this, &VentanaClase::mostrar);
     }
     desde_->setObjectName(QStringLiteral("dtpDesde"));
@@ -286,6 +322,7 @@ void VentanaClase::alLeer()
     rotulo_->setText(QStringLiteral("Carpeta: %1").arg(QDir::toNativeSeparators(carpeta_)));
     const bool otraClase = !mostrado_ || mostrado_->first != vista.clase.version;
     clase_ = std::move(vista.clase);
+    lista_ = std::move(vista.lista);
     if (otraClase) {
         // The quiz list, keeping the one chosen where it still has answers.
         const quint32 elegido = cuestionario_->currentData().toUInt();
@@ -302,7 +339,7 @@ void VentanaClase::alLeer()
         if (vista.filtro == filtro())
             resumen_ = std::move(vista.resumen);
         else // changed while the folder was read
-            resumen_ = resumir(clase_, filtro());
+            resumen_ = resumir(clase_, filtro(), lista_);
         presentar();
     }
     Q_EMIT leida();
@@ -368,7 +405,7 @@ QString VentanaClase::textoDelFiltro() const
 
 void VentanaClase::mostrar()
 {
-    resumen_ = resumir(clase_, filtro());
+    resumen_ = resumir(clase_, filtro(), lista_);
     presentar();
 }
 

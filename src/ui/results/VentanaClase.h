@@ -95,6 +95,7 @@ private:
     QString carpeta_;
     QString pendiente_; // asked while a reading was on
     Clase clase_;
+    QStringList lista_; // the class list
     ResumenDeClase resumen_;
     std::optional<std::pair<quint64, FiltroDeClase>> mostrado_; // what the widgets show
 
