@@ -43,7 +43,6 @@ namespace tavirindo {
 
 namespace {
 
-constexpr int kBarras = 30; // pupils in a class; more share the chart's height
 constexpr int kTerminosEnGrafico = 10;
 constexpr int kRotulo = 40; // a chart's label, in characters
 const QColor kGris(0x80, 0x80, 0x80); // a pupil of the class list with no answers
@@ -576,9 +575,8 @@ void VentanaClase::llenarGraficos()
     }
     const Barras porAlumno = mostrarBarras(graficoAlumnos_, QStringLiteral("Completado y respuestas correctas (%)"),
                                            distintos(alumnos), {completado, correctas});
-    porAlumno.serie->setLabelsVisible(alumnos.size() <= kBarras / 2);
-    porAlumno.serie->setLabelsFormat(QStringLiteral("@value %"));
-    porAlumno.serie->setLabelsPrecision(4);
+    // Two thin bars a pupil have no room for their figures: the table has them.
+    porAlumno.serie->setLabelsVisible(false);
     porAlumno.valores->setRange(0, 100);
 
     // The terms missed most often, in all the quizzes shown; a term missed in two quizzes
