@@ -17,7 +17,6 @@
 #include <atomic>
 #include <deque>
 #include <new>
-#include <tuple>
 
 namespace tavirindo {
 
@@ -309,20 +308,29 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
             // Measured as opened: a file that grew while it was read is read again next time.
             if (l.tamano >= 0 && (l.tamano != e.tamano || l.ms != e.ms))
                 e.tamano = -2;
-            // What it would add to what is kept: texts, answers, pupils and quizzes.
+            // What it would add to what is kept: texts, answers, pupils and quizzes. Each
+            // text looked up once: its number in the whole, or none yet.
             qint64 nuevo = 0;
-            for (quint32 t = 0; t < l.textos.size(); ++t)
-                if (numeracion_.buscar(l.textos.texto(t), l.textos.hash(t)) == Numeracion::kNinguno)
+            global.resize(l.textos.size());
+            for (quint32 t = 0; t < l.textos.size(); ++t) {
+                global[t] = numeracion_.buscar(l.textos.texto(t), l.textos.hash(t));
+                if (global[t] == Numeracion::kNinguno)
                     nuevo += l.textos.texto(t).size() + kPorTexto;
+            }
+            // A session's lines repeat its pupil and quiz: only a change is looked at.
             QSet<quint32> alumnos, cuestionarios; // the file's own numbers of those new to the whole
+            quint32 ultimoAlumno = Numeracion::kNinguno, ultimoCuestionario = Numeracion::kNinguno;
             for (const RespuestaLeida &r : l.respuestas) {
-                for (auto [local, vistos, nuevos] : {std::tuple(r.alumno, &alumnos_, &alumnos),
-                                                     std::tuple(r.cuestionario, &cuestionarios_, &cuestionarios)}) {
-                    if (nuevos->contains(local))
-                        continue;
-                    const quint32 n = numeracion_.buscar(l.textos.texto(local), l.textos.hash(local));
-                    if (n == Numeracion::kNinguno || !vistos->contains(n))
-                        nuevos->insert(local);
+                if (r.alumno != ultimoAlumno) {
+                    ultimoAlumno = r.alumno;
+                    if (global[r.alumno] == Numeracion::kNinguno || !alumnos_.contains(global[r.alumno]))
+                        alumnos.insert(r.alumno);
+                }
+                if (r.cuestionario != ultimoCuestionario) {
+                    ultimoCuestionario = r.cuestionario;
+                    if (global[r.cuestionario] == Numeracion::kNinguno
+                        || !cuestionarios_.contains(global[r.cuestionario]))
+                        cuestionarios.insert(r.cuestionario);
                 }
             }
             if (ocupado_ + nuevo > kPresupuesto || respuestas + qsizetype(l.respuestas.size()) > kRespuestasMaximas
@@ -333,23 +341,22 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
                 continue;
             }
             respuestas += qsizetype(l.respuestas.size());
-            global.resize(l.textos.size());
             for (quint32 t = 0; t < l.textos.size(); ++t) {
+                if (global[t] != Numeracion::kNinguno)
+                    continue;
                 const QByteArrayView v = l.textos.texto(t);
-                const size_t h = l.textos.hash(t);
-                quint32 n = numeracion_.buscar(v, h);
-                if (n == Numeracion::kNinguno) {
-                    textos_.append(v.toByteArray());
-                    n = numeracion_.agregar(textos_.constLast(), h);
-                    ocupado_ += v.size() + kPorTexto;
-                }
-                global[t] = n;
+                textos_.append(v.toByteArray());
+                global[t] = numeracion_.agregar(textos_.constLast(), l.textos.hash(t));
+                ocupado_ += v.size() + kPorTexto;
             }
+            ultimoAlumno = ultimoCuestionario = Numeracion::kNinguno;
             for (RespuestaLeida &r : l.respuestas) {
                 for (quint32 *campo : {&r.alumno, &r.cuestionario, &r.titulo, &r.terminos, &r.esperadas, &r.definicion})
                     *campo = global[*campo];
-                alumnos_.insert(r.alumno);
-                cuestionarios_.insert(r.cuestionario);
+                if (r.alumno != ultimoAlumno)
+                    alumnos_.insert(ultimoAlumno = r.alumno);
+                if (r.cuestionario != ultimoCuestionario)
+                    cuestionarios_.insert(ultimoCuestionario = r.cuestionario);
             }
             e.respuestas = std::move(l.respuestas);
             e.respuestas.shrink_to_fit();
