@@ -68,6 +68,7 @@ private Q_SLOTS:
     void primeraVez();
     void sinCambios();
     void otroFiltro();
+    void carpetaHostil();
     void rondaSinRegistro();
     void rondaConRegistro();
     void cleanupTestCase();
@@ -107,8 +108,9 @@ void BenchResultados::generar(const QString &carpeta)
                                             QStringLiteral("pc%1").arg(a), QStringLiteral("respuesta"),
                                             QStringLiteral("Historia"), QString::number(k),
                                             QStringLiteral("Cuestionario %1").arg(k), QString(),
-                                            QStringLiteral("Término %1-%2").arg(k).arg(t),
-                                            QStringLiteral("Definición %1-%2").arg(k).arg(t),
+                                            resultados::campoDeTerminos({QStringLiteral("Término %1-%2").arg(k).arg(t)}),
+                                            resultados::campoDeEsperadas(
+                                                    {{QStringLiteral("Definición %1-%2").arg(k).arg(t)}}, 10),
                                             QStringLiteral("Definición %1-%2").arg(k).arg(bien ? t : (t + 1) % 10),
                                             bien ? QStringLiteral("correcta") : QStringLiteral("incorrecta"),
                                             QString::number(correctas), QString::number(i)});
@@ -145,7 +147,7 @@ void BenchResultados::primeraVez()
         tiempos << reloj.nsecsElapsed() / 1e6;
         cpu << cpuMs() - cpu0;
         extraKib = std::max(extraKib, memoriaKib("VmHWM") - antes);
-        QCOMPARE(v.resumen.porAlumno.size(), kAlumnos);
+        QCOMPARE(v.resumen.alumnos.size(), kAlumnos);
         QCOMPARE(lectura.leidosUltimaVez(), kAlumnos * kSesiones);
     }
     std::printf("MEDIDA clase_primera_ms %.1f\n", mediana(tiempos));
@@ -168,7 +170,7 @@ void BenchResultados::sinCambios()
         tiempos << reloj.nsecsElapsed() / 1e6;
         cpu << cpuMs() - cpu0;
         QCOMPARE(lectura.leidosUltimaVez(), 0);
-        QCOMPARE(v.resumen.porAlumno.size(), kAlumnos);
+        QCOMPARE(v.resumen.alumnos.size(), kAlumnos);
     }
     std::printf("MEDIDA clase_sin_cambios_ms %.1f\n", mediana(tiempos));
     std::printf("MEDIDA clase_sin_cambios_cpu_ms %.1f\n", mediana(cpu));
@@ -182,17 +184,73 @@ void BenchResultados::otroFiltro()
     const Clase clase = lector.leer(carpeta_);
     const QList<FiltroDeClase> filtros {
             {QDate(2026, 4, 1), QDate(2026, 4, 30), 0}, {{}, {}, cuestionariosDe(clase).value(5).first}, {}};
-    QList<double> tiempos;
+    QList<double> tiempos, cpu;
     int vez = 0;
     QBENCHMARK
     {
         QElapsedTimer reloj;
         reloj.start();
+        const double cpu0 = cpuMs();
         const ResumenDeClase r = resumir(clase, filtros[vez++ % filtros.size()]);
         tiempos << reloj.nsecsElapsed() / 1e6;
-        QCOMPARE(r.porAlumno.size(), kAlumnos);
+        cpu << cpuMs() - cpu0;
+        QCOMPARE(r.alumnos.size(), kAlumnos);
     }
     std::printf("MEDIDA clase_filtro_ms %.1f\n", mediana(tiempos));
+    std::printf("MEDIDA clase_filtro_cpu_ms %.1f\n", mediana(cpu));
+}
+
+// 100 MB planted in the folder beside the class: 25 files just under the size left
+// unread, every line's texts new (half of them with a pupil and quiz of their own on each
+// line). Read within its bounds: the memory the reading and its summary add at the peak.
+void BenchResultados::carpetaHostil()
+{
+    QTemporaryDir dir;
+    const QByteArray cabecera = resultados::comienzo();
+    qint64 total = 0;
+    for (int a = 0; total < 100 * 1000 * 1000; ++a) {
+        QByteArray datos = cabecera;
+        for (int i = 0; datos.size() < 4000 * 1000; ++i) {
+            const QByteArray u = QByteArray::number(a) + '-' + QByteArray::number(i);
+            const QByteArray p = a % 2 ? u : QByteArray::number(a);
+            datos += "\"2026-12-12T10:00:00-03:00\";\"s\";\"Al" + p + "\";\"pc\";\"respuesta\";\"Lista\";;\"T" + p
+                    + "\";\"h" + p + "\";\"[\"\"t" + u + "\"\"]\";\"{}\";\"d" + u + "\";\"incorrecta\";0;1\r\n";
+        }
+        QFile f(dir.filePath(QStringLiteral("z%1.csv").arg(a, 3, 10, QChar(u'0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(datos), datos.size());
+        total += datos.size();
+    }
+    // And a file of 1 MB of doubled quotes on one line.
+    {
+        QFile f(dir.filePath(QStringLiteral("comillas.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray campo = "\"a\"\"b\";";
+        f.write(cabecera + campo.repeated(1024 * 1024 / campo.size()) + "\r\n");
+    }
+    const qint64 antes = memoriaKib("VmRSS");
+    reiniciarPico();
+    QElapsedTimer reloj;
+    reloj.start();
+    qsizetype omitidos = 0;
+    {
+        LecturaDeClase lectura;
+        const VistaDeClase v = lectura.leer(dir.path(), {});
+        omitidos = v.clase.omitidos.size();
+        QVERIFY(!v.resumen.filas.isEmpty());
+    }
+    const double ms = reloj.nsecsElapsed() / 1e6;
+    std::printf("MEDIDA hostil_ms %.1f\n", ms);
+    std::printf("MEDIDA hostil_memoria_mib %.1f\n", (memoriaKib("VmHWM") - antes) / 1024.0);
+    std::printf("MEDIDA hostil_omitidos %lld\n", qint64(omitidos));
+
+    // The quoted fields alone: read in linear time.
+    QTemporaryDir solo;
+    QVERIFY(QFile::copy(dir.filePath(QStringLiteral("comillas.csv")), solo.filePath(QStringLiteral("comillas.csv"))));
+    reloj.restart();
+    LectorDeCarpeta lector;
+    lector.leer(solo.path());
+    std::printf("MEDIDA comillas_1mb_ms %.1f\n", reloj.nsecsElapsed() / 1e6);
 }
 
 // Tick a term, tick a definition, "Siguiente", the term's mark put back: the core's

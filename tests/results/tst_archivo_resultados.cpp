@@ -7,6 +7,7 @@
 #include "core/results/Formato.h"
 #include "core/results/Grabadora.h"
 #include "core/results/Lector.h"
+#include "core/results/Resumen.h"
 #include "support/Archivos.h"
 
 #include <QtTest>
@@ -32,6 +33,15 @@ RespuestaDada respuesta(const QString &termino, Veredicto v, qint64 correctas, q
     r.correctas = correctas;
     r.respondidas = respondidas;
     return r;
+}
+
+// The terms an answer ticked, one per line.
+QString terminosDe(const Clase &c, const RespuestaLeida &r)
+{
+    QStringList l;
+    for (const resultados::Marcado &m : marcadosDe(c, r).terminos)
+        l << m.termino;
+    return l.join(u'\n');
 }
 
 QStringList csvDe(const QDir &dir) { return dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name); }
@@ -98,6 +108,9 @@ void TstArchivoResultados::idaYVuelta_data()
                                     << "dos\nrenglones\r\ncon CR";
     QTest::newRow("vacío") << ""
                            << "";
+    // Made safe for a spreadsheet by the writer, read back as given.
+    QTest::newRow("como una fórmula") << "'Tito"
+                                      << "-3";
 }
 
 void TstArchivoResultados::idaYVuelta()
@@ -107,7 +120,9 @@ void TstArchivoResultados::idaYVuelta()
     QTemporaryDir dir;
     {
         Grabadora g(dir.path(), alumno, QStringLiteral("pc1"));
-        g.respondida(respuesta(termino, Veredicto::Incorrecta, 0, 1));
+        RespuestaDada elegida = respuesta(termino, Veredicto::Incorrecta, 0, 1);
+        elegida.definicion = termino; // the definition chosen stands alone in its field
+        g.respondida(elegida);
         g.respondida(respuesta(QString(), Veredicto::SinTermino, 0, 1));
         QVERIFY(!g.terminar());
     }
@@ -124,7 +139,8 @@ void TstArchivoResultados::idaYVuelta()
     QCOMPARE(int(c.respuestas.size()), 2);
     const RespuestaLeida &r = c.respuestas[0];
     QCOMPARE(c.texto(r.alumno), alumno);
-    QCOMPARE(c.texto(r.terminos), termino);
+    QCOMPARE(terminosDe(c, r), termino);
+    QCOMPARE(c.texto(r.definicion), termino);
     QCOMPARE(r.veredicto, Veredicto::Incorrecta);
     QCOMPARE(c.texto(r.titulo), QStringLiteral("Personajes de la historia I"));
     QCOMPARE(c.respuestas[1].veredicto, Veredicto::SinTermino);
@@ -148,7 +164,7 @@ void TstArchivoResultados::idaYVuelta()
     QCOMPARE(std::count_if(dos.respuestas.cbegin(), dos.respuestas.cend(), conTermino), 2);
     for (const RespuestaLeida &otra : dos.respuestas)
         if (conTermino(otra))
-            QCOMPARE(dos.texto(otra.terminos), termino);
+            QCOMPARE(terminosDe(dos, otra), termino);
 }
 
 void TstArchivoResultados::lineaPorRespuesta()
@@ -188,7 +204,7 @@ void TstArchivoResultados::ultimaLineaCortada()
         LectorDeCarpeta lector;
         const Clase c = lector.leer(dir.path());
         QCOMPARE(int(c.respuestas.size()), 1);
-        QCOMPARE(c.texto(c.respuestas[0].terminos), QStringLiteral("Aníbal"));
+        QCOMPARE(terminosDe(c, c.respuestas[0]), QStringLiteral("Aníbal"));
         QCOMPARE(c.ilegibles, 0);
     }
 }
@@ -270,7 +286,7 @@ void TstArchivoResultados::carpetaQueVuelve()
     LectorDeCarpeta lector;
     const Clase c = lector.leer(carpeta);
     QCOMPARE(int(c.respuestas.size()), 2);
-    QCOMPARE(c.texto(c.respuestas[1].terminos), QStringLiteral("Atila"));
+    QCOMPARE(terminosDe(c, c.respuestas[1]), QStringLiteral("Atila"));
 }
 
 void TstArchivoResultados::carpetaQueNoVuelve()
@@ -329,7 +345,7 @@ void TstArchivoResultados::escrituraFallidaEmpiezaOtroArchivo()
     QCOMPARE(int(c.respuestas.size()), 5);
     QSet<QString> terminos;
     for (const RespuestaLeida &r : c.respuestas)
-        terminos << c.texto(r.terminos);
+        terminos << terminosDe(c, r);
     QCOMPARE(terminos.size(), 5);
 }
 

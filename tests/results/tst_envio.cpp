@@ -166,7 +166,11 @@ void TstEnvio::apostrofoEnElArchivo()
     QTemporaryDir dir;
     {
         Grabadora g(dir.path(), QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"), QStringLiteral("@pc"));
-        g.respondida(respuesta(QStringLiteral("-cmd|' /C calc'!A0"), 1));
+        // The terms go in a field of their own structure (a JSON array); the definition
+        // chosen stands alone in its field.
+        RespuestaDada r = respuesta(QStringLiteral("-cmd|' /C calc'!A0"), 1);
+        r.definicion = r.terminos.constFirst();
+        g.respondida(r);
         QVERIFY(!g.terminar());
     }
     const QByteArrayList lineas = lineasDe(dir.path());
@@ -232,7 +236,7 @@ void TstEnvio::carpetaQueNoResponde()
     std::optional<Reserva> r;
     QTRY_VERIFY((r = pendientes::leer(e.archivoDeReserva())) && r->lineas.size() == 5);
     for (int i = 0; i < 5; ++i)
-        QVERIFY(r->lineas[i].contains(QStringLiteral(";\"%1\";").arg(i + 1).toUtf8()));
+        QVERIFY(r->lineas[i].contains(QStringLiteral(";\"[\"\"%1\"\"]\";").arg(i + 1).toUtf8()));
     QCOMPARE(terminosDe(dir.path()), QStringList());
 
     atasco->soltar();

@@ -7,6 +7,7 @@
 
 #include "core/results/Formato.h"
 #include "core/results/Lector.h"
+#include "core/results/Resumen.h"
 
 #include <QtTest>
 
@@ -74,7 +75,10 @@ void TstEscritoresParalelos::treintaALaVez()
     for (const RespuestaLeida &r : clase.respuestas) {
         const QString alumno = clase.texto(r.alumno);
         const int i = ++siguiente[alumno];
-        QCOMPARE(clase.texto(r.terminos), QStringLiteral("t%1").arg(i));
+        const resultados::Marcados m = marcadosDe(clase, r);
+        QCOMPARE(m.terminos.size(), 1);
+        QCOMPARE(m.terminos[0].termino, QStringLiteral("t%1").arg(i));
+        QCOMPARE(m.terminos[0].aceptan, QStringList {QStringLiteral("d%1").arg(i)});
         QCOMPARE(clase.texto(r.definicion), QStringLiteral("d%1; \"%2\"").arg(i).arg(alumno));
     }
     QCOMPARE(siguiente.size(), kProcesos);

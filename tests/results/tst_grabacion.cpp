@@ -90,6 +90,9 @@ void TstGrabacion::unaRespuestaPorDesenlace()
     QCOMPARE(int(r.veredicto), veredicto);
     QCOMPARE(r.terminos, textos);
     QCOMPARE(r.esperadas.size(), textos.size());
+    QCOMPARE(r.aceptan.size(), textos.size());
+    for (qsizetype i = 0; i < textos.size(); ++i)
+        QCOMPARE(r.aceptan[i].join(u'\n'), r.esperadas[i]);
     const DatosDeTablero datos = p.juego.datos(kHistoria1);
     QCOMPARE(r.definicion, datos.definiciones[definicion - 1]);
     QCOMPARE(r.correctas, correctas);

@@ -5,6 +5,7 @@
 // most-missed pairs, chart, export, PDF), the pupil's name and the settings dialog, and
 // the frame's recording switched on, used and switched off.
 
+#include "Sesiones.h"
 #include "support/Cuestionarios.h"
 #include "support/DialogosGrabador.h"
 #include "support/MensajeroGrabador.h"
@@ -37,22 +38,26 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QValueAxis>
+#include <QSortFilterProxyModel>
 #include <QtTest>
 
 using namespace tavirindo;
 using namespace tavirindo::prueba;
+using tavirindo::prueba::respuesta;
 
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 
-QStringList filasDe(const QStandardItemModel *m)
+// The table as shown, sorted as the teacher chose.
+QStringList filasDe(const QAbstractItemModel *m)
 {
     QStringList l;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList celdas;
         for (int c = 0; c < m->columnCount(); ++c)
-            celdas << m->item(r, c)->text();
+            celdas << m->index(r, c).data().toString();
         l << celdas.join(u" | ");
     }
     return l;
@@ -63,6 +68,15 @@ bool leida(VentanaClase &v, const QString &carpeta)
     QSignalSpy listo(&v, &VentanaClase::leida);
     v.leer(carpeta);
     return listo.wait(10000);
+}
+
+// Read, then every day shown: the window opens on today's answers.
+bool leidaEntera(VentanaClase &v, const QString &carpeta)
+{
+    if (!leida(v, carpeta))
+        return false;
+    v.elegirDias(VentanaClase::kTodo);
+    return true;
 }
 
 const QString kFixture = QStringLiteral(TAVIRINDO_FIXTURES "/clase");
@@ -88,6 +102,16 @@ private Q_SLOTS:
     void ajustesDeLaEscuela();
     void registroEncendidoYApagado();
     void carpetaInaccesibleSeDiceUnaVez();
+    void textosDeLaCarpetaEnTextoLlano();
+    void terminosRepetidosEnElGrafico();
+    void ordenColado_data();
+    void ordenColado();
+    void dias_data();
+    void dias();
+    void fechaEscrita();
+    void filtroCambiadoMientrasSeLee();
+    void listaDeClaseEnGris();
+    void cabeEnPantallaPequena();
     void init();
 
 private:
@@ -104,37 +128,39 @@ void TstVentanaClase::init()
 void TstVentanaClase::tablaYFiltro()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
-    QCOMPARE(filasDe(v.modelo()),
-             (QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %"),
-                           s("Ana | Personajes de la historia I | 1/3 | 33,3 %"),
-                           s("Beto | Personajes de la historia I | 1/3 | 33,3 %")}));
+    QVERIFY(leidaEntera(v, kFixture));
+    QCOMPARE(filasDe(v.orden()),
+             (QStringList {s("Beto | Personajes de la historia I | 2/10 | 20,0 % | No | 1/3 | 33,3 %"),
+                           s("Ana | Capitales de los países del mundo II | 1/10 | 10,0 % | No | 1/1 | 100,0 %"),
+                           s("Ana | Personajes de la historia I | 2/10 | 20,0 % | No | 1/3 | 33,3 %")}));
     QCOMPARE(v.omitidos()->text(), s("1 archivo de la carpeta no se pudo leer y no se cuenta."));
     QCOMPARE(v.cuestionario()->count(), 3); // "Todos" and the two quizzes
 
     v.cuestionario()->setCurrentIndex(v.cuestionario()->findText(s("Capitales de los países del mundo II")));
-    QCOMPARE(filasDe(v.modelo()), QStringList {s("Ana | Capitales de los países del mundo II | 1/1 | 100,0 %")});
+    QCOMPARE(filasDe(v.orden()),
+             QStringList {s("Ana | Capitales de los países del mundo II | 1/10 | 10,0 % | No | 1/1 | 100,0 %")});
     v.cuestionario()->setCurrentIndex(0);
     v.desde()->setDate(QDate(2026, 3, 10));
     QCOMPARE(v.modelo()->rowCount(), 2);
-    QCOMPARE(v.textoDelFiltro(), s("Desde el 10/03/2026 · Todos los cuestionarios"));
+    QCOMPARE(v.textoDelFiltro(), s("Del 10/03/2026 al %1 · Todos los cuestionarios")
+                                         .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 void TstVentanaClase::ordenarPorPorcentaje()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
-    v.tabla()->sortByColumn(3, Qt::AscendingOrder);
+    QVERIFY(leidaEntera(v, kFixture));
+    v.tabla()->sortByColumn(6, Qt::AscendingOrder);
     // By the number, not by the text ("100,0 %" sorts before "33,3 %" as text).
-    QCOMPARE(v.modelo()->item(2, 3)->text(), s("100,0 %"));
+    QCOMPARE(v.orden()->index(2, 6).data().toString(), s("100,0 %"));
     v.tabla()->sortByColumn(0, Qt::DescendingOrder);
-    QCOMPARE(v.modelo()->item(0, 0)->text(), s("Beto"));
+    QCOMPARE(v.orden()->index(0, 0).data().toString(), s("Beto"));
 }
 
 void TstVentanaClase::masFalladasYGrafico()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QCOMPARE(v.fallos()->topLevelItemCount(), 1);
     const QTreeWidgetItem *h = v.fallos()->topLevelItem(0);
     QCOMPARE(h->text(0), s("Personajes de la historia I"));
@@ -147,16 +173,20 @@ void TstVentanaClase::masFalladasYGrafico()
     // Pupils top to bottom as in the table: a horizontal chart lists them from the bottom.
     const auto *alumnos = qobject_cast<QHorizontalBarSeries *>(v.graficoAlumnos()->chart()->series().value(0));
     QVERIFY(alumnos);
-    QCOMPARE(alumnos->barSets().size(), 1);
-    QCOMPARE(alumnos->barSets()[0]->at(0), 33.3); // Beto, to a tenth as in the table
-    QCOMPARE(alumnos->barSets()[0]->at(1), 50.0); // Ana
+    // Both how much was done and how well, for each pupil.
+    QCOMPARE(alumnos->barSets().size(), 2);
+    QCOMPARE(alumnos->barSets()[0]->label(), s("Completado"));
+    QCOMPARE(alumnos->barSets()[0]->at(0), 15.0); // Ana: 3 pairs of 20
+    QCOMPARE(alumnos->barSets()[0]->at(1), 20.0); // Beto: 2 of 10
+    QCOMPARE(alumnos->barSets()[1]->at(0), 50.0); // Ana
+    QCOMPARE(alumnos->barSets()[1]->at(1), 33.3); // Beto, to a tenth as in the table
     for (const QChartView *g : {v.graficoAlumnos(), v.graficoTerminos()}) {
         QVERIFY(g->chart()->localizeNumbers());
         QCOMPARE(g->chart()->locale().decimalPoint(), s(","));
     }
     auto *eje = qobject_cast<QBarCategoryAxis *>(v.graficoAlumnos()->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(eje);
-    QCOMPARE(eje->categories(), (QStringList {s("Beto"), s("Ana")}));
+    QCOMPARE(eje->categories(), (QStringList {s("Ana"), s("Beto")}));
     auto *terminos = qobject_cast<QBarCategoryAxis *>(v.graficoTerminos()->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(terminos);
     QCOMPARE(terminos->categories(), (QStringList {s("Aníbal"), s("Atila")}));
@@ -165,7 +195,7 @@ void TstVentanaClase::masFalladasYGrafico()
 void TstVentanaClase::respuestasDeUnAlumno()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QDialog *d = v.mostrarRespuestas(s("Ana"));
     auto *t = d->findChild<QTableWidget *>(QStringLiteral("tblRespuestas"));
     QVERIFY(t);
@@ -180,13 +210,13 @@ void TstVentanaClase::respuestasDeUnAlumno()
 void TstVentanaClase::exportarCsv()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.csv"));
     QVERIFY(!v.exportarA(ruta));
     const QByteArray datos = leer(ruta);
     QVERIFY(datos.startsWith("\xEF\xBB\xBF\"Alumno\";"));
-    QVERIFY(datos.contains("\"Beto\";\"Personajes de la historia I\";1;3;33,3\r\n"));
+    QVERIFY(datos.contains("\"Beto\";\"Personajes de la historia I\";2;10;20,0;1;3;33,3\r\n"));
     QCOMPARE(datos.count('\n'), 4);
 
     // A failed export names the reason and leaves the old file as it was.
@@ -203,7 +233,7 @@ void TstVentanaClase::exportarPdf()
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing: scripts/install-deps");
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tabla.pdf"));
     QVERIFY(!v.exportarPdfA(ruta));
@@ -212,7 +242,8 @@ void TstVentanaClase::exportarPdf()
     QVERIFY(p.waitForFinished());
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(texto.contains(s("Resultados de la clase")), qPrintable(texto));
-    QVERIFY(texto.contains(s("Todos los días · Todos los cuestionarios")));
+    QVERIFY(texto.contains(s("Del 09/03/2026 al %1 · Todos los cuestionarios")
+                                   .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))));
     QVERIFY(texto.contains(s("Beto")));
     QVERIFY(texto.contains(s("Capitales de los países del mundo II")));
     QVERIFY(texto.contains(s("33,3")));
@@ -223,7 +254,7 @@ void TstVentanaClase::exportarPdf()
 void TstVentanaClase::exportarConElSelector()
 {
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, kFixture));
+    QVERIFY(leidaEntera(v, kFixture));
     QTemporaryDir dir;
     auto *exportar = v.findChild<QPushButton *>(QStringLiteral("cmdExportar"));
     QVERIFY(exportar);
@@ -247,10 +278,10 @@ void TstVentanaClase::segundaVezDesdeLaCache()
     auto lector = std::make_shared<LecturaDeClase>();
     {
         VentanaClase v(lector, mensajero_, dialogos_);
-        QVERIFY(leida(v, kFixture));
+        QVERIFY(leidaEntera(v, kFixture));
     }
     VentanaClase otra(lector, mensajero_, dialogos_);
-    QVERIFY(leida(otra, kFixture));
+    QVERIFY(leidaEntera(otra, kFixture));
     QCOMPARE(lector->leidosUltimaVez(), 0);
     QCOMPARE(otra.modelo()->rowCount(), 3);
 }
@@ -264,14 +295,14 @@ void TstVentanaClase::actualizarSinCambiosDejaLaVista()
     for (const QString &n : fuente.entryList(QDir::Files))
         QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
     VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
-    QVERIFY(leida(v, dir.path()));
+    QVERIFY(leidaEntera(v, dir.path()));
     v.tabla()->sortByColumn(0, Qt::DescendingOrder);
     v.tabla()->selectRow(1);
-    const QStringList ordenadas = filasDe(v.modelo());
+    const QStringList ordenadas = filasDe(v.orden());
     QCOMPARE(ordenadas.first().left(4), s("Beto"));
 
     QVERIFY(leida(v, dir.path()));
-    QCOMPARE(filasDe(v.modelo()), ordenadas);
+    QCOMPARE(filasDe(v.orden()), ordenadas);
     QCOMPARE(v.tabla()->horizontalHeader()->sortIndicatorSection(), 0);
     QCOMPARE(v.tabla()->selectionModel()->selectedRows().value(0).row(), 1);
 
@@ -280,8 +311,8 @@ void TstVentanaClase::actualizarSinCambiosDejaLaVista()
     QVERIFY(beto.write("ecta\";2;4\r\n") > 0); // the cut last line finished
     beto.close();
     QVERIFY(leida(v, dir.path()));
-    QVERIFY2(filasDe(v.modelo()).contains(s("Beto | Personajes de la historia I | 2/4 | 50,0 %")),
-             qPrintable(filasDe(v.modelo()).join(u'\n')));
+    QVERIFY2(filasDe(v.orden()).contains(s("Beto | Personajes de la historia I | 2/10 | 20,0 % | No | 2/4 | 50,0 %")),
+             qPrintable(filasDe(v.orden()).join(u'\n')));
 }
 
 void TstVentanaClase::listaDeAlumnos_data()
@@ -445,6 +476,213 @@ void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
     QCOMPARE(guardadas.size(), 1);
     QCOMPARE(leer(QDir(dir.filePath(QStringLiteral("pendientes"))).filePath(guardadas[0])).count(R"(\"respuesta\")"), 3);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("recurso-sin-montar"))));
+}
+
+// Names a pupil typed, drawn: the table, the charts (whose labels are rich text), the
+// pupil's answers. A name that is markup loading /dev/zero must not be loaded.
+void TstVentanaClase::textosDeLaCarpetaEnTextoLlano()
+{
+    QTemporaryDir dir;
+    const QString marcado = s("<img src=/dev/zero>");
+    const QString largo(60000, u'x');
+    QVERIFY(guardar(dir.filePath(s("a.csv")),
+                    sesion({respuesta(s("2026-12-12T10:00:00-03:00"), marcado, s("<i>Atila</i>"), false),
+                            respuesta(s("2026-12-12T10:01:00-03:00"), largo, s("Nerón & Cía"), false)})));
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leidaEntera(v, dir.path()));
+    QStringList nombres;
+    for (int r = 0; r < v.orden()->rowCount(); ++r)
+        nombres << v.orden()->index(r, 0).data().toString();
+    QVERIFY2(nombres.contains(marcado), qPrintable(nombres.join(u'\n')));
+    QVERIFY(nombres.contains(QString(80, u'x')));
+    auto *alumnos = qobject_cast<QBarCategoryAxis *>(v.graficoAlumnos()->chart()->axes(Qt::Vertical).value(0));
+    auto *terminos = qobject_cast<QBarCategoryAxis *>(v.graficoTerminos()->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(alumnos && terminos);
+    QVERIFY2(alumnos->categories().contains(s("&lt;img src=/dev/zero&gt;")), qPrintable(alumnos->categories().join(u'|')));
+    QVERIFY(terminos->categories().contains(s("&lt;i&gt;Atila&lt;/i&gt;")));
+    QVERIFY(terminos->categories().contains(s("Nerón &amp; Cía")));
+    for (const QString &c : alumnos->categories())
+        QVERIFY2(c.size() <= 41, qPrintable(c)); // 40 characters and an ellipsis
+    // Drawn, both charts, at their size.
+    v.pestanas()->setCurrentIndex(2);
+    v.resize(900, 600);
+    QVERIFY(!v.graficoAlumnos()->grab().isNull());
+    QVERIFY(!v.graficoTerminos()->grab().isNull());
+    QDialog *d = v.mostrarRespuestas(marcado);
+    auto *t = d->findChild<QTableWidget *>(QStringLiteral("tblRespuestas"));
+    QCOMPARE(t->rowCount(), 1);
+    QCOMPARE(t->item(0, 2)->text(), s("<i>Atila</i>"));
+    QCOMPARE(d->windowTitle(), s("Respuestas de <img src=/dev/zero>"));
+}
+
+// The same term missed in two quizzes: a bar each, each named with its quiz.
+void TstVentanaClase::terminosRepetidosEnElGrafico()
+{
+    QTemporaryDir dir;
+    Linea a = respuesta(s("2026-12-12T10:00:00-03:00"), s("Ana"), s("Atila"), false);
+    Linea b = a;
+    b.titulo = s("Reyes y guerreros");
+    b.huella = s("00bb");
+    Linea c = respuesta(s("2026-12-12T10:02:00-03:00"), s("Ana"), s("Nerón"), false);
+    QVERIFY(guardar(dir.filePath(s("a.csv")), sesion({a, a, b, c})));
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leidaEntera(v, dir.path()));
+    auto *eje = qobject_cast<QBarCategoryAxis *>(v.graficoTerminos()->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(eje);
+    // Bottom to top: the least missed first.
+    QCOMPARE(eje->categories(), (QStringList {s("Atila — Reyes y guerreros"), s("Nerón"), s("Atila — Célula y sus partes")}));
+    const auto *serie = qobject_cast<QHorizontalBarSeries *>(v.graficoTerminos()->chart()->series().value(0));
+    QCOMPARE(serie->barSets()[0]->count(), eje->count());
+    QCOMPARE(serie->barSets()[0]->at(2), 2.0);
+    // Whole numbers on the axis, evenly apart.
+    auto *valores = qobject_cast<QValueAxis *>(v.graficoTerminos()->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(valores);
+    QCOMPARE(valores->min(), 0.0);
+    const double paso = (valores->max() - valores->min()) / (valores->tickCount() - 1);
+    QCOMPARE(paso, std::round(paso));
+}
+
+void TstVentanaClase::ordenColado_data()
+{
+    QTest::addColumn<QStringList>("nombres");
+    QTest::addColumn<QStringList>("ordenados");
+    QTest::newRow("acentos") << QStringList {s("Zoe"), s("Álvaro"), s("Beto"), s("Ébano")}
+                             << QStringList {s("Álvaro"), s("Beto"), s("Ébano"), s("Zoe")};
+    QTest::newRow("mayúsculas") << QStringList {s("beto"), s("Ana"), s("álvaro")}
+                                << QStringList {s("álvaro"), s("Ana"), s("beto")};
+    QTest::newRow("eñe") << QStringList {s("Ñandú"), s("Oscar"), s("Nora")} << QStringList {s("Nora"), s("Ñandú"), s("Oscar")};
+    QTest::newRow("números") << QStringList {s("Alumno 10"), s("Alumno 2")} << QStringList {s("Alumno 2"), s("Alumno 10")};
+}
+
+// «Alumno» sorts as a Spanish reader does.
+void TstVentanaClase::ordenColado()
+{
+    QFETCH(QStringList, nombres);
+    QFETCH(QStringList, ordenados);
+    QTemporaryDir dir;
+    for (qsizetype i = 0; i < nombres.size(); ++i)
+        QVERIFY(guardar(dir.filePath(QStringLiteral("%1.csv").arg(i)),
+                        sesion({respuesta(s("2026-12-12T10:00:00-03:00"), nombres[i], s("t"), i % 2)})));
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leidaEntera(v, dir.path()));
+    v.tabla()->sortByColumn(0, Qt::AscendingOrder);
+    QStringList vistos;
+    for (int r = 0; r < v.orden()->rowCount(); ++r)
+        vistos << v.orden()->index(r, 0).data().toString();
+    QCOMPARE(vistos, ordenados);
+}
+
+void TstVentanaClase::dias_data()
+{
+    const QDate hoy = QDate::currentDate();
+    QTest::addColumn<int>("cual");
+    QTest::addColumn<QDate>("desde");
+    QTest::addColumn<QDate>("hasta");
+    QTest::newRow("hoy") << int(VentanaClase::kHoy) << hoy << hoy;
+    QTest::newRow("esta semana") << int(VentanaClase::kEstaSemana) << hoy.addDays(1 - hoy.dayOfWeek()) << hoy;
+    QTest::newRow("este mes") << int(VentanaClase::kEsteMes) << QDate(hoy.year(), hoy.month(), 1) << hoy;
+    QTest::newRow("todo") << int(VentanaClase::kTodo) << QDate(2026, 3, 9) << hoy; // the first answer's day
+}
+
+// The window opens on today; each button is one click.
+void TstVentanaClase::dias()
+{
+    QFETCH(int, cual);
+    QFETCH(QDate, desde);
+    QFETCH(QDate, hasta);
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QCOMPARE(v.desde()->date(), QDate::currentDate());
+    QCOMPARE(v.hasta()->date(), QDate::currentDate());
+    QVERIFY(leida(v, kFixture));
+    QCOMPARE(v.modelo()->rowCount(), 0); // nothing today in the fixture
+    const char *nombres[] = {"cmdHoy", "cmdEstaSemana", "cmdEsteMes", "cmdTodo"};
+    auto *boton = v.findChild<QPushButton *>(QString::fromLatin1(nombres[cual]));
+    QVERIFY(boton);
+    boton->click();
+    QCOMPARE(v.desde()->date(), desde);
+    QCOMPARE(v.hasta()->date(), hasta);
+    QCOMPARE(v.filtro().desde, desde);
+    QCOMPARE(v.modelo()->rowCount(), cual == VentanaClase::kTodo ? 3 : 0);
+}
+
+// A date typed as a Spanish reader writes it, digits only or with its slashes.
+void TstVentanaClase::fechaEscrita()
+{
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leida(v, kFixture));
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    for (const char *texto : {"10032026", "10/03/2026"}) {
+        v.activateWindow();
+        v.desde()->setFocus();
+        QTRY_VERIFY(v.desde()->hasFocus());
+        v.desde()->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(v.desde(), QString::fromLatin1(texto));
+        QCOMPARE(v.desde()->date(), QDate(2026, 3, 10));
+        QCOMPARE(v.desde()->text(), s("10/03/2026"));
+        v.desde()->setDate(QDate::currentDate());
+    }
+    v.desde()->setDate(QDate(2026, 3, 10));
+    QCOMPARE(v.modelo()->rowCount(), 2);
+}
+
+// The teacher picks other days while the folder is being read: the table that comes out
+// is of those days, not of the ones the reading started with.
+void TstVentanaClase::filtroCambiadoMientrasSeLee()
+{
+    QTemporaryDir dir;
+    const QDir fuente(kFixture);
+    for (const QString &n : fuente.entryList(QDir::Files))
+        QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leidaEntera(v, dir.path()));
+    QCOMPARE(v.modelo()->rowCount(), 3);
+    QFile beto(dir.filePath(QStringLiteral("2026-03-10_090000_pc2_beto_bbbb.csv")));
+    QVERIFY(beto.open(QIODevice::Append));
+    QVERIFY(beto.write("ecta\";2;4\r\n") > 0);
+    beto.close();
+    QSignalSpy listo(&v, &VentanaClase::leida);
+    v.leer(dir.path()); // its result is taken only when the events are seen
+    v.desde()->setDate(QDate(2026, 3, 11));
+    v.hasta()->setDate(QDate(2026, 3, 11));
+    QVERIFY(listo.wait(10000));
+    QCOMPARE(filasDe(v.orden()),
+             QStringList {s("Ana | Personajes de la historia I | 2/10 | 20,0 % | No | 0/1 | 0,0 %")});
+}
+
+// The pupils of alumnos.txt who have no answer are there, in grey, last.
+void TstVentanaClase::listaDeClaseEnGris()
+{
+    QTemporaryDir dir;
+    const QDir fuente(kFixture);
+    for (const QString &n : fuente.entryList(QDir::Files))
+        QVERIFY(QFile::copy(fuente.filePath(n), dir.filePath(n)));
+    QVERIFY(escribir(dir.filePath(QStringLiteral("alumnos.txt")), "Ana\nBeto\nCarla\n"));
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leidaEntera(v, dir.path()));
+    const int ultima = v.orden()->rowCount() - 1;
+    QCOMPARE(ultima, 3);
+    QCOMPARE(v.orden()->index(ultima, 0).data().toString(), s("Carla"));
+    QCOMPARE(v.orden()->index(ultima, 1).data().toString(), s("(sin respuestas)"));
+    QCOMPARE(v.orden()->index(ultima, 3).data().toString(), s("0,0 %"));
+    QCOMPARE(v.orden()->index(ultima, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0x80, 0x80, 0x80));
+    QVERIFY(!v.orden()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    auto *eje = qobject_cast<QBarCategoryAxis *>(v.graficoAlumnos()->chart()->axes(Qt::Vertical).value(0));
+    QCOMPARE(eje->categories().first(), s("Carla")); // at the bottom
+}
+
+// A netbook's screen: both windows fit with room for the frame.
+void TstVentanaClase::cabeEnPantallaPequena()
+{
+    VentanaClase v(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    QVERIFY(leidaEntera(v, kFixture));
+    const QSize minimo = v.minimumSizeHint();
+    QVERIFY2(minimo.width() <= 1000 && minimo.height() <= 540,
+             qPrintable(QStringLiteral("%1×%2").arg(minimo.width()).arg(minimo.height())));
+    QDialog *d = v.mostrarRespuestas(s("Ana"));
+    const QSize otro = d->minimumSizeHint();
+    QVERIFY2(otro.width() <= 1000 && otro.height() <= 540,
+             qPrintable(QStringLiteral("%1×%2").arg(otro.width()).arg(otro.height())));
 }
 
 QTEST_MAIN(TstVentanaClase)

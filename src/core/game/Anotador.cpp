@@ -13,7 +13,7 @@ IdentidadDeCuestionario identidadDe(int k, const DatosDeTablero &datos)
 {
     if (k <= catalogo::total) {
         const Cuestionario &q = catalogo::cuestionario(k);
-        return {QString::fromUtf8(q.cat().palabra), q.numero, datos.titulo, {}};
+        return {QString::fromUtf8(q.cat().palabra), q.numero, datos.titulo, {}, q.pares};
     }
     // Every text and every key of the board, each ended by a byte no text holds.
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -24,7 +24,8 @@ IdentidadDeCuestionario identidadDe(int k, const DatosDeTablero &datos)
         h.addData((datos.definiciones.value(qsizetype(d)) + QChar(0)).toUtf8());
         h.addData(QByteArray(QByteArray::number(datos.claves[d].filas) + '\0'));
     }
-    return {QStringLiteral("Lista"), 0, datos.titulo, QString::fromLatin1(h.result().toHex().left(16))};
+    return {QStringLiteral("Lista"), 0, datos.titulo, QString::fromLatin1(h.result().toHex().left(16)),
+            int(datos.terminos.size())};
 }
 
 } // namespace tavirindo

@@ -22,6 +22,7 @@ struct IdentidadDeCuestionario
     int numero = 0; // 0 for a teacher's board
     QString titulo; // the window's caption
     QString huella; // hex; empty for a built-in quiz
+    int pares = 0; // the board's pairs
 };
 
 IdentidadDeCuestionario identidadDe(int k, const DatosDeTablero &datos);
@@ -31,6 +32,7 @@ struct RespuestaDada
     IdentidadDeCuestionario cuestionario;
     QStringList terminos; // the terms ticked, in row order
     QStringList esperadas; // for each ticked term, the definitions that accept it
+    QList<QStringList> aceptan; // the same, one list per term
     QString definicion; // the definition ticked
     Veredicto veredicto = Veredicto::SinTermino;
     qint64 correctas = 0; // the counters after the answer

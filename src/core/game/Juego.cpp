@@ -51,6 +51,7 @@ void Juego::anotar(int k, Veredicto veredicto)
             if (t->acepta(d, c.fila()))
                 aceptan << t->datos().definiciones.value(d);
         r.esperadas << aceptan.join(u'\n');
+        r.aceptan << aceptan;
     }
     for (const Casilla &c : t->definiciones())
         if (c.marcada())

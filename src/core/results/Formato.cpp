@@ -6,15 +6,167 @@
 #include "core/files/EscritorCsv.h"
 #include "core/files/Texto.h"
 
+#include "core/results/Neutralizar.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimeZone>
 
 namespace tavirindo::resultados {
 
+namespace {
+
+const char *const kNombres[kCampos]
+        = {"fecha",  "sesion",        "alumno",         "equipo",     "evento",    "categoria", "numero",     "titulo",
+           "huella", "terminos_json", "esperadas_json", "definicion", "resultado", "correctas", "respondidas"};
+
+} // namespace
+
+Disposicion disposicionDe(const Campos &c)
+{
+    if (c.size() != kCampos)
+        return Disposicion::Ninguna;
+    bool json = true, lineas = true;
+    for (int i = 0; i < kCampos; ++i) {
+        const QByteArrayView nombre(kNombres[i]);
+        json = json && c[i] == nombre;
+        lineas = lineas && (i == Terminos || i == Esperadas ? c[i] == nombre.chopped(5) : c[i] == nombre);
+    }
+    return json ? Disposicion::Json : lineas ? Disposicion::Lineas : Disposicion::Ninguna;
+}
+
+QString campoDeTerminos(const QStringList &terminos)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(terminos)).toJson(QJsonDocument::Compact));
+}
+
+QString campoDeEsperadas(const QList<QStringList> &aceptan, int pares)
+{
+    QJsonArray lista;
+    for (const QStringList &a : aceptan)
+        lista.append(QJsonArray::fromStringList(a));
+    QJsonObject o {{QStringLiteral("aceptan"), lista}};
+    if (pares > 0)
+        o.insert(QStringLiteral("pares"), pares);
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QString campoDeEsperadas(const RespuestaDada &r)
+{
+    if (r.aceptan.size() == r.terminos.size())
+        return campoDeEsperadas(r.aceptan, r.cuestionario.pares);
+    QList<QStringList> aceptan;
+    for (const QString &e : r.esperadas)
+        aceptan << e.split(u'\n');
+    return campoDeEsperadas(aceptan, r.cuestionario.pares);
+}
+
+namespace {
+
+QStringList textos(const QJsonArray &a)
+{
+    QStringList l;
+    l.reserve(a.size());
+    for (const QJsonValue &v : a)
+        l << v.toString();
+    return l;
+}
+
+} // namespace
+
+Marcados leerMarcados(QByteArrayView terminos, QByteArrayView esperadas, Disposicion d)
+{
+    Marcados m;
+    if (d == Disposicion::Json) {
+        const QJsonArray t = QJsonDocument::fromJson(terminos.toByteArray()).array();
+        const QJsonObject e = QJsonDocument::fromJson(esperadas.toByteArray()).object();
+        const QJsonArray aceptan = e.value(QStringLiteral("aceptan")).toArray();
+        m.pares = std::max(0, e.value(QStringLiteral("pares")).toInt());
+        for (qsizetype i = 0; i < t.size(); ++i)
+            m.terminos.append({t.at(i).toString(), textos(aceptan.at(i).toArray())});
+        return m;
+    }
+    // The first layout: one line per term, and for a term ticked alone, each line one of
+    // the definitions that accept it; ticked together, their lines taken in turn.
+    if (terminos.isEmpty())
+        return m;
+    const QStringList t = QString::fromUtf8(terminos).split(u'\n');
+    const QStringList e = esperadas.isEmpty() ? QStringList() : QString::fromUtf8(esperadas).split(u'\n');
+    if (t.size() == 1) {
+        m.terminos.append({t.first(), e});
+        return m;
+    }
+    for (qsizetype i = 0; i < t.size(); ++i)
+        m.terminos.append({t.at(i), i < e.size() ? QStringList {e.at(i)} : QStringList()});
+    return m;
+}
+
+namespace {
+
+// Characters that change how the text around them is shown, or show nothing.
+bool invisible(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format || (c >= 0xfe00 && c <= 0xfe0f) || c == 0x034f
+            || c == 0x115f || c == 0x1160 || c == 0x3164 || c == 0xffa0;
+}
+
+QString visible(const QString &texto, int maximo)
+{
+    QString s;
+    s.reserve(std::min<qsizetype>(texto.size(), maximo + 2));
+    int caracteres = 0;
+    bool cortado = false;
+    bool blanco = true; // no blank at the start
+    for (const char32_t c : texto.toUcs4()) {
+        if (invisible(c))
+            continue;
+        const bool esBlanco = QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control;
+        if (esBlanco) {
+            if (!blanco) {
+                s += u' ';
+                ++caracteres;
+            }
+            blanco = true;
+        } else {
+            s += QString::fromUcs4(&c, 1);
+            ++caracteres;
+            blanco = false;
+        }
+        if (caracteres >= maximo) {
+            cortado = true;
+            break;
+        }
+    }
+    if (s.endsWith(u' '))
+        s.chop(1);
+    if (cortado)
+        s += QChar(0x2026);
+    return s;
+}
+
+} // namespace
+
+QString nombreLimpio(const QString &nombre)
+{
+    QString s = visible(nombre, kNombreMaximo);
+    if (s.endsWith(QChar(0x2026)))
+        s.chop(1);
+    // As written (the writer's apostrophe undone), then shown as a spreadsheet would not
+    // take it for a formula.
+    s = desneutralizado(s);
+    if (pareceFormula(s))
+        s.prepend(u'\'');
+    while (s.toUcs4().size() > kNombreMaximo)
+        s.chop(s.back().isLowSurrogate() ? 2 : 1);
+    return s;
+}
+
+QString textoVisible(const QString &texto, int maximo) { return visible(texto, maximo); }
+
 QByteArray comienzo()
 {
-    static const char *const nombres[kCampos]
-            = {"fecha",  "sesion",   "alumno",    "equipo",     "evento",    "categoria", "numero",     "titulo",
-               "huella", "terminos", "esperadas", "definicion", "resultado", "correctas", "respondidas"};
+    const char *const *nombres = kNombres;
     QByteArray s = kBomUtf8.toByteArray();
     for (int i = 0; i < kCampos; ++i) {
         if (i)
@@ -95,11 +247,13 @@ bool leerFecha(QByteArrayView t, qint64 *msUtc, int *offset)
 bool leerRegistro(const char **p, const char *fin, Campos &campos)
 {
     campos.vistas_.clear();
-    if (campos.copias_.size() < kCampos)
-        campos.copias_.resize(kCampos);
+    if (campos.copias_.size() < kCampos + 1)
+        campos.copias_.resize(kCampos + 1);
     const char *c = *p;
-    // One field at a time: its start, and whether it had to be copied.
+    // One field at a time: its start, and whether it had to be copied. Past the fields a
+    // record can have, only the record's end is looked for.
     for (;;) {
+        const bool guardar = campos.vistas_.size() <= kCampos;
         QByteArrayView vista;
         if (c < fin && *c == '"') {
             const char *inicio = ++c;
@@ -108,16 +262,16 @@ bool leerRegistro(const char **p, const char *fin, Campos &campos)
                 return false;
             if (q + 1 < fin && q[1] == '"') {
                 // Doubled quotes inside: undone into a copy.
-                const qsizetype n = campos.vistas_.size();
-                if (n >= campos.copias_.size())
-                    campos.copias_.resize(n + 1);
-                QByteArray &copia = campos.copias_[n];
-                copia.clear();
+                QByteArray *copia = guardar ? &campos.copias_[campos.vistas_.size()] : nullptr;
+                if (copia)
+                    copia->clear();
                 for (;;) {
-                    copia.append(c, q - c);
+                    if (copia)
+                        copia->append(c, q - c);
                     c = q + 1;
                     if (c < fin && *c == '"') {
-                        copia += '"';
+                        if (copia)
+                            *copia += '"';
                         ++c;
                         q = static_cast<const char *>(memchr(c, '"', size_t(fin - c)));
                         if (!q)
@@ -126,7 +280,8 @@ bool leerRegistro(const char **p, const char *fin, Campos &campos)
                         break;
                     }
                 }
-                vista = copia;
+                if (copia)
+                    vista = *copia;
             } else {
                 vista = QByteArrayView(inicio, q - inicio);
                 c = q + 1;
@@ -140,7 +295,8 @@ bool leerRegistro(const char **p, const char *fin, Campos &campos)
                 ++c;
             vista = QByteArrayView(inicio, c - inicio);
         }
-        campos.vistas_.append(vista);
+        if (guardar)
+            campos.vistas_.append(vista);
         if (c >= fin)
             return false;
         if (*c == ';') {

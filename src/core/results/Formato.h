@@ -4,8 +4,9 @@
 #pragma once
 // The results files: CSV as spreadsheets take it (UTF-8 with a byte-order mark, fields
 // separated by semicolons, texts in double quotes with inner quotes doubled, CRLF), a
-// header line, then one line per event. Many terms or definitions in one field are
-// separated by line breaks, which stay inside the quotes.
+// header line, then one line per event. The ticked terms and each one's accepted
+// definitions are JSON in their fields, so that no text can break their structure; files
+// of the first layout joined them with line breaks, and are read too.
 
 #include "core/game/Anotador.h"
 
@@ -26,8 +27,8 @@ enum Campo {
     Numero,
     Titulo,
     Huella,
-    Terminos,
-    Esperadas, // for each ticked term, the definitions that accept it
+    Terminos, // JSON: ["term", ...]; first layout: line-separated
+    Esperadas, // JSON: {"aceptan": [["definition", ...], ...], "pares": n}; first layout: line-separated
     Definicion,
     Resultado, // correcta, incorrecta, sin término
     Correctas,
@@ -37,6 +38,36 @@ enum Campo {
 
 // The byte-order mark and the header line: what every file starts with.
 QByteArray comienzo();
+// Which layout a header line (its fields) announces: 0 when it is no results file.
+enum class Disposicion { Ninguna, Lineas, Json };
+class Campos;
+Disposicion disposicionDe(const Campos &cabecera);
+
+// The structured fields, and back. pares: the board's pairs, 0 when not known.
+QString campoDeTerminos(const QStringList &terminos);
+QString campoDeEsperadas(const QList<QStringList> &aceptan, int pares);
+QString campoDeEsperadas(const RespuestaDada &r);
+struct Marcado
+{
+    QString termino;
+    QStringList aceptan; // the definitions that accept it
+    bool operator==(const Marcado &) const = default;
+};
+struct Marcados
+{
+    QList<Marcado> terminos; // in the board's row order, a term written twice twice
+    int pares = 0;
+};
+Marcados leerMarcados(QByteArrayView terminos, QByteArrayView esperadas, Disposicion d);
+
+// A name from the folder as it may be shown: no bidirectional controls or zero-width
+// characters, no control characters, blanks simplified, at most kNombreMaximo characters,
+// and never the start of a spreadsheet formula.
+inline constexpr int kNombreMaximo = 80;
+QString nombreLimpio(const QString &nombre);
+// Any other text of the folder, to be drawn in a small place: the same, without the
+// apostrophe, cut to maximo with an ellipsis.
+QString textoVisible(const QString &texto, int maximo = kNombreMaximo);
 // One line: the fields quoted where they are text, CRLF at the end.
 QByteArray linea(const QStringList &campos);
 
@@ -59,12 +90,14 @@ public:
 
 private:
     friend bool leerRegistro(const char **p, const char *fin, Campos &campos);
-    QVarLengthArray<QByteArrayView, kCampos> vistas_;
-    QVarLengthArray<QByteArray, kCampos> copias_;
+    QVarLengthArray<QByteArrayView, kCampos + 1> vistas_;
+    QVarLengthArray<QByteArray, kCampos + 1> copias_;
 };
 
 // Reads the record that starts at *p, up to fin, into campos and moves *p past it. False
-// when the record has no line end before fin: a cut last line.
+// when the record has no line end before fin: a cut last line. A record keeps at most
+// kCampos + 1 fields (one more says it had too many); the rest is passed over, each
+// byte looked at once.
 bool leerRegistro(const char **p, const char *fin, Campos &campos);
 
 } // namespace tavirindo::resultados

@@ -114,7 +114,10 @@ void Grabadora::respondida(const RespuestaDada &r)
     const IdentidadDeCuestionario &q = r.cuestionario;
     agregar(QStringLiteral("respuesta"),
             {q.categoria, q.numero ? QString::number(q.numero) : QString(), q.titulo, q.huella},
-            {r.terminos.join(u'\n'), r.esperadas.join(u'\n'), r.definicion, resultados::textoDe(r.veredicto),
+            {resultados::campoDeTerminos(r.terminos),
+             resultados::campoDeEsperadas(r),
+             r.definicion,
+             resultados::textoDe(r.veredicto),
              QString::number(r.correctas), QString::number(r.respondidas)});
 }
 

@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Reads every results file of a folder into one list of answers. A file is read again
-// only when its size or time changed; a cut last line and a line that is not a record
-// are left aside; a file that cannot be read is counted. Texts are kept once each, by
-// number, so that a school year of answers stays small. Not for two threads at once:
-// one reading at a time, then its result is the caller's.
+// Reads every results file of a folder into one list of answers, files in the order of
+// their names and each file's lines in order. A file is read again only when its size or
+// time changed; a cut last line and a line that is not a record are left aside; a file
+// that cannot be read (not a regular file, a link, no results file) is counted, and one
+// too large to be a session is named. Texts are kept once each, by number, so that a
+// school year of answers stays small; past a bound on what they take, further files are
+// named rather than read. Every pupil writes in that folder: nothing in it can stop or
+// abort a reading. Not for two threads at once: one reading at a time, then its result
+// is the caller's.
 
 #include "core/game/Anotador.h"
 #include "core/results/Numeracion.h"
 
-#include <QHash>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <vector>
 
 namespace tavirindo {
@@ -24,10 +29,11 @@ struct RespuestaLeida
     quint32 alumno = 0; // indices into Clase::textos
     quint32 cuestionario = 0; // the quiz's key: category, number and fingerprint
     quint32 titulo = 0;
-    quint32 terminos = 0; // line-separated
-    quint32 esperadas = 0; // line-separated, one per term
+    quint32 terminos = 0; // as the file has them: see leerMarcados
+    quint32 esperadas = 0;
     quint32 definicion = 0;
-    Veredicto veredicto = Veredicto::SinTermino;
+    Veredicto veredicto : 8 = Veredicto::SinTermino;
+    bool json : 1 = false; // the file's layout: JSON fields or the first one
 };
 
 struct Clase
@@ -36,6 +42,7 @@ struct Clase
     QList<RespuestaLeida> respuestas; // file by file, each in its order
     int archivos = 0;
     int ilegibles = 0; // files that could not be read
+    QStringList omitidos; // files left unread for their size, by name
     quint64 version = 0; // the same from one reading to the next while nothing changed
     QString texto(quint32 i) const { return QString::fromUtf8(textos.at(i)); }
 };
@@ -49,21 +56,27 @@ public:
     int leidosUltimaVez() const { return leidos_; }
 
 private:
+    Clase leerCarpeta(const QString &carpeta);
+
     struct Entrada
     {
         qint64 tamano = -1;
         qint64 ms = 0;
         bool legible = false;
+        bool omitido = false;
         std::vector<RespuestaLeida> respuestas;
     };
 
     QString carpeta_;
-    QHash<QString, Entrada> cache_;
+    QMap<QString, Entrada> cache_; // by path: by name, in one folder
     QList<QByteArray> textos_; // every text met, numbered by numeracion_
     Numeracion numeracion_;
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     quint64 version_ = 0;
     int leidos_ = 0;
+    qint64 ocupado_ = 0; // what textos_ takes, roughly
+    QSet<quint32> alumnos_; // the pupils and quizzes of the answers kept, by text
+    QSet<quint32> cuestionarios_;
 };
 
 } // namespace tavirindo

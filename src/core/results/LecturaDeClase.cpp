@@ -8,12 +8,14 @@ namespace tavirindo {
 VistaDeClase LecturaDeClase::leer(const QString &carpeta, const FiltroDeClase &filtro)
 {
     Clase clase = lector_.leer(carpeta);
+    QStringList lista = listaDeClase(carpeta);
     // The reader numbers its readings from 1: the empty view made here has none.
     const bool igual = clase.version == ultima_.clase.version;
     if (!igual)
         ultima_.cuestionarios = cuestionariosDe(clase);
-    if (!igual || !(filtro == ultima_.filtro)) {
-        ultima_.resumen = resumir(clase, filtro);
+    if (!igual || !(filtro == ultima_.filtro) || lista != ultima_.lista) {
+        ultima_.resumen = resumir(clase, filtro, lista);
+        ultima_.lista = std::move(lista);
         ultima_.filtro = filtro;
     }
     ultima_.clase = std::move(clase);

@@ -3,8 +3,8 @@
 
 #pragma once
 // What the teacher's view needs of a results folder, made in one go off the window's
-// thread: the answers, the quizzes that have some, and the summary for the filter
-// chosen. Opened again with nothing changed in the folder and the same filter, the last
+// thread: the answers, the class list, the quizzes that have some, and the summary for
+// the filter chosen. Opened again with nothing changed in the folder and the same filter, the last
 // summary stands: only the files' sizes and times are looked at. One reading at a time.
 
 #include "core/results/Resumen.h"
@@ -15,6 +15,7 @@ struct VistaDeClase
 {
     Clase clase;
     QList<QPair<quint32, QString>> cuestionarios; // as cuestionariosDe gives them
+    QStringList lista; // the class list, as listaDeClase gives it
     FiltroDeClase filtro;
     ResumenDeClase resumen; // of clase, for filtro
 };

@@ -3,16 +3,25 @@
 
 #include "core/results/Resumen.h"
 
+#include "core/content/Catalogo.h"
 #include "core/files/EscritorCsv.h"
 #include "core/files/Texto.h"
+#include "core/results/ArchivoRegular.h"
 #include "core/results/Formato.h"
+#include "core/results/Neutralizar.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QIODevice>
-#include <QMap>
+#include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 namespace tavirindo {
+
+using resultados::Marcado;
+using resultados::Marcados;
+using resultados::textoVisible;
 
 QDate diaDe(const RespuestaLeida &r) { return QDate::fromJulianDay(2440588 + (r.msUtc / 1000 + r.offset) / 86400); }
 
@@ -30,113 +39,313 @@ bool dentro(const RespuestaLeida &r, const FiltroDeClase &f)
 
 QCollator collator()
 {
-    QCollator c{QLocale(QLocale::Spanish)};
+    QCollator c {QLocale(QLocale::Spanish)};
     c.setNumericMode(true);
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
 }
 
+// Each quiz's name: its title, and where two quizzes share a title, the day each was
+// first played (and the time, where that day is shared too).
+QHash<quint32, QString> nombresDe(const Clase &clase)
+{
+    struct Primera
+    {
+        quint32 titulo = 0;
+        qint64 ms = std::numeric_limits<qint64>::max();
+        RespuestaLeida r;
+    };
+    QHash<quint32, Primera> primeras;
+    for (const RespuestaLeida &r : clase.respuestas) {
+        Primera &p = primeras[r.cuestionario];
+        p.titulo = r.titulo;
+        if (r.msUtc < p.ms) {
+            p.ms = r.msUtc;
+            p.r = r;
+        }
+    }
+    QHash<QString, QList<quint32>> porTitulo;
+    for (auto it = primeras.cbegin(); it != primeras.cend(); ++it)
+        porTitulo[textoVisible(clase.texto(it->titulo), 200)].append(it.key());
+    QHash<quint32, QString> nombres;
+    for (auto t = porTitulo.cbegin(); t != porTitulo.cend(); ++t) {
+        if (t->size() == 1) {
+            nombres.insert(t->first(), t.key());
+            continue;
+        }
+        QHash<QString, int> usados;
+        const auto version = [&](quint32 q, const QString &formato) -> QString {
+            const Primera &p = primeras[q];
+            const QDateTime momento = QDateTime::fromMSecsSinceEpoch(p.ms, Qt::OffsetFromUTC, p.r.offset);
+            return t.key() + QStringLiteral(" — versión del ") + momento.toString(formato);
+        };
+        for (quint32 q : *t)
+            ++usados[version(q, QStringLiteral("dd/MM/yyyy"))];
+        for (quint32 q : *t) {
+            QString n = version(q, QStringLiteral("dd/MM/yyyy"));
+            if (usados.value(n) > 1)
+                n = version(q, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            nombres.insert(q, n);
+        }
+        // Still alike (first played in the same second): numbered.
+        QHash<QString, int> vistos;
+        for (quint32 q : *t) {
+            const int n = ++vistos[nombres[q]];
+            if (n > 1)
+                nombres[q] += QStringLiteral(" (%1)").arg(n);
+        }
+    }
+    return nombres;
+}
+
+// A built-in quiz's pairs from its key ("Historia␟1␟"); 0 for a teacher's list.
+int paresDelCatalogo(const QByteArray &clave)
+{
+    const QList<QByteArray> partes = clave.split('\x1f');
+    if (partes.size() != 3 || !partes[2].isEmpty())
+        return 0;
+    bool bien = false;
+    const int numero = partes[1].toInt(&bien);
+    if (!bien)
+        return 0;
+    for (const Categoria &c : catalogo::categorias())
+        if (partes[0] == c.palabra)
+            for (const Cuestionario &q : catalogo::deCategoria(int(&c - catalogo::categorias().data())))
+                if (q.numero == numero)
+                    return q.pares;
+    return 0;
+}
+
+// The terms of each answer's fields, decoded once per distinct field; each term numbered,
+// so that what is counted per answer is numbers, not texts.
+class Decodificador
+{
+public:
+    struct Decodificado
+    {
+        Marcados m;
+        QVarLengthArray<quint32, 2> terminos; // each term's number
+    };
+
+    explicit Decodificador(const Clase &clase) : clase_(clase) { }
+    const Decodificado &de(const RespuestaLeida &r)
+    {
+        const quint64 clave = quint64(r.terminos) << 33 | quint64(r.esperadas) << 1 | quint64(r.json);
+        if (clave == ultima_ && ultimo_)
+            return *ultimo_;
+        auto it = cache_.find(clave);
+        if (it == cache_.end()) {
+            Decodificado d {marcadosDe(clase_, r), {}};
+            d.m.terminos.squeeze();
+            for (const Marcado &t : d.m.terminos) {
+                auto n = numeros_.find(t.termino);
+                if (n == numeros_.end()) {
+                    n = numeros_.insert(t.termino, quint32(textos_.size()));
+                    textos_.append(t.termino);
+                }
+                d.terminos.append(*n);
+            }
+            it = cache_.emplace(clave, std::move(d)).first;
+        }
+        ultima_ = clave;
+        ultimo_ = &it->second;
+        return it->second;
+    }
+    const QString &termino(quint32 n) const { return textos_[n]; }
+
+private:
+    const Clase &clase_;
+    std::unordered_map<quint64, Decodificado> cache_; // its values stay in place as it grows
+    QHash<QString, quint32> numeros_;
+    QList<QString> textos_;
+    quint64 ultima_ = ~quint64(0);
+    const Decodificado *ultimo_ = nullptr;
+};
+
 } // namespace
 
-ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro)
+Marcados marcadosDe(const Clase &clase, const RespuestaLeida &r)
 {
-    struct Cuenta
+    return resultados::leerMarcados(clase.textos.at(r.terminos), clase.textos.at(r.esperadas),
+                                    r.json ? resultados::Disposicion::Json : resultados::Disposicion::Lineas);
+}
+
+ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QStringList &lista)
+{
+    struct Celda
     {
-        int correctas = 0;
-        int respondidas = 0;
+        Progreso avance;
+        QVarLengthArray<quint32, 12> terminos; // answered, by number
     };
-    QHash<quint64, Cuenta> celdas; // pupil << 32 | quiz
-    QHash<quint32, Cuenta> alumnos;
-    QHash<quint32, quint32> titulos; // quiz -> title
+    QHash<quint64, Celda> celdas; // pupil << 32 | quiz
+    struct Cuestionario
+    {
+        int pares = 0; // as the records say
+        QSet<quint32> terminos; // every term met, for a list whose records do not say
+    };
+    QHash<quint32, Cuestionario> cuestionarios;
     struct Fallo
     {
-        quint32 esperada = 0;
-        QString esperadaTexto; // for a term ticked with others
+        quint32 quiz = 0;
+        quint32 termino = 0;
+        const QStringList *aceptan = nullptr;
         int veces = 0;
-        QHash<quint32, int> elegidas;
+        int alumnos = 0;
     };
-    // Quiz and term, by number: a term ticked alone (nearly always) needs no text at all.
-    QHash<quint64, Fallo> solos; // quiz << 32 | terms
-    QHash<quint32, QHash<QString, Fallo>> juntos; // quiz -> term of several ticked together
+    QList<Fallo> fallos;
+    QHash<quint64, qsizetype> fallo; // quiz << 32 | term -> its place in fallos
+    QSet<quint64> falloDelAlumno; // place << 32 | pupil: each pupil counted once
+    QHash<quint64, int> elegidas; // place << 32 | definition
+    Decodificador decodificar(clase);
     for (const RespuestaLeida &r : clase.respuestas) {
-        if (r.veredicto == Veredicto::SinTermino || !dentro(r, filtro))
+        const bool dentroDelFiltro = dentro(r, filtro);
+        if (!dentroDelFiltro && r.veredicto == Veredicto::SinTermino)
             continue;
+        const Decodificador::Decodificado &d = decodificar.de(r);
+        Cuestionario &q = cuestionarios[r.cuestionario];
+        q.pares = std::max(q.pares, d.m.pares);
+        if (d.m.pares == 0)
+            for (quint32 t : d.terminos)
+                q.terminos.insert(t);
+        if (!dentroDelFiltro)
+            continue;
+        Celda &c = celdas[quint64(r.alumno) << 32 | r.cuestionario];
+        if (r.veredicto == Veredicto::SinTermino)
+            continue; // the board was opened; nothing counts
         const bool bien = r.veredicto == Veredicto::Correcta;
-        Cuenta &c = celdas[quint64(r.alumno) << 32 | r.cuestionario];
-        c.correctas += bien;
-        ++c.respondidas;
-        Cuenta &a = alumnos[r.alumno];
-        a.correctas += bien;
-        ++a.respondidas;
-        titulos.insert(r.cuestionario, r.titulo);
+        c.avance.correctas += bien;
+        ++c.avance.respondidas;
+        for (quint32 t : d.terminos)
+            if (!c.terminos.contains(t))
+                c.terminos.append(t);
         if (bien)
             continue;
-        if (!clase.textos.at(r.terminos).contains('\n')) {
-            Fallo &p = solos[quint64(r.cuestionario) << 32 | r.terminos];
-            p.esperada = r.esperadas;
+        for (qsizetype i = 0; i < d.terminos.size(); ++i) {
+            const quint32 t = d.terminos[i];
+            auto it = fallo.find(quint64(r.cuestionario) << 32 | t);
+            if (it == fallo.end()) {
+                it = fallo.insert(quint64(r.cuestionario) << 32 | t, fallos.size());
+                fallos.append({r.cuestionario, t, &d.m.terminos[i].aceptan, 0, 0});
+            }
+            Fallo &p = fallos[*it];
             ++p.veces;
-            ++p.elegidas[r.definicion];
-            continue;
-        }
-        const QStringList terminos = clase.texto(r.terminos).split(u'\n');
-        const QStringList esperadas = clase.texto(r.esperadas).split(u'\n');
-        QHash<QString, Fallo> &f = juntos[r.cuestionario];
-        for (qsizetype i = 0; i < terminos.size(); ++i) {
-            Fallo &p = f[terminos[i]];
-            p.esperadaTexto = esperadas.value(i);
-            ++p.veces;
-            ++p.elegidas[r.definicion];
+            const quint64 lugar = quint64(*it) << 32;
+            if (!falloDelAlumno.contains(lugar | r.alumno)) {
+                falloDelAlumno.insert(lugar | r.alumno);
+                ++p.alumnos;
+            }
+            ++elegidas[lugar | r.definicion];
         }
     }
-    // Both kinds gathered by quiz and term text.
-    QHash<quint32, QMap<QString, Fallo>> fallos;
-    for (auto it = solos.cbegin(); it != solos.cend(); ++it) {
-        Fallo f = *it;
-        f.esperadaTexto = clase.texto(f.esperada);
-        fallos[quint32(it.key() >> 32)].insert(clase.texto(quint32(it.key())), f);
+    const QHash<quint32, QString> nombres = nombresDe(clase);
+    QHash<quint32, int> pares;
+    for (auto it = cuestionarios.cbegin(); it != cuestionarios.cend(); ++it) {
+        int n = it->pares;
+        if (n == 0)
+            n = paresDelCatalogo(clase.textos.at(it.key()));
+        pares.insert(it.key(), n ? n : int(it->terminos.size()));
     }
-    for (auto q = juntos.cbegin(); q != juntos.cend(); ++q)
-        for (auto t = q->cbegin(); t != q->cend(); ++t) {
-            Fallo &f = fallos[q.key()][t.key()];
-            if (f.veces == 0)
-                f.esperadaTexto = t->esperadaTexto;
-            f.veces += t->veces;
-            for (auto e = t->elegidas.cbegin(); e != t->elegidas.cend(); ++e)
-                f.elegidas[e.key()] += e.value();
-        }
 
     const QCollator orden = collator();
     ResumenDeClase res;
     res.ilegibles = clase.ilegibles;
-    for (auto it = celdas.cbegin(); it != celdas.cend(); ++it)
-        res.filas.append({clase.texto(quint32(it.key() >> 32)), clase.texto(titulos.value(quint32(it.key()))),
-                          it->correctas, it->respondidas});
+    res.omitidos = clase.omitidos;
+    QHash<quint32, AlumnoDeClase> alumnos;
+    for (auto it = celdas.cbegin(); it != celdas.cend(); ++it) {
+        const quint32 alumno = quint32(it.key() >> 32), q = quint32(it.key());
+        FilaDeClase f;
+        static_cast<Progreso &>(f) = it->avance;
+        f.alumno = clase.texto(alumno);
+        f.cuestionario = nombres.value(q);
+        f.pares = pares.value(q);
+        f.paresRespondidos = std::min(int(it->terminos.size()), f.pares);
+        res.filas.append(f);
+        AlumnoDeClase &a = alumnos[alumno];
+        a.alumno = f.alumno;
+        a.pares += f.pares;
+        a.paresRespondidos += f.paresRespondidos;
+        a.correctas += f.correctas;
+        a.respondidas += f.respondidas;
+        ++a.tableros;
+        a.terminados += f.terminado();
+    }
+    res.alumnos = alumnos.values();
+    QSet<QString> conRespuestas;
+    for (const AlumnoDeClase &a : std::as_const(res.alumnos))
+        conRespuestas.insert(a.alumno);
+    for (const QString &n : lista)
+        if (!conRespuestas.contains(n)) {
+            conRespuestas.insert(n);
+            AlumnoDeClase a;
+            a.alumno = n;
+            a.sinRespuestas = true;
+            res.alumnos.append(a);
+            FilaDeClase f;
+            f.alumno = n;
+            f.sinRespuestas = true;
+            res.filas.append(f);
+        }
+    // Most done first, then most right: a pupil who stopped early is not above one who
+    // finished with a few mistakes.
+    const auto antes = [&](const Progreso &a, const QString &na, const Progreso &b, const QString &nb) {
+        const double ca = a.completado(), cb = b.completado();
+        if (ca != cb)
+            return ca > cb;
+        const double pa = a.porcentaje(), pb = b.porcentaje();
+        if (pa != pb)
+            return pa > pb;
+        return orden.compare(na, nb) < 0;
+    };
+    std::sort(res.alumnos.begin(), res.alumnos.end(),
+              [&](const AlumnoDeClase &a, const AlumnoDeClase &b) { return antes(a, a.alumno, b, b.alumno); });
+    QHash<QString, int> puesto;
+    for (qsizetype i = 0; i < res.alumnos.size(); ++i)
+        puesto.insert(res.alumnos[i].alumno, int(i));
     std::sort(res.filas.begin(), res.filas.end(), [&](const FilaDeClase &a, const FilaDeClase &b) {
-        if (const int c = orden.compare(a.alumno, b.alumno))
-            return c < 0;
+        if (a.alumno != b.alumno)
+            return puesto.value(a.alumno) < puesto.value(b.alumno);
         return orden.compare(a.cuestionario, b.cuestionario) < 0;
     });
-    for (auto it = alumnos.cbegin(); it != alumnos.cend(); ++it)
-        res.porAlumno.append({clase.texto(it.key()), 100.0 * it->correctas / it->respondidas});
-    std::sort(res.porAlumno.begin(), res.porAlumno.end(),
-              [&](const auto &a, const auto &b) { return orden.compare(a.first, b.first) < 0; });
 
-    for (auto it = fallos.cbegin(); it != fallos.cend(); ++it) {
-        FallosDeCuestionario q {clase.texto(titulos.value(it.key())), {}};
-        for (auto p = it->cbegin(); p != it->cend(); ++p) {
-            ParFallado par {p.key(), p->esperadaTexto, p->veces, {}};
-            for (auto e = p->elegidas.cbegin(); e != p->elegidas.cend(); ++e)
-                par.elegidas.append({clase.texto(e.key()), e.value()});
+    // Each quiz's pairs, the most missed kept with the definitions chosen for them.
+    QHash<quint32, QList<qsizetype>> porCuestionario;
+    for (qsizetype i = 0; i < fallos.size(); ++i)
+        porCuestionario[fallos[i].quiz].append(i);
+    QHash<qsizetype, QList<QPair<quint32, int>>> elegidasDe;
+    for (auto q = porCuestionario.begin(); q != porCuestionario.end(); ++q) {
+        QList<qsizetype> &lugares = *q;
+        const auto antes = [&](qsizetype a, qsizetype b) {
+            const Fallo &x = fallos[a], &y = fallos[b];
+            if (x.veces != y.veces)
+                return x.veces > y.veces;
+            if (x.alumnos != y.alumnos)
+                return x.alumnos > y.alumnos;
+            return orden.compare(decodificar.termino(x.termino), decodificar.termino(y.termino)) < 0;
+        };
+        const qsizetype n = std::min<qsizetype>(kParesFallados, lugares.size());
+        std::partial_sort(lugares.begin(), lugares.begin() + n, lugares.end(), antes);
+        lugares.resize(n);
+        for (qsizetype l : std::as_const(lugares))
+            elegidasDe.insert(l, {});
+    }
+    for (auto e = elegidas.cbegin(); e != elegidas.cend(); ++e) {
+        const auto it = elegidasDe.find(qsizetype(e.key() >> 32));
+        if (it != elegidasDe.end())
+            it->append({quint32(e.key()), e.value()});
+    }
+    for (auto q = porCuestionario.cbegin(); q != porCuestionario.cend(); ++q) {
+        FallosDeCuestionario grupo {q.key(), nombres.value(q.key()), {}};
+        for (qsizetype l : *q) {
+            const Fallo &f = fallos[l];
+            ParFallado par {decodificar.termino(f.termino), f.aceptan->join(QStringLiteral(" / ")), f.veces, f.alumnos, {}};
+            for (const auto &[definicion, veces] : std::as_const(elegidasDe[l]))
+                par.elegidas.append({clase.texto(definicion), veces});
             std::sort(par.elegidas.begin(), par.elegidas.end(), [&](const auto &a, const auto &b) {
                 return a.second != b.second ? a.second > b.second : orden.compare(a.first, b.first) < 0;
             });
-            q.pares.append(par);
+            grupo.pares.append(par);
         }
-        std::stable_sort(q.pares.begin(), q.pares.end(),
-                         [](const ParFallado &a, const ParFallado &b) { return a.veces > b.veces; });
-        if (q.pares.size() > kParesFallados)
-            q.pares.resize(kParesFallados);
-        res.fallos.append(q);
+        res.fallos.append(grupo);
     }
     std::sort(res.fallos.begin(), res.fallos.end(),
               [&](const auto &a, const auto &b) { return orden.compare(a.cuestionario, b.cuestionario) < 0; });
@@ -145,12 +354,10 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro)
 
 QList<QPair<quint32, QString>> cuestionariosDe(const Clase &clase)
 {
-    QHash<quint32, quint32> titulos;
-    for (const RespuestaLeida &r : clase.respuestas)
-        titulos.insert(r.cuestionario, r.titulo);
+    const QHash<quint32, QString> nombres = nombresDe(clase);
     QList<QPair<quint32, QString>> lista;
-    for (auto it = titulos.cbegin(); it != titulos.cend(); ++it)
-        lista.append({it.key(), clase.texto(it.value())});
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it)
+        lista.append({it.key(), it.value()});
     const QCollator orden = collator();
     std::sort(lista.begin(), lista.end(), [&](const auto &a, const auto &b) {
         if (const int c = orden.compare(a.second, b.second))
@@ -172,13 +379,34 @@ std::vector<RespuestaLeida> respuestasDe(const Clase &clase, const QString &alum
 
 bool escribirTabla(QIODevice &destino, const QList<FilaDeClase> &filas)
 {
-    QByteArray s
-            = kBomUtf8.toByteArray() + "\"Alumno\";\"Cuestionario\";\"Correctas\";\"Respondidas\";\"Porcentaje\"\r\n";
+    const QLocale es(QLocale::Spanish);
+    QByteArray s = kBomUtf8.toByteArray()
+            + "\"Alumno\";\"Cuestionario\";\"Pares respondidos\";\"Pares\";\"Completado\";\"Correctas\";"
+              "\"Respondidas\";\"Porcentaje\"\r\n";
     for (const FilaDeClase &f : filas)
-        s += campoCsv(f.alumno) + ';' + campoCsv(f.cuestionario) + ';' + QByteArray::number(f.correctas) + ';'
-                + QByteArray::number(f.respondidas) + ';'
-                + QLocale(QLocale::Spanish).toString(f.porcentaje(), 'f', 1).toUtf8() + "\r\n";
+        s += campoCsv(neutralizado(f.alumno)) + ';' + campoCsv(neutralizado(f.cuestionario)) + ';'
+                + QByteArray::number(f.paresRespondidos) + ';' + QByteArray::number(f.pares) + ';'
+                + es.toString(f.completado(), 'f', 1).toUtf8() + ';' + QByteArray::number(f.correctas) + ';'
+                + QByteArray::number(f.respondidas) + ';' + es.toString(f.porcentaje(), 'f', 1).toUtf8() + "\r\n";
     return destino.write(s) == s.size();
+}
+
+QStringList listaDeClase(const QString &carpeta)
+{
+    constexpr qint64 kMaxLista = 1 << 20; // a class list is a few hundred bytes
+    const ArchivoRegular a = leerRegular(QDir(carpeta).filePath(QStringLiteral("alumnos.txt")), kMaxLista);
+    if (a.estado != ArchivoRegular::Leido)
+        return {};
+    QStringList nombres;
+    QSet<QString> vistos;
+    for (const QString &linea : decodificarTexto(a.datos).split(u'\n')) {
+        const QString n = resultados::nombreLimpio(linea);
+        if (!n.isEmpty() && !vistos.contains(n)) {
+            vistos.insert(n);
+            nombres << n;
+        }
+    }
+    return nombres;
 }
 
 } // namespace tavirindo

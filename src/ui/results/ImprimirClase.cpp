@@ -3,6 +3,7 @@
 
 #include "ui/results/ImprimirClase.h"
 
+#include "core/results/Formato.h"
 #include "ui/print/ExportarPdf.h"
 #include "ui/print/Imprimir.h"
 #include "ui/print/Lienzo.h"
@@ -35,8 +36,8 @@ bool pintarTablaDeClase(QPagedPaintDevice &dispositivo, const QString &titulo, c
 
     double y = 0;
     const auto cabecera = [&] {
-        const QStringList t {QStringLiteral("Alumno"), QStringLiteral("Cuestionario"), QStringLiteral("Correctas"),
-                             QStringLiteral("Respondidas"), QStringLiteral("%")};
+        const QStringList t {QStringLiteral("Alumno"), QStringLiteral("Cuestionario"), QStringLiteral("Pares"),
+                             QStringLiteral("Correctas"), QStringLiteral("%")};
         for (int i = 0; i < 5; ++i)
             l.pintarTexto(negrita, t[i], QRectF(x[i], y, i < 2 ? x[i + 1] - x[i] : cifra, renglon),
                           i < 2 ? Qt::AlignLeft : Qt::AlignRight);
@@ -49,18 +50,23 @@ bool pintarTablaDeClase(QPagedPaintDevice &dispositivo, const QString &titulo, c
     y += l.pintarTexto(normal, filtro, QRectF(0, y, ancho, l.alto())) + l.mm(4);
     cabecera();
     for (const FilaDeClase &f : filas) {
-        const double alto = std::max(l.altoDe(normal, f.alumno, alumno - l.mm(2)),
-                                     l.altoDe(normal, f.cuestionario, cuestionario - l.mm(2)))
+        // The folder's texts, as the window shows them.
+        const QString nombre = resultados::textoVisible(f.alumno);
+        const QString titulo = f.sinRespuestas ? QStringLiteral("(sin respuestas)") : resultados::textoVisible(f.cuestionario, 200);
+        const double alto = std::max(l.altoDe(normal, nombre, alumno - l.mm(2)),
+                                     l.altoDe(normal, titulo, cuestionario - l.mm(2)))
                 + renglon - l.altoDeLinea(normal);
         if (y + alto > l.alto()) {
             l.paginaNueva();
             y = 0;
             cabecera();
         }
-        l.pintarTexto(normal, f.alumno, QRectF(x[0], y, alumno - l.mm(2), alto));
-        l.pintarTexto(normal, f.cuestionario, QRectF(x[1], y, cuestionario - l.mm(2), alto));
-        l.pintarTexto(normal, QString::number(f.correctas), QRectF(x[2], y, cifra, alto), Qt::AlignRight);
-        l.pintarTexto(normal, QString::number(f.respondidas), QRectF(x[3], y, cifra, alto), Qt::AlignRight);
+        l.pintarTexto(normal, nombre, QRectF(x[0], y, alumno - l.mm(2), alto));
+        l.pintarTexto(normal, titulo, QRectF(x[1], y, cuestionario - l.mm(2), alto));
+        l.pintarTexto(normal, QStringLiteral("%1/%2").arg(f.paresRespondidos).arg(f.pares), QRectF(x[2], y, cifra, alto),
+                      Qt::AlignRight);
+        l.pintarTexto(normal, QStringLiteral("%1/%2").arg(f.correctas).arg(f.respondidas), QRectF(x[3], y, cifra, alto),
+                      Qt::AlignRight);
         l.pintarTexto(normal, es.toString(f.porcentaje(), 'f', 1), QRectF(x[4], y, cifra, alto), Qt::AlignRight);
         y += alto;
     }

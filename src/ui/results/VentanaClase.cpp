@@ -10,6 +10,10 @@
 #include "ui/results/ImprimirClase.h"
 
 #include <QBarCategoryAxis>
+#include <QCollator>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -19,6 +23,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
@@ -38,10 +43,12 @@ namespace tavirindo {
 
 namespace {
 
-// The date boxes' first day stands for "no bound".
-const QDate kSinLimite(2000, 1, 1);
-constexpr int kBarras = 30; // pupils in a class; more share the chart's height
 constexpr int kTerminosEnGrafico = 10;
+constexpr int kRotulo = 40; // a chart's label, in characters
+const QColor kGris(0x80, 0x80, 0x80); // a pupil of the class list with no answers
+
+// A chart draws its labels as rich text: a text of the folder goes in escaped, and short.
+QString rotulo(const QString &t) { return resultados::textoVisible(t, kRotulo).toHtmlEscaped(); }
 
 QString porcentaje(double p) { return QLocale(QLocale::Spanish).toString(p, 'f', 1) + u" %"; }
 
@@ -65,10 +72,71 @@ QStandardItem *numero(double valor, const QString &texto)
 QStandardItem *texto(const QString &t)
 {
     auto *item = new QStandardItem(t);
-    item->setData(t.toLower(), Qt::UserRole);
     item->setEditable(false);
     return item;
 }
+
+// The table's order when a column is chosen: figures by their value, texts as a Spanish
+// reader orders them («Álvaro» before «Zoe»).
+class OrdenColado : public QSortFilterProxyModel
+{
+public:
+    explicit OrdenColado(QObject *padre) : QSortFilterProxyModel(padre)
+    {
+        colador_.setNumericMode(true);
+        colador_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+protected:
+    bool lessThan(const QModelIndex &a, const QModelIndex &b) const override
+    {
+        const QVariant va = a.data(Qt::UserRole), vb = b.data(Qt::UserRole);
+        if (va.isValid() && vb.isValid()) {
+            if (va.toDouble() != vb.toDouble())
+                return va.toDouble() < vb.toDouble();
+        } else if (const int c = colador_.compare(a.data().toString(), b.data().toString())) {
+            return c < 0;
+        }
+        return a.row() < b.row(); // the summary's own order among equals
+    }
+
+private:
+    QCollator colador_ {QLocale(QLocale::Spanish)};
+};
+
+// A date typed as it is written, "10/03/2026": a box moves on by itself once a day or a
+// month is complete, so the slash typed next is the one already passed, not a move to
+// the year.
+class FechaEscrita : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        auto *fecha = qobject_cast<QDateEdit *>(objeto);
+        if (!fecha || e->type() != QEvent::KeyPress)
+            return false;
+        const QString t = static_cast<QKeyEvent *>(e)->text();
+        const bool separador = t == u"/" || t == u"-" || t == u".";
+        if (separador && avanzo_) {
+            avanzo_ = false;
+            return true;
+        }
+        if (t.size() == 1 && t[0].isDigit()) {
+            const auto antes = fecha->currentSection();
+            fecha->event(e);
+            avanzo_ = fecha->currentSection() != antes;
+            return true;
+        }
+        avanzo_ = false;
+        return false;
+    }
+
+private:
+    bool avanzo_ = false;
+};
 
 } // namespace
 
@@ -86,6 +154,7 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
       pestanas_(new QTabWidget),
       tabla_(new QTableView),
       modelo_(new QStandardItemModel(this)),
+      orden_(new OrdenColado(this)),
       omitidos_(new QLabel),
       fallos_(new QTreeWidget),
       graficoAlumnos_(new QChartView),
@@ -110,12 +179,13 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
     pdf_->setObjectName(QStringLiteral("cmdPdf"));
     imprimir_->setObjectName(QStringLiteral("cmdImprimir"));
 
+    const QDate hoy = QDate::currentDate();
     for (QDateEdit *d : {desde_, hasta_}) {
         d->setCalendarPopup(true);
-        d->setMinimumDate(kSinLimite);
-        d->setSpecialValueText(QStringLiteral("(sin límite)"));
-        d->setDate(kSinLimite);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setLocale(QLocale(QLocale::Spanish));
+        d->setDate(hoy);
+        d->installEventFilter(new FechaEscrita(d));
         connect(d, &QDateEdit::dateChanged, this, &VentanaClase::mostrar);
     }
     desde_->setObjectName(QStringLiteral("dtpDesde"));
@@ -135,21 +205,43 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
     filtros->addWidget(desde_);
     filtros->addWidget(etiqueta(QStringLiteral("&Hasta:"), hasta_));
     filtros->addWidget(hasta_);
-    filtros->addWidget(etiqueta(QStringLiteral("C&uestionario:"), cuestionario_));
-    filtros->addWidget(cuestionario_, 1);
+    const struct
+    {
+        const char *texto;
+        const char *nombre;
+        int cual;
+    } atajos[] = {{"Ho&y", "cmdHoy", kHoy},
+                  {"Esta &semana", "cmdEstaSemana", kEstaSemana},
+                  {"Este &mes", "cmdEsteMes", kEsteMes},
+                  {"T&odo", "cmdTodo", kTodo}};
+    for (const auto &a : atajos) {
+        auto *b = new QPushButton(QString::fromUtf8(a.texto));
+        b->setObjectName(QString::fromLatin1(a.nombre));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, cual = a.cual] { elegirDias(cual); });
+        filtros->addWidget(b);
+    }
+    auto *segunda = new QHBoxLayout;
+    segunda->addWidget(etiqueta(QStringLiteral("C&uestionario:"), cuestionario_));
+    segunda->addWidget(cuestionario_, 1);
     auto *actualizar = new QPushButton(QStringLiteral("&Actualizar"));
+    actualizar->setAutoDefault(false);
     connect(actualizar, &QPushButton::clicked, this, [this] { leer(carpeta_); });
-    filtros->addWidget(actualizar);
+    segunda->addWidget(actualizar);
 
-    tabla_->setModel(modelo_);
-    modelo_->setSortRole(Qt::UserRole);
+    orden_->setSourceModel(modelo_);
+    tabla_->setModel(orden_);
     tabla_->setSortingEnabled(true);
     tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabla_->horizontalHeader()->setStretchLastSection(false);
     tabla_->verticalHeader()->hide();
     connect(tabla_, &QTableView::activated, this,
-            [this](const QModelIndex &i) { mostrarRespuestas(modelo_->item(i.row(), 0)->text()); });
+            [this](const QModelIndex &i) {
+                const QModelIndex fuente = orden_->mapToSource(i);
+                if (!modelo_->item(fuente.row(), 1)->data(Qt::UserRole + 1).toBool())
+                    mostrarRespuestas(modelo_->item(fuente.row(), 0)->text());
+            });
     auto *hojaTabla = new QWidget;
     auto *capaTabla = new QVBoxLayout(hojaTabla);
     capaTabla->addWidget(tabla_);
@@ -158,9 +250,9 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
     capaTabla->addWidget(omitidos_);
 
     fallos_->setHeaderLabels({QStringLiteral("Término / definición elegida"), QStringLiteral("Definición correcta"),
-                              QStringLiteral("Veces")});
-    fallos_->setColumnWidth(0, 320);
-    fallos_->setColumnWidth(1, 320);
+                              QStringLiteral("Veces"), QStringLiteral("Alumnos")});
+    fallos_->setColumnWidth(0, 300);
+    fallos_->setColumnWidth(1, 300);
 
     graficoAlumnos_->setRenderHint(QPainter::Antialiasing);
     graficoTerminos_->setRenderHint(QPainter::Antialiasing);
@@ -186,9 +278,12 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(rotulo_);
     capa->addLayout(filtros);
+    capa->addLayout(segunda);
     capa->addWidget(pestanas_, 1);
     capa->addWidget(botones);
-    resize(900, 600);
+    // Within the screen, buttons included, down to 1024×600.
+    const QRect pantalla = (padre ? padre->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(std::min(960, pantalla.width() - 40), std::min(640, pantalla.height() - 60));
 
     connect(&lectura_, &QFutureWatcher<VistaDeClase>::finished, this, &VentanaClase::alLeer);
 }
@@ -206,7 +301,18 @@ void VentanaClase::leer(const QString &carpeta)
     carpeta_ = carpeta;
     rotulo_->setText(QStringLiteral("Carpeta: %1 (leyendo...)").arg(QDir::toNativeSeparators(carpeta)));
     std::shared_ptr<LecturaDeClase> lector = lector_;
-    lectura_.setFuture(QtConcurrent::run([lector, carpeta, f = filtro()] { return lector->leer(carpeta, f); }));
+    lectura_.setFuture(QtConcurrent::run([lector, carpeta, f = filtro()] {
+        // Whatever the folder holds, the reading ends here, not in the program's end.
+        try {
+            return lector->leer(carpeta, f);
+        } catch (...) {
+            VistaDeClase v;
+            v.clase.ilegibles = 1;
+            v.resumen.ilegibles = 1;
+            v.filtro = f;
+            return v;
+        }
+    }));
 }
 
 void VentanaClase::alLeer()
@@ -215,6 +321,7 @@ void VentanaClase::alLeer()
     rotulo_->setText(QStringLiteral("Carpeta: %1").arg(QDir::toNativeSeparators(carpeta_)));
     const bool otraClase = !mostrado_ || mostrado_->first != vista.clase.version;
     clase_ = std::move(vista.clase);
+    lista_ = std::move(vista.lista);
     if (otraClase) {
         // The quiz list, keeping the one chosen where it still has answers.
         const quint32 elegido = cuestionario_->currentData().toUInt();
@@ -231,7 +338,7 @@ void VentanaClase::alLeer()
         if (vista.filtro == filtro())
             resumen_ = std::move(vista.resumen);
         else // changed while the folder was read
-            resumen_ = resumir(clase_, filtro());
+            resumen_ = resumir(clase_, filtro(), lista_);
         presentar();
     }
     Q_EMIT leida();
@@ -239,10 +346,42 @@ void VentanaClase::alLeer()
         leer(std::exchange(pendiente_, QString()));
 }
 
-FiltroDeClase VentanaClase::filtro() const
+FiltroDeClase VentanaClase::filtro() const { return {desde_->date(), hasta_->date(), cuestionario_->currentData().toUInt()}; }
+
+void VentanaClase::ponerDias(const QDate &desde, const QDate &hasta)
 {
-    const auto limite = [](const QDateEdit *d) { return d->date() == kSinLimite ? QDate() : d->date(); };
-    return {limite(desde_), limite(hasta_), cuestionario_->currentData().toUInt()};
+    {
+        const QSignalBlocker quieto(desde_), quieto2(hasta_);
+        desde_->setDate(desde);
+        hasta_->setDate(hasta);
+    }
+    mostrar();
+}
+
+void VentanaClase::elegirDias(int cual)
+{
+    const QDate hoy = QDate::currentDate();
+    switch (cual) {
+    case kHoy:
+        ponerDias(hoy, hoy);
+        break;
+    case kEstaSemana: // from Monday
+        ponerDias(hoy.addDays(1 - hoy.dayOfWeek()), hoy);
+        break;
+    case kEsteMes:
+        ponerDias(QDate(hoy.year(), hoy.month(), 1), hoy);
+        break;
+    default: {
+        // From the first answer to the last (or today).
+        QDate primero = hoy, ultimo = hoy;
+        for (const RespuestaLeida &r : std::as_const(clase_.respuestas)) {
+            const QDate d = diaDe(r);
+            primero = std::min(primero, d);
+            ultimo = std::max(ultimo, d);
+        }
+        ponerDias(primero, ultimo);
+    }
+    }
 }
 
 QString VentanaClase::textoDelFiltro() const
@@ -252,6 +391,8 @@ QString VentanaClase::textoDelFiltro() const
     QString dias;
     if (f.desde.isNull() && f.hasta.isNull())
         dias = QStringLiteral("Todos los días");
+    else if (f.desde == f.hasta)
+        dias = u"El " + f.desde.toString(formato);
     else if (f.hasta.isNull())
         dias = u"Desde el " + f.desde.toString(formato);
     else if (f.desde.isNull())
@@ -263,7 +404,7 @@ QString VentanaClase::textoDelFiltro() const
 
 void VentanaClase::mostrar()
 {
-    resumen_ = resumir(clase_, filtro());
+    resumen_ = resumir(clase_, filtro(), lista_);
     presentar();
 }
 
@@ -273,12 +414,23 @@ void VentanaClase::presentar()
     llenarTabla();
     llenarFallos();
     llenarGraficos();
-    omitidos_->setText(resumen_.ilegibles == 0 ? QString()
-                               : resumen_.ilegibles == 1
-                               ? QStringLiteral("1 archivo de la carpeta no se pudo leer y no se cuenta.")
-                               : QStringLiteral("%1 archivos de la carpeta no se pudieron leer y no se cuentan.")
-                                         .arg(resumen_.ilegibles));
-    omitidos_->setVisible(resumen_.ilegibles > 0);
+    QStringList avisos;
+    if (resumen_.ilegibles == 1)
+        avisos << QStringLiteral("1 archivo de la carpeta no se pudo leer y no se cuenta.");
+    else if (resumen_.ilegibles > 1)
+        avisos << QStringLiteral("%1 archivos de la carpeta no se pudieron leer y no se cuentan.").arg(resumen_.ilegibles);
+    if (!resumen_.omitidos.isEmpty()) {
+        // Named, a few of them: a results file is a few kilobytes.
+        QStringList nombres;
+        for (const QString &n : resumen_.omitidos.first(std::min<qsizetype>(5, resumen_.omitidos.size())))
+            nombres << u'«' + resultados::textoVisible(n, 60) + u'»';
+        if (resumen_.omitidos.size() > 5)
+            nombres << QStringLiteral("y %1 más").arg(resumen_.omitidos.size() - 5);
+        avisos << QStringLiteral("No se leyeron por su tamaño (una sesión ocupa pocos kilobytes): %1.")
+                          .arg(nombres.join(QStringLiteral(", ")));
+    }
+    omitidos_->setText(avisos.join(u'\n'));
+    omitidos_->setVisible(!avisos.isEmpty());
     const bool hay = !resumen_.filas.isEmpty();
     exportar_->setEnabled(hay);
     pdf_->setEnabled(hay);
@@ -289,15 +441,28 @@ void VentanaClase::llenarTabla()
 {
     modelo_->clear();
     modelo_->setHorizontalHeaderLabels({QStringLiteral("Alumno"), QStringLiteral("Cuestionario"),
-                                        QStringLiteral("Correctas"), QStringLiteral("Porcentaje")});
+                                        QStringLiteral("Pares"), QStringLiteral("Completado"),
+                                        QStringLiteral("Terminado"), QStringLiteral("Correctas"),
+                                        QStringLiteral("Porcentaje")});
     for (const FilaDeClase &f : std::as_const(resumen_.filas)) {
-        QStandardItem *correctas = numero(f.correctas, QStringLiteral("%1/%2").arg(f.correctas).arg(f.respondidas));
-        modelo_->appendRow({texto(f.alumno), texto(f.cuestionario), correctas,
-                            numero(f.porcentaje(), porcentaje(f.porcentaje()))});
+        QList<QStandardItem *> fila {
+                texto(f.alumno),
+                texto(f.sinRespuestas ? QStringLiteral("(sin respuestas)") : f.cuestionario),
+                numero(f.paresRespondidos, QStringLiteral("%1/%2").arg(f.paresRespondidos).arg(f.pares)),
+                numero(f.completado(), porcentaje(f.completado())),
+                texto(f.terminado() ? QStringLiteral("Sí") : QStringLiteral("No")),
+                numero(f.correctas, QStringLiteral("%1/%2").arg(f.correctas).arg(f.respondidas)),
+                numero(f.porcentaje(), porcentaje(f.porcentaje()))};
+        fila[1]->setData(f.sinRespuestas, Qt::UserRole + 1);
+        if (f.sinRespuestas)
+            for (QStandardItem *i : fila)
+                i->setForeground(kGris);
+        modelo_->appendRow(fila);
     }
     tabla_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tabla_->resizeColumnToContents(0);
-    tabla_->sortByColumn(-1, Qt::AscendingOrder);
+    tabla_->setColumnWidth(0, std::min(tabla_->columnWidth(0), 260));
+    tabla_->sortByColumn(-1, Qt::AscendingOrder); // the summary's order: most done first
 }
 
 void VentanaClase::llenarFallos()
@@ -305,14 +470,19 @@ void VentanaClase::llenarFallos()
     fallos_->clear();
     for (const FallosDeCuestionario &q : std::as_const(resumen_.fallos)) {
         auto *raiz = new QTreeWidgetItem(fallos_, {q.cuestionario});
+        raiz->setFirstColumnSpanned(true);
         QFont negrita = raiz->font(0);
         negrita.setBold(true);
         raiz->setFont(0, negrita);
         for (const ParFallado &p : q.pares) {
-            auto *par = new QTreeWidgetItem(raiz, {p.termino, p.esperada, QString::number(p.veces)});
+            auto *par = new QTreeWidgetItem(raiz, {resultados::textoVisible(p.termino, 200),
+                                                   resultados::textoVisible(p.esperada, 200),
+                                                   QString::number(p.veces), QString::number(p.alumnos)});
             par->setTextAlignment(2, Qt::AlignRight);
+            par->setTextAlignment(3, Qt::AlignRight);
             for (const auto &[definicion, veces] : p.elegidas) {
-                auto *e = new QTreeWidgetItem(par, {u"→ " + definicion, QString(), QString::number(veces)});
+                auto *e = new QTreeWidgetItem(
+                        par, {u"→ " + resultados::textoVisible(definicion, 200), QString(), QString::number(veces)});
                 e->setTextAlignment(2, Qt::AlignRight);
             }
         }
@@ -328,29 +498,40 @@ struct Barras
     QValueAxis *valores;
 };
 
-// A chart of horizontal bars, the first row at the top, shown in vista in place of the
-// chart it had. The series and the value axis are left for the caller's own labels and
-// range.
-Barras mostrarBarras(QChartView *vista, const QString &titulo, const QString &nombre, const QColor &color,
-                     const QList<QPair<QString, double>> &filas)
+struct Conjunto
+{
+    QString nombre;
+    QColor color;
+    QList<double> valores; // one per category, top to bottom
+};
+
+// A chart of horizontal bars, the first category at the top, shown in vista in place of
+// the chart it had. Categories must differ (the axis drops a repeated one with its bar);
+// they are the folder's texts, escaped for the axis's rich text. The series and the
+// value axis are left for the caller's own labels and range.
+Barras mostrarBarras(QChartView *vista, const QString &titulo, const QStringList &categorias,
+                     const QList<Conjunto> &conjuntos)
 {
     auto *grafico = new QChart;
     enEspanol(grafico);
     grafico->setTitle(titulo);
-    grafico->legend()->hide();
+    grafico->legend()->setVisible(conjuntos.size() > 1);
+    grafico->legend()->setAlignment(Qt::AlignBottom);
     auto *serie = new QHorizontalBarSeries;
-    auto *barras = new QBarSet(nombre);
-    barras->setColor(color);
-    QStringList categorias;
     // A horizontal chart lists its categories from the bottom.
-    for (qsizetype i = filas.size() - 1; i >= 0; --i) {
-        categorias << filas[i].first;
-        *barras << filas[i].second;
+    for (const Conjunto &c : conjuntos) {
+        auto *barras = new QBarSet(c.nombre);
+        barras->setColor(c.color);
+        for (qsizetype i = c.valores.size() - 1; i >= 0; --i)
+            *barras << c.valores[i];
+        serie->append(barras);
     }
-    serie->append(barras);
     grafico->addSeries(serie);
+    QStringList rotulos;
+    for (qsizetype i = categorias.size() - 1; i >= 0; --i)
+        rotulos << categorias[i];
     auto *ejeCategorias = new QBarCategoryAxis;
-    ejeCategorias->append(categorias);
+    ejeCategorias->append(rotulos);
     grafico->addAxis(ejeCategorias, Qt::AlignLeft);
     serie->attachAxis(ejeCategorias);
     auto *valores = new QValueAxis;
@@ -363,42 +544,85 @@ Barras mostrarBarras(QChartView *vista, const QString &titulo, const QString &no
     return {serie, valores};
 }
 
+// Texts made into distinct axis labels: a repeated one gets « (2)», « (3)»…
+QStringList distintos(const QStringList &textos)
+{
+    QStringList l;
+    QSet<QString> usados;
+    for (const QString &t : textos) {
+        QString r = t;
+        for (int n = 2; usados.contains(r); ++n)
+            r = t + QStringLiteral(" (%1)").arg(n);
+        usados.insert(r);
+        l << r;
+    }
+    return l;
+}
+
 } // namespace
 
 void VentanaClase::llenarGraficos()
 {
-    // Each pupil's share of right answers, in the table's order, top to bottom; to a
-    // tenth, as the table shows it ("33,3 %").
-    QList<QPair<QString, double>> alumnos;
-    for (const auto &[alumno, porcentaje] : std::as_const(resumen_.porAlumno))
-        alumnos.append({alumno, std::round(porcentaje * 10) / 10});
-    const Barras porAlumno = mostrarBarras(graficoAlumnos_, QStringLiteral("Porcentaje de respuestas correctas"),
-                                           QStringLiteral("Correctas"), QColor(0x2e, 0x8b, 0x57), alumnos);
-    porAlumno.serie->setLabelsVisible(alumnos.size() <= kBarras);
-    porAlumno.serie->setLabelsFormat(QStringLiteral("@value %"));
-    porAlumno.serie->setLabelsPrecision(4);
+    // Each pupil's share of the boards done and of right answers, in the table's order,
+    // top to bottom; to a tenth, as the table shows them ("33,3 %").
+    QStringList alumnos;
+    Conjunto completado {QStringLiteral("Completado"), QColor(0x1f, 0x77, 0xb4), {}};
+    Conjunto correctas {QStringLiteral("Correctas"), QColor(0x2e, 0x8b, 0x57), {}};
+    for (const AlumnoDeClase &a : std::as_const(resumen_.alumnos)) {
+        alumnos << rotulo(a.alumno);
+        completado.valores << std::round(a.completado() * 10) / 10;
+        correctas.valores << std::round(a.porcentaje() * 10) / 10;
+    }
+    const Barras porAlumno = mostrarBarras(graficoAlumnos_, QStringLiteral("Completado y respuestas correctas (%)"),
+                                           distintos(alumnos), {completado, correctas});
+    // Two thin bars a pupil have no room for their figures: the table has them.
+    porAlumno.serie->setLabelsVisible(false);
     porAlumno.valores->setRange(0, 100);
 
-    // The terms missed most often, in all the quizzes shown.
-    QList<QPair<QString, double>> terminos;
+    // The terms missed most often, in all the quizzes shown; a term missed in two quizzes
+    // is two bars, each labelled with its quiz.
+    struct Termino
+    {
+        QString termino;
+        QString cuestionario;
+        int veces;
+    };
+    QList<Termino> terminos;
     for (const FallosDeCuestionario &q : std::as_const(resumen_.fallos))
         for (const ParFallado &p : q.pares)
-            terminos.append({p.termino, p.veces});
-    std::stable_sort(terminos.begin(), terminos.end(),
-                     [](const auto &a, const auto &b) { return a.second > b.second; });
+            terminos.append({p.termino, q.cuestionario, p.veces});
+    std::stable_sort(terminos.begin(), terminos.end(), [](const auto &a, const auto &b) { return a.veces > b.veces; });
     if (terminos.size() > kTerminosEnGrafico)
         terminos.resize(kTerminosEnGrafico);
-    const int maximo = terminos.isEmpty() ? 1 : std::max(1, int(terminos.first().second));
+    QHash<QString, int> veces;
+    for (const Termino &t : std::as_const(terminos))
+        ++veces[t.termino];
+    QStringList categorias;
+    Conjunto barras {QStringLiteral("Veces"), QColor(0xc0, 0x39, 0x2b), {}};
+    for (const Termino &t : std::as_const(terminos)) {
+        categorias << (veces.value(t.termino) > 1
+                               ? rotulo(t.termino) + QStringLiteral(" — ") + rotulo(t.cuestionario)
+                               : rotulo(t.termino));
+        barras.valores << t.veces;
+    }
+    const int maximo = terminos.isEmpty() ? 1 : std::max(1, terminos.first().veces);
     const Barras masFallados = mostrarBarras(graficoTerminos_, QStringLiteral("Términos más fallados"),
-                                             QStringLiteral("Veces"), QColor(0xc0, 0x39, 0x2b), terminos);
+                                             distintos(categorias), {barras});
     masFallados.serie->setLabelsVisible(true);
     masFallados.valores->setRange(0, maximo);
-    masFallados.valores->setTickCount(std::min(maximo, 10) + 1);
+    masFallados.valores->setTickCount(std::min(maximo, 5) + 1);
+    masFallados.valores->applyNiceNumbers();
 }
 
 QDialog *VentanaClase::mostrarRespuestas(const QString &alumno)
 {
     const std::vector<RespuestaLeida> lista = respuestasDe(clase_, alumno, filtro());
+    const QHash<quint32, QString> nombres = [this] {
+        QHash<quint32, QString> h;
+        for (const auto &[clave, nombre] : cuestionariosDe(clase_))
+            h.insert(clave, nombre);
+        return h;
+    }();
     auto *d = new QDialog(this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setObjectName(QStringLiteral("frmRespuestasDelAlumno"));
@@ -409,22 +633,32 @@ QDialog *VentanaClase::mostrarRespuestas(const QString &alumno)
                                   QStringLiteral("Definición elegida"), QStringLiteral("Resultado")});
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
+    t->setWordWrap(false);
     for (int i = 0; i < int(lista.size()); ++i) {
         const RespuestaLeida &r = lista[size_t(i)];
         const QDateTime momento = QDateTime::fromMSecsSinceEpoch(r.msUtc, Qt::OffsetFromUTC, r.offset);
-        const QStringList celdas {momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), clase_.texto(r.titulo),
-                                  clase_.texto(r.terminos).replace(u'\n', QStringLiteral(" + ")),
-                                  clase_.texto(r.definicion), resultados::textoDe(r.veredicto)};
+        QStringList terminos;
+        for (const resultados::Marcado &m : marcadosDe(clase_, r).terminos)
+            terminos << resultados::textoVisible(m.termino, 120);
+        const QStringList celdas {momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                                  resultados::textoVisible(nombres.value(r.cuestionario), 120),
+                                  terminos.join(QStringLiteral(" + ")),
+                                  resultados::textoVisible(clase_.texto(r.definicion), 120),
+                                  resultados::textoDe(r.veredicto)};
         for (int c = 0; c < 5; ++c)
             t->setItem(i, c, new QTableWidgetItem(celdas[c]));
     }
     t->resizeColumnsToContents();
+    for (int c = 1; c < 4; ++c)
+        t->setColumnWidth(c, std::min(t->columnWidth(c), 320));
     auto *capa = new QVBoxLayout(d);
     capa->addWidget(t);
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Close);
+    botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
     connect(botones, &QDialogButtonBox::rejected, d, &QDialog::close);
     capa->addWidget(botones);
-    d->resize(800, 400);
+    const QRect pantalla = screen()->availableGeometry();
+    d->resize(std::min(900, pantalla.width() - 40), std::min(480, pantalla.height() - 60));
     d->show();
     return d;
 }

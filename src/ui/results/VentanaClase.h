@@ -3,9 +3,11 @@
 
 #pragma once
 // "Resultados de la clase": the results folder read off the window's thread, then, for
-// the days and the quiz chosen, the table of pupils and quizzes, the pairs most often
-// missed, and a chart of each pupil's share of right answers and of the terms most
-// missed. The table can be exported as CSV, printed or saved as PDF.
+// the days and the quiz chosen, the table of pupils and quizzes (how much of each board
+// was done apart from how well), the pairs most often missed, and a chart of each
+// pupil's share of the boards done and of right answers, and of the terms most missed.
+// The table can be exported as CSV, printed or saved as PDF. Every text in it comes from
+// a folder every pupil can write in: shown as plain text, cut to a sensible length.
 
 #include "core/results/LecturaDeClase.h"
 
@@ -18,6 +20,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
@@ -48,6 +51,7 @@ public:
 
     QTableView *tabla() const { return tabla_; }
     QStandardItemModel *modelo() const { return modelo_; }
+    QSortFilterProxyModel *orden() const { return orden_; } // the table as shown
     QTreeWidget *fallos() const { return fallos_; }
     QChartView *graficoAlumnos() const { return graficoAlumnos_; }
     QChartView *graficoTerminos() const { return graficoTerminos_; }
@@ -56,6 +60,9 @@ public:
     QDateEdit *desde() const { return desde_; }
     QDateEdit *hasta() const { return hasta_; }
     QTabWidget *pestanas() const { return pestanas_; }
+    // «Hoy», «Esta semana», «Este mes», «Todo»: the days at one click.
+    void elegirDias(int cual);
+    enum { kHoy, kEstaSemana, kEsteMes, kTodo };
 
     // The table as CSV, or as PDF, at ruta: nullopt when written, else why not.
     std::optional<QString> exportarA(const QString &ruta) const;
@@ -78,6 +85,7 @@ private:
     void imprimir();
     std::optional<QString> elegirDestino(const QString &titulo, const QString &filtro, const QString &extension);
     void avisar(const std::optional<QString> &fallo);
+    void ponerDias(const QDate &desde, const QDate &hasta);
 
     std::shared_ptr<LecturaDeClase> lector_;
     Mensajero &mensajero_;
@@ -87,6 +95,7 @@ private:
     QString carpeta_;
     QString pendiente_; // asked while a reading was on
     Clase clase_;
+    QStringList lista_; // the class list
     ResumenDeClase resumen_;
     std::optional<std::pair<quint64, FiltroDeClase>> mostrado_; // what the widgets show
 
@@ -97,6 +106,7 @@ private:
     QTabWidget *pestanas_;
     QTableView *tabla_;
     QStandardItemModel *modelo_;
+    QSortFilterProxyModel *orden_;
     QLabel *omitidos_;
     QTreeWidget *fallos_;
     QChartView *graficoAlumnos_;
