@@ -19,8 +19,10 @@
 #include "ui/frame/Fondos.h"
 #include "ui/frame/Hojas.h"
 #include "ui/frame/MenuDeListas.h"
+#include "ui/frame/MenusDeProgreso.h"
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
+#include "ui/learning/Repasos.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/results/Registro.h"
@@ -68,6 +70,9 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, *dialogos, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     crearMenus();
+    repasos_ = std::make_unique<Repasos>(escritorio_->juego());
+    seguirAlAlumno(*repasos_, *registro_);
+    agregarMenusDeProgreso(this, *repasos_, *dialogos, mensajero);
     crearBarra();
     agregarCierreConTeclado(this, area_);
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {

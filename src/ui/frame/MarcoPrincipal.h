@@ -25,6 +25,7 @@ class Escritorio;
 class Fondos;
 class Mensajero;
 class Registro;
+class Repasos;
 class Reproductor;
 class Selectores;
 class VentanaAcerca;
@@ -54,6 +55,7 @@ public:
     Editores &editores() const { return *editores_; }
     VentanaAcerca *ventanaAcerca() const;
     Registro &registro() const { return *registro_; }
+    Repasos &repasos() const { return *repasos_; }
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<Archivos> archivos_;
     std::unique_ptr<Hojas> hojas_;
     std::unique_ptr<Registro> registro_; // goes before the game it records
+    std::unique_ptr<Repasos> repasos_; // the pupil's progress: goes before the game too
     std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;
 };

@@ -84,6 +84,7 @@ void Registro::empezarCon(const QString &jugador)
         QTimer::singleShot(0, this, [this, texto] { mensajero_.mostrar(ventana_, texto); });
     }
     juego_.setAnotador(grabadora_.get());
+    Q_EMIT jugadorCambiado();
 }
 
 void Registro::terminar()
@@ -129,6 +130,7 @@ void Registro::aplicar(const QString &carpeta, bool preguntarNombre)
     if (!ajustes_.activo()) {
         terminar();
         jugador_.clear();
+        Q_EMIT jugadorCambiado();
         return;
     }
     if (!ajustes_.carpetaDeLaEscuela && !QDir().mkpath(ajustes_.carpeta))

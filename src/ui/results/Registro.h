@@ -54,6 +54,10 @@ public:
     // Where the settings are read from and written to (tests point them elsewhere).
     void setArchivosDeAjustes(const QString &usuario, const QStringList &sistema);
 
+Q_SIGNALS:
+    // Another pupil plays: a session began under a name, or recording stopped.
+    void jugadorCambiado();
+
 private:
     void releer();
     QString preguntarJugador();
