@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(tavirindo::RespuestaDada)
 
 namespace {
 
-const ListaDelPar kHistoria1 {QStringLiteral("Historia"), 1, QStringLiteral("Personajes de la historia I")};
+const ListaDelPar kHistoria1 {QStringLiteral("Historia"), 1, QStringLiteral("Personajes de la historia I"), {}};
 
 // An answer at a local time written as the files write it, offset included.
 Intento en(const char *isoLocal, bool correcta, const QString &termino = QStringLiteral("Aníbal"),
@@ -149,7 +149,7 @@ void TestCajas::listaEditada()
       << paresDe(otraDefinicion, nullptr, lunes.addDays(3)) << paresDe(otraLista, nullptr, lunes.addDays(3));
     const Cajas cajas = cajasDe(h);
     QCOMPARE(cajas.pares().size(), 3);
-    const EstadoDePar *p = cajas.par(ListaDelPar {QStringLiteral("Lista"), 0, QStringLiteral("Capitales")}.clave(),
+    const EstadoDePar *p = cajas.par(ListaDelPar {QStringLiteral("Lista"), 0, QStringLiteral("Capitales"), {}}.clave(),
                                      QStringLiteral("Francia"), QStringLiteral("París"));
     QVERIFY(p);
     QCOMPARE(p->caja, Caja3);
@@ -179,7 +179,7 @@ void TestCajas::pendientesEnOrden()
 
 void TestCajas::resumenPorLista()
 {
-    const ListaDelPar capitales {QStringLiteral("Lista"), 0, QStringLiteral("Capitales")};
+    const ListaDelPar capitales {QStringLiteral("Lista"), 0, QStringLiteral("Capitales"), {}};
     const QList<Intento> h {
         en("2026-03-02T10:00:00-03:00", false, QStringLiteral("Aníbal")),
         en("2026-03-02T10:01:00-03:00", true, QStringLiteral("Nerón")),

@@ -86,7 +86,7 @@ void TestProgreso::sobreviveAUnReinicio()
     LectorDeCarpeta lector;
     const Cajas ana = leerCajas(lector, carpeta, QStringLiteral("Ana"));
     QCOMPARE(ana.pares().size(), 2);
-    const QString historia1 = ListaDelPar {QStringLiteral("Historia"), 1, {}}.clave();
+    const QString historia1 = ListaDelPar {QStringLiteral("Historia"), 1, {}, {}}.clave();
     const EstadoDePar *anibal = ana.par(historia1, QStringLiteral("Aníbal"), QStringLiteral("General cartaginés"));
     QVERIFY(anibal);
     QCOMPARE(anibal->caja, Caja1);

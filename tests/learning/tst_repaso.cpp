@@ -90,7 +90,7 @@ bool escribirSesion(const QString &carpeta, const QString &alumno, const QList<L
 QString claveDe(int k)
 {
     const IdentidadDeCuestionario q = identidadDe(k, datosDe(k));
-    return ListaDelPar {q.categoria, q.numero, q.titulo}.clave();
+    return ListaDelPar {q.categoria, q.numero, q.titulo, {}}.clave();
 }
 
 QStringList archivosDe(const QString &carpeta)

@@ -4,6 +4,7 @@
 #include "core/learning/Cajas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tavirindo::aprendizaje {
 
@@ -20,15 +21,12 @@ QDate diaLocal(qint64 msUtc, qint32 offset)
     return QDate::fromJulianDay(kJulianoDe1970 + dias);
 }
 
-QString claveDePar(const QString &lista, const QString &termino, const QString &definicion)
-{
-    return lista + u'\x1f' + termino + u'\x1f' + definicion;
-}
-
 } // namespace
 
 QString ListaDelPar::clave() const
 {
+    if (!claveHecha.isEmpty())
+        return claveHecha;
     if (categoria == u"Lista")
         return QString(u"Lista\x1f" + titulo);
     return QString(categoria + u'\x1f' + QString::number(numero));
@@ -60,7 +58,7 @@ QDate EstadoDePar::vence(QDate hoy) const
 
 void Cajas::anotar(const Intento &intento)
 {
-    const QString clave = claveDePar(intento.lista.clave(), intento.termino, intento.definicion);
+    const Clave clave {intento.lista.clave(), intento.termino, intento.definicion};
     const auto it = indice_.constFind(clave);
     EstadoDePar *p;
     if (it == indice_.cend()) {
@@ -84,17 +82,20 @@ void Cajas::anotar(const Intento &intento)
 
 const EstadoDePar *Cajas::par(const QString &lista, const QString &termino, const QString &definicion) const
 {
-    const auto it = indice_.constFind(claveDePar(lista, termino, definicion));
+    const auto it = indice_.constFind(Clave {lista, termino, definicion});
     return it == indice_.cend() ? nullptr : &pares_[*it];
 }
 
-Cajas cajasDe(QList<Intento> historial)
+Cajas cajasDe(const QList<Intento> &historial)
 {
-    std::stable_sort(historial.begin(), historial.end(),
-                     [](const Intento &a, const Intento &b) { return a.msUtc < b.msUtc; });
+    std::vector<const Intento *> orden;
+    orden.reserve(size_t(historial.size()));
+    for (const Intento &i : historial)
+        orden.push_back(&i);
+    std::stable_sort(orden.begin(), orden.end(), [](const Intento *a, const Intento *b) { return a->msUtc < b->msUtc; });
     Cajas cajas;
-    for (const Intento &i : std::as_const(historial))
-        cajas.anotar(i);
+    for (const Intento *i : orden)
+        cajas.anotar(*i);
     return cajas;
 }
 

@@ -22,6 +22,7 @@ struct ListaDelPar
     QString categoria;
     int numero = 0;
     QString titulo; // the quiz's caption, or the list's title
+    QString claveHecha; // clave(), once made: shared by the answers of one list
 
     // What tells two lists apart: a built-in quiz by its place in the catalogue, a list by
     // its title.
@@ -72,11 +73,20 @@ public:
     bool isEmpty() const { return pares_.isEmpty(); }
 
 private:
-    QHash<QString, qsizetype> indice_; // by list, term and definition
+    struct Clave
+    {
+        QString lista, termino, definicion;
+        bool operator==(const Clave &) const = default;
+        friend size_t qHash(const Clave &c, size_t semilla = 0)
+        {
+            return qHashMulti(semilla, c.lista, c.termino, c.definicion);
+        }
+    };
+    QHash<Clave, qsizetype> indice_;
     QList<EstadoDePar> pares_;
 };
 
-Cajas cajasDe(QList<Intento> historial);
+Cajas cajasDe(const QList<Intento> &historial);
 
 // The pairs due today, the most overdue first (then those answered longest ago, then
 // in the order first met).

@@ -20,7 +20,7 @@ QList<Intento> paresDe(const RespuestaDada &r, const Origenes *origenes, const Q
     if (r.veredicto == Veredicto::SinTermino)
         return pares;
     const IdentidadDeCuestionario &q = r.cuestionario;
-    const ListaDelPar delTablero {q.categoria, q.numero, q.numero ? q.titulo : tituloDeLista(q.titulo)};
+    const ListaDelPar delTablero {q.categoria, q.numero, q.numero ? q.titulo : tituloDeLista(q.titulo), {}};
     const auto agregar = [&](const QString &termino, const QString &definicion, bool correcta) {
         Intento &i = pares.emplace_back();
         i.msUtc = momento.toMSecsSinceEpoch();

@@ -10,7 +10,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace tavirindo::aprendizaje {
 
@@ -20,53 +24,93 @@ QString carpetaDeProgreso()
             .filePath(QStringLiteral("tavirindo/progreso"));
 }
 
-QList<Intento> intentosDe(const Clase &clase, const QString &alumno)
+namespace {
+
+// A pupil's answers read, one by one into answers of pairs: each text made once, each
+// list once, and shared by the answers.
+class Traductor
 {
-    const QByteArray nombre = alumno.toUtf8();
-    qsizetype indice = -1;
-    for (qsizetype i = 0; i < clase.textos.size(); ++i)
-        if (clase.textos.at(i) == nombre) {
-            indice = i;
-            break;
-        }
-    QList<Intento> intentos;
-    if (indice < 0)
-        return intentos;
-    // Each text made once: the answers share them.
-    QList<QString> textos(clase.textos.size());
-    QList<bool> hechos(clase.textos.size(), false);
-    const auto texto = [&](quint32 i) -> const QString & {
-        if (!hechos[i]) {
-            textos[i] = clase.texto(i);
-            hechos[i] = true;
-        }
-        return textos[i];
-    };
-    QHash<quint64, ListaDelPar> listas; // by quiz key and title
-    for (const RespuestaLeida &r : clase.respuestas) {
-        if (r.alumno != quint32(indice) || r.veredicto == Veredicto::SinTermino)
-            continue;
+public:
+    Traductor(const Clase &clase, const QString &alumno) : clase_(clase), textos_(clase.textos.size())
+    {
+        const QByteArray nombre = alumno.toUtf8();
+        for (qsizetype i = 0; i < clase.textos.size(); ++i)
+            if (clase.textos.at(i) == nombre) {
+                alumno_ = i;
+                break;
+            }
+    }
+
+    bool esDelAlumno(const RespuestaLeida &r) const
+    {
+        return alumno_ >= 0 && r.alumno == quint32(alumno_) && r.veredicto != Veredicto::SinTermino;
+    }
+
+    Intento intento(const RespuestaLeida &r)
+    {
         const quint64 claveLista = (quint64(r.cuestionario) << 32) | r.titulo;
-        auto it = listas.constFind(claveLista);
-        if (it == listas.cend()) {
+        auto it = listas_.constFind(claveLista);
+        if (it == listas_.cend()) {
             // "category\x1fnumber\x1ffingerprint"
             const QStringList partes = texto(r.cuestionario).split(u'\x1f');
-            it = listas.insert(claveLista, {partes.value(0), partes.value(1).toInt(), texto(r.titulo)});
+            ListaDelPar l {partes.value(0), partes.value(1).toInt(), texto(r.titulo), {}};
+            l.claveHecha = l.clave();
+            it = listas_.insert(claveLista, l);
         }
-        Intento &i = intentos.emplace_back();
+        Intento i;
         i.msUtc = r.msUtc;
         i.offset = r.offset;
         i.lista = *it;
         i.termino = texto(r.terminos);
         i.definicion = texto(r.esperadas);
         i.correcta = r.veredicto == Veredicto::Correcta;
+        return i;
     }
+
+private:
+    const QString &texto(quint32 i)
+    {
+        if (!hechos_.contains(i)) {
+            textos_[i] = clase_.texto(i);
+            hechos_.insert(i);
+        }
+        return textos_[i];
+    }
+
+    const Clase &clase_;
+    qsizetype alumno_ = -1;
+    QList<QString> textos_;
+    QSet<quint32> hechos_;
+    QHash<quint64, ListaDelPar> listas_; // by quiz key and title
+};
+
+} // namespace
+
+QList<Intento> intentosDe(const Clase &clase, const QString &alumno)
+{
+    Traductor t(clase, alumno);
+    QList<Intento> intentos;
+    for (const RespuestaLeida &r : clase.respuestas)
+        if (t.esDelAlumno(r))
+            intentos.append(t.intento(r));
     return intentos;
 }
 
+// cajasDe(intentosDe(...)) without holding every answer of the year as pairs at once.
 Cajas leerCajas(LectorDeCarpeta &lector, const QString &carpeta, const QString &alumno)
 {
-    return cajasDe(intentosDe(lector.leer(carpeta), alumno));
+    const Clase clase = lector.leer(carpeta);
+    Traductor t(clase, alumno);
+    std::vector<const RespuestaLeida *> orden;
+    for (const RespuestaLeida &r : clase.respuestas)
+        if (t.esDelAlumno(r))
+            orden.push_back(&r);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const RespuestaLeida *a, const RespuestaLeida *b) { return a->msUtc < b->msUtc; });
+    Cajas cajas;
+    for (const RespuestaLeida *r : orden)
+        cajas.anotar(t.intento(*r));
+    return cajas;
 }
 
 namespace {
