@@ -207,7 +207,7 @@ void TestRepaso::nadaPendiente()
     QVERIFY(abrirYLeer());
     QAction *repaso = accion("mnuCuestionariosRepaso_del_día");
     QVERIFY(repaso);
-    QCOMPARE(repaso->text(), QStringLiteral("Repaso del &día"));
+    QCOMPARE(repaso->text(), QStringLiteral("Repaso de&l día"));
     QVERIFY(!repaso->isEnabled());
     // Just before "Resetear Contador".
     const QList<QAction *> items = marco_->findChild<QMenu *>(QStringLiteral("mnuCuestionarios"))->actions();
@@ -232,7 +232,7 @@ void TestRepaso::repasoDelDia()
     escribirHistoria();
     QVERIFY(abrirYLeer());
     QAction *repaso = accion("mnuCuestionariosRepaso_del_día");
-    QCOMPARE(repaso->text(), QStringLiteral("Repaso del &día (12)"));
+    QCOMPARE(repaso->text(), QStringLiteral("Repaso de&l día (12)"));
     QVERIFY(repaso->isEnabled());
 
     repaso->trigger();
@@ -258,7 +258,7 @@ void TestRepaso::repasoDelDia()
     const ParDelCatalogo bien = fallados_.at(0), mal = fallados_.at(1);
     responder(ks.constFirst(), bien.termino, false);
     responder(ks.constFirst(), mal.termino, true);
-    QCOMPARE(repaso->text(), QStringLiteral("Repaso del &día (10)"));
+    QCOMPARE(repaso->text(), QStringLiteral("Repaso de&l día (10)"));
     const QString historia2 = claveDe(2);
     QCOMPARE(marco_->repasos().cajas().par(historia2, bien.termino, bien.definicion)->caja, Caja2);
     QCOMPARE(marco_->repasos().cajas().par(historia2, mal.termino, mal.definicion)->caja, Caja1);
@@ -274,7 +274,7 @@ void TestRepaso::repasoDelDia()
 
     // A new program reads the same.
     QVERIFY(abrirYLeer());
-    QCOMPARE(accion("mnuCuestionariosRepaso_del_día")->text(), QStringLiteral("Repaso del &día (10)"));
+    QCOMPARE(accion("mnuCuestionariosRepaso_del_día")->text(), QStringLiteral("Repaso de&l día (10)"));
     const EstadoDePar *p = marco_->repasos().cajas().par(historia2, bien.termino, bien.definicion);
     QVERIFY(p);
     QCOMPARE(p->caja, Caja2);

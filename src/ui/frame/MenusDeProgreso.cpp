@@ -40,7 +40,7 @@ QAction *agregarRepasoDelDia(QMenu *cuestionarios, Repasos &repasos)
     a->setObjectName(QStringLiteral("mnuCuestionariosRepaso_del_día"));
     const auto actualizar = [a, &repasos] {
         const qsizetype n = repasos.pendientes();
-        a->setText(n > 0 ? QStringLiteral("Repaso del &día (%1)").arg(n) : QStringLiteral("Repaso del &día"));
+        a->setText(n > 0 ? QStringLiteral("Repaso de&l día (%1)").arg(n) : QStringLiteral("Repaso de&l día"));
         a->setEnabled(n > 0);
     };
     actualizar();

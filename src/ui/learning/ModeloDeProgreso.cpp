@@ -62,6 +62,8 @@ QVariant ModeloDeProgreso::data(const QModelIndex &i, int rol) const
             return r.lista.titulo;
         return QString(headerData(i.column(), Qt::Horizontal).toString() + QStringLiteral(": ")
                        + (i.column() == Avance ? QStringLiteral("%1 %").arg(avance(r)) : QString::number(numero())));
+    case Qt::ToolTipRole:
+        return i.column() == Cuestionario ? QVariant(r.lista.titulo) : QVariant();
     case kRolAvance:
         return avance(r);
     case Qt::TextAlignmentRole:
@@ -114,7 +116,7 @@ QVariant ModeloDeProgreso::headerData(int seccion, Qt::Orientation o, int rol) c
 
 void BarraDeAvance::paint(QPainter *pintor, const QStyleOptionViewItem &opcion, const QModelIndex &i) const
 {
-    // The cell's own background first (selection, focus), then the bar inside it.
+    // The cell's own background first (selection, focus), then the bar and its share.
     QStyleOptionViewItem fondo = opcion;
     initStyleOption(&fondo, i);
     fondo.text.clear();
@@ -122,20 +124,34 @@ void BarraDeAvance::paint(QPainter *pintor, const QStyleOptionViewItem &opcion, 
     QStyle *estilo = vista ? vista->style() : QApplication::style();
     estilo->drawControl(QStyle::CE_ItemViewItem, &fondo, pintor, vista);
 
-    QStyleOptionProgressBar barra;
-    barra.initFrom(vista);
-    barra.state = opcion.state | QStyle::State_Horizontal;
-    barra.direction = opcion.direction;
-    barra.rect = opcion.rect.adjusted(3, 3, -3, -3);
-    barra.fontMetrics = opcion.fontMetrics;
-    barra.palette = opcion.palette;
-    barra.minimum = 0;
-    barra.maximum = 100;
-    barra.progress = i.data(ModeloDeProgreso::kRolAvance).toInt();
-    barra.text = i.data(Qt::DisplayRole).toString();
-    barra.textVisible = true;
-    barra.textAlignment = Qt::AlignCenter;
-    estilo->drawControl(QStyle::CE_ProgressBar, &barra, pintor, vista);
+    // The share beside the bar rather than on it: a style may write on a bar in the
+    // highlight's colour, which a right-to-left bar leaves on its empty side.
+    const QRect celda = opcion.rect.adjusted(3, 3, -3, -3);
+    const int ancho = opcion.fontMetrics.horizontalAdvance(QStringLiteral("100 %")) + 6;
+    const QRect texto = QStyle::visualRect(opcion.direction, celda,
+                                           QRect(celda.right() - ancho + 1, celda.top(), ancho, celda.height()));
+    const QRect barra = QStyle::visualRect(opcion.direction, celda,
+                                           QRect(celda.left(), celda.top(), celda.width() - ancho, celda.height()));
+
+    QStyleOptionProgressBar o;
+    o.initFrom(vista);
+    o.state = (opcion.state & ~QStyle::State_Selected) | QStyle::State_Horizontal;
+    o.direction = opcion.direction;
+    o.rect = barra;
+    o.palette = opcion.palette;
+    o.minimum = 0;
+    o.maximum = 100;
+    o.progress = i.data(ModeloDeProgreso::kRolAvance).toInt();
+    o.textVisible = false;
+    estilo->drawControl(QStyle::CE_ProgressBar, &o, pintor, vista);
+
+    // "16 %" reads the same both ways: a number is not mirrored.
+    const bool elegida = opcion.state & QStyle::State_Selected;
+    pintor->save();
+    pintor->setLayoutDirection(Qt::LeftToRight);
+    estilo->drawItemText(pintor, texto, Qt::AlignCenter, opcion.palette, opcion.state & QStyle::State_Enabled,
+                         i.data(Qt::DisplayRole).toString(), elegida ? QPalette::HighlightedText : QPalette::Text);
+    pintor->restore();
 }
 
 QSize BarraDeAvance::sizeHint(const QStyleOptionViewItem &opcion, const QModelIndex &i) const

@@ -37,6 +37,7 @@ VentanaProgreso::VentanaProgreso(Repasos &repasos, QWidget *padre)
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
     tabla_->verticalHeader()->hide();
+    tabla_->setWordWrap(false); // a long title is shortened with "…", whole in its tip
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla_->horizontalHeader()->setSectionResizeMode(ModeloDeProgreso::Cuestionario, QHeaderView::Stretch);
     tabla_->setAccessibleName(QStringLiteral("Progreso por cuestionario"));
