@@ -13,6 +13,7 @@
 #include "support/PantallaGrabadora.h"
 #include "ui/base/Plataforma.h"
 #include "ui/quiz/CasillaVista.h"
+#include "ui/results/Registro.h"
 #include "ui/learning/ModeloDeProgreso.h"
 #include "ui/learning/Repasos.h"
 #include "ui/learning/VentanaProgreso.h"
@@ -117,6 +118,7 @@ private Q_SLOTS:
     void miProgreso();
     void borrarMiProgreso();
     void respuestasDuranteLaLectura();
+    void alumnoDeQuienJuega();
 
 private:
     Juego &juego() const { return esc().juego(); }
@@ -391,6 +393,40 @@ void TestRepaso::respuestasDuranteLaLectura()
                      .par(claveDe(2), par.termino, par.definicion)
                      ->respuestas,
              2);
+}
+
+// With the class's results recorded, the pupil is the name given; the progress stays in
+// the account's folder, apart from the class's, and follows each new name.
+void TestRepaso::alumnoDeQuienJuega()
+{
+    escribirHistoria(); // the account's own
+    QVERIFY(abrirYLeer());
+    QCOMPARE(marco_->repasos().alumno(), nombreDeLaCuenta());
+    QCOMPARE(marco_->repasos().pendientes(), 12);
+    const QString clase = tmp_->filePath(QStringLiteral("clase"));
+    QVERIFY(QDir().mkpath(clase));
+    marco_->registro().aplicar(clase, false);
+    marco_->registro().empezarCon(QStringLiteral("Ana Pérez"));
+    QCOMPARE(marco_->repasos().alumno(), QStringLiteral("Ana Pérez"));
+    QTRY_VERIFY(marco_->repasos().conocido());
+    QCOMPARE(marco_->repasos().pendientes(), 0);
+    QVERIFY(!accion("mnuCuestionariosRepaso_del_día")->isEnabled());
+
+    QVERIFY(abrir(1));
+    responder(1, paresDe(1).constFirst().termino, true);
+    QCOMPARE(marco_->repasos().cajas().pares().size(), 1);
+    // The pupil's own file beside the account's; the class's folder has its sessions (the
+    // account's, ended by the new name, and Ana's) and nothing of the progress.
+    QCOMPARE(archivosDe(carpeta()).size(), 2);
+    QCOMPARE(archivosDe(clase).size(), 2);
+    LectorDeCarpeta lector;
+    QCOMPARE(leerCajas(lector, carpeta(), QStringLiteral("Ana Pérez")).pares().size(), 1);
+
+    // Recording off: the account again, with its own boxes.
+    marco_->registro().aplicar(QString(), false);
+    QCOMPARE(marco_->repasos().alumno(), nombreDeLaCuenta());
+    QTRY_VERIFY(marco_->repasos().conocido());
+    QCOMPARE(marco_->repasos().pendientes(), 12);
 }
 
 QTEST_MAIN(TestRepaso)

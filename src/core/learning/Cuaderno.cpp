@@ -70,6 +70,9 @@ QList<Intento> Cuaderno::anotar(const RespuestaDada &r)
         // The account's alone: it says what this pupil knows.
         grabadora_ = std::make_unique<Grabadora>(carpeta_, alumno_, nombreDelEquipo(), nullptr,
                                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // No message box in the middle of play: the writer keeps the lines and tries again.
+        QObject::connect(grabadora_.get(), &Grabadora::sinCarpeta, grabadora_.get(),
+                         [](const QString &motivo) { qWarning("%s", qUtf8Printable(motivo)); });
     }
     for (const Intento &i : pares) {
         RespuestaDada linea;

@@ -131,12 +131,15 @@ void Repasos::abrirRepaso(QDate hoy)
     for (int k : std::as_const(repaso_))
         origenes_.remove(identidadDe(k, juego_.datos(k)).huella);
     repaso_ = abrirTableros(juego_, lista, repaso_);
-    for (int k : std::as_const(repaso_)) {
-        const QString huella = identidadDe(k, juego_.datos(k)).huella;
-        origenes_.insert(huella, origenes);
-        if (cuaderno_)
-            cuaderno_->agregarRepaso(huella, origenes);
-    }
+    for (int k : std::as_const(repaso_))
+        agregarTableroMixto(identidadDe(k, juego_.datos(k)).huella, origenes);
+}
+
+void Repasos::agregarTableroMixto(const QString &huella, const Origenes &origenes)
+{
+    origenes_.insert(huella, origenes);
+    if (cuaderno_)
+        cuaderno_->agregarRepaso(huella, origenes);
 }
 
 void Repasos::borrar()

@@ -45,6 +45,9 @@ public:
     // first opens. The boards of an earlier review are replaced.
     void abrirRepaso(QDate hoy = QDate::currentDate());
     const QList<int> &tablerosDeRepaso() const { return repaso_; }
+    // A board that mixes pairs of several lists (by its fingerprint): each answer in it
+    // counts for its pair's own list.
+    void agregarTableroMixto(const QString &huella, const aprendizaje::Origenes &origenes);
 
     // Deletes the pupil's progress files, off the window's thread; borrado() tells when
     // done, with the files that could not be deleted.
