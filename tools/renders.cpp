@@ -7,7 +7,8 @@
 // Each quiz window opened, with a term ticked, answered right, answered wrong, and back
 // after "Siguiente" with its term used; the feedback window both ways (and its button
 // hovered), the results window, the splash, the about window, the category picker (and each
-// button hovered), each category's quiz picker and a board from a word list. Run it before and after a change that must not alter a pixel, at
+// button hovered), each category's quiz picker and a board from a word list; "Mi progreso" and
+// a board of the review of the day. Run it before and after a change that must not alter a pixel, at
 // QT_SCALE_FACTOR=1 and 2, and compare the folders byte for byte; look at the others.
 
 #include "core/board/DatosDeTablero.h"
@@ -22,6 +23,8 @@
 #include "ui/frame/MarcoPrincipal.h"
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaInicio.h"
+#include "ui/learning/Repasos.h"
+#include "ui/learning/VentanaProgreso.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/pickers/VentanaMenu.h"
 #include "ui/pickers/VentanaSelector.h"
@@ -32,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -85,10 +89,15 @@ int main(int argc, char *argv[])
     guardar(inicio, salida, QStringLiteral("splash"));
     inicio->close();
 
+    // The answers given here are kept in a progress folder of their own, not the account's.
+    QTemporaryDir datos;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(datos.path()));
     SinMensajes mensajero;
     MarcoPrincipal marco(mensajero, raizInstalacion());
     marco.showMaximized();
     Escritorio &esc = marco.escritorio();
+    if (!QTest::qWaitFor([&marco] { return marco.repasos().conocido(); }))
+        std::fprintf(stderr, "renders: the progress folder was not read in time\n");
 
     QPointer<VentanaAcerca> acerca;
     guardar(VentanaAcerca::mostrar(marco.area(), acerca), salida, QStringLiteral("acerca"));
@@ -162,5 +171,12 @@ int main(int argc, char *argv[])
 
     esc.mostrarResultado();
     guardar(esc.ventanaResultado(), salida, QStringLiteral("resultado"));
+
+    // The boxes the answers above left: "Mi progreso", and tomorrow's review of the misses.
+    marco.findChild<QAction *>(QStringLiteral("mnuVerMi_progreso"))->trigger();
+    guardar(marco.findChild<VentanaProgreso *>(QStringLiteral("frmProgreso")), salida, QStringLiteral("progreso"));
+    marco.repasos().abrirRepaso(QDate::currentDate().addDays(1));
+    guardar(esc.ventanaCuestionario(marco.repasos().tablerosDeRepaso().constFirst()), salida,
+            QStringLiteral("repaso"));
     return 0;
 }

@@ -100,7 +100,12 @@ void TstMarco::menuCuestionarios()
     QVERIFY(m);
     // The six categories, the teachers' files as a group of their own, the reset and the
     // change of player, the end.
-    QCOMPARE(titulos(m),
+    // The review of the day says how many pairs are due: as many as earlier tests left
+    // in the build's data folder, none at first.
+    QStringList vistos = titulos(m);
+    vistos.replaceInStrings(QRegularExpression(QStringLiteral("^(Repaso de&l día) \\(\\d+\\)$")),
+                            QStringLiteral("\\1"));
+    QCOMPARE(vistos,
              (QStringList {"&Astronomía",
                            "&Geografía",
                            "&Historia",
@@ -120,6 +125,7 @@ void TstMarco::menuCuestionarios()
                            "N&uevo cuestionario...",
                            "Editar cuestionari&o...",
                            "-",
+                           "Repaso de&l día",
                            "&Resetear Contador",
                            "Cambiar de &jugador...",
                            "-",
@@ -147,6 +153,7 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosNuevo_cuestionario",
                            "mnuCuestionariosEditar_cuestionario",
                            "mnuCuestionariosSeparador1",
+                           "mnuCuestionariosRepaso_del_día",
                            "mnuCuestionariosResetear_Contador",
                            "mnuCuestionariosCambiar_de_jugador",
                            "mnuCuestionariosSeparador2",
@@ -156,9 +163,11 @@ void TstMarco::menuCuestionarios()
     const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
                                         "mnuCuestionariosExportar_hoja_a_PDF",
                                         "mnuCuestionariosExportar_pagina_web", "mnuCuestionariosExportar_para_Moodle"};
+    // The review of the day waits for pairs due.
     for (const QAction *a : m->actions()) {
         QVERIFY(a->isVisible());
-        QCOMPARE(a->isEnabled(), !deUnCuestionario.contains(a->objectName()));
+        if (a->objectName() != u"mnuCuestionariosRepaso_del_día")
+            QCOMPARE(a->isEnabled(), !deUnCuestionario.contains(a->objectName()));
     }
 }
 
@@ -187,9 +196,9 @@ void TstMarco::submenusDeCategoria()
 void TstMarco::menusVerFormatoAyuda()
 {
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))),
-             (QStringList {"&Menú", "&Resultado", "Resultados de la &clase..."}));
+             (QStringList {"&Menú", "&Resultado", "Resultados de la &clase...", "Mi &progreso"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))),
-             (QStringList {"&Fondo", "-", "Registrar &resultados..."}));
+             (QStringList {"&Fondo", "-", "Registrar &resultados...", "Borrar mi pro&greso..."}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
              (QStringList {"&Fondos", "&Color", "-", "Ninguno"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),

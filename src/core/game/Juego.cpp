@@ -38,7 +38,7 @@ Tablero::Oyente &Juego::enlace(int k)
 void Juego::anotar(int k, Veredicto veredicto)
 {
     const Tablero *t = k ? tablero(k) : nullptr;
-    if (!anotador_ || !t || !t->datos().registrar)
+    if ((!anotador_ && !progreso_) || !t || !t->datos().registrar)
         return;
     RespuestaDada r;
     r.cuestionario = identidadDe(k, t->datos());
@@ -59,7 +59,10 @@ void Juego::anotar(int k, Veredicto veredicto)
     r.veredicto = veredicto;
     r.correctas = puntaje_.correctas;
     r.respondidas = puntaje_.respondidas;
-    anotador_->respondida(r);
+    if (anotador_)
+        anotador_->respondida(r);
+    if (progreso_)
+        progreso_->respondida(r);
 }
 
 int Juego::agregarTablero(DatosDeTablero datos)
@@ -194,7 +197,7 @@ void Juego::respuestaSinTermino()
 {
     // The player's own tick leaves the definition ticked; the reset's rerun, which
     // unticked it, is no answer.
-    if (const Tablero *t = anotador_ && juzgando_ ? tablero(juzgando_) : nullptr)
+    if (const Tablero *t = (anotador_ || progreso_) && juzgando_ ? tablero(juzgando_) : nullptr)
         for (const Casilla &d : t->definiciones())
             if (d.marcada())
                 anotar(juzgando_, Veredicto::SinTermino);
@@ -223,6 +226,8 @@ void Juego::resetearContador()
     }
     if (anotador_)
         anotador_->contadorReiniciado();
+    if (progreso_)
+        progreso_->contadorReiniciado();
     pantalla_.mensaje(QStringLiteral("El contador se ha reniciado"));
 }
 

@@ -67,6 +67,8 @@ public:
 
     // Whoever keeps the class's results; with none (the default) nothing is recorded.
     void setAnotador(Anotador *anotador) { anotador_ = anotador; }
+    // Whoever keeps the pupil's own progress: told of every answer, recording or not.
+    void setProgreso(Anotador *progreso) { progreso_ = progreso; }
 
 private:
     void abrirCuestionario(int k);
@@ -92,6 +94,7 @@ private:
     std::vector<DatosDeTablero> deArchivos_; // k - 1 - catalogo::total
     Puntaje puntaje_;
     Anotador *anotador_ = nullptr;
+    Anotador *progreso_ = nullptr;
     std::vector<std::unique_ptr<Enlace>> enlaces_; // k - 1, made with the first board
     int juzgando_ = 0; // the board whose definition handler is calling
 };

@@ -56,13 +56,15 @@ QString Grabadora::nombreDeArchivo(const QDateTime &inicio, const QString &equip
             + azar + u".csv";
 }
 
-Grabadora::Grabadora(const QString &carpeta, const QString &alumno, const QString &equipo, QObject *padre)
+Grabadora::Grabadora(const QString &carpeta, const QString &alumno, const QString &equipo, QObject *padre,
+                     QFileDevice::Permissions permisos)
     : QObject(padre),
       carpeta_(carpeta),
       alumno_(alumno),
       equipo_(equipo),
       sesion_(azar(8)),
-      inicio_(QDateTime::currentDateTime())
+      inicio_(QDateTime::currentDateTime()),
+      permisos_(permisos)
 {
     reintento_.setSingleShot(true);
     reintento_.setInterval(kReintentoMs);
@@ -153,9 +155,8 @@ bool Grabadora::abrir()
 {
     for (int intento = 0; intento < 4; ++intento) {
         archivo_.setFileName(QDir(carpeta_).filePath(nombreDeArchivo(inicio_, equipo_, alumno_, azar(4))));
-        // Owner and group only: in a shared folder the group is the teachers'.
         if (archivo_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly | QIODevice::Unbuffered,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup)) {
+                          permisos_)) {
             const QByteArray c = resultados::comienzo();
             if (archivo_.write(c) == c.size())
                 return true;

@@ -29,7 +29,11 @@ class Grabadora final : public QObject, public Anotador
     Q_OBJECT
 public:
     // Starts the session: its "inicio" line, and the file if the folder can take it.
-    Grabadora(const QString &carpeta, const QString &alumno, const QString &equipo, QObject *padre = nullptr);
+    // permisos: the new file's; by default the owner's and, in a shared folder, the
+    // teachers' group may read it.
+    Grabadora(const QString &carpeta, const QString &alumno, const QString &equipo, QObject *padre = nullptr,
+              QFileDevice::Permissions permisos = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ReadGroup);
     ~Grabadora() override;
 
     enum class Modo {
@@ -91,6 +95,7 @@ private:
     QString sesion_;
     QDateTime inicio_;
     QFile archivo_;
+    QFileDevice::Permissions permisos_;
     struct Linea
     {
         QByteArray bytes;

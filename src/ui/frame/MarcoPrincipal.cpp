@@ -20,10 +20,12 @@
 #include "ui/frame/Exportaciones.h"
 #include "ui/frame/Hojas.h"
 #include "ui/frame/MenuDeListas.h"
+#include "ui/frame/MenusDeProgreso.h"
 #include "ui/frame/PruebasAbiertas.h"
 #include "ui/frame/Terminacion.h"
 #include "ui/frame/VentanaAcerca.h"
 #include "ui/frame/VentanaFondo.h"
+#include "ui/learning/Repasos.h"
 #include "ui/pickers/Selectores.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/results/AvisoDeResultados.h"
@@ -74,6 +76,9 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     mostrarAvisosDeResultados(*registro_, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
     crearMenus();
+    repasos_ = std::make_unique<Repasos>(escritorio_->juego());
+    seguirAlAlumno(*repasos_, *registro_);
+    agregarMenusDeProgreso(this, *repasos_, *dialogos, mensajero);
     crearBarra();
     agregarCierreConTeclado(this, area_);
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {

@@ -26,6 +26,7 @@ class Escritorio;
 class Fondos;
 class Mensajero;
 class Registro;
+class Repasos;
 class Reproductor;
 class Selectores;
 class VentanaAcerca;
@@ -56,6 +57,7 @@ public:
     Editores &editores() const { return *editores_; }
     VentanaAcerca *ventanaAcerca() const;
     Registro &registro() const { return *registro_; }
+    Repasos &repasos() const { return *repasos_; }
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<Hojas> hojas_;
     std::unique_ptr<Exportaciones> exportaciones_; // the web page and Moodle's files
     std::unique_ptr<Registro> registro_; // goes before the game it records
+    std::unique_ptr<Repasos> repasos_; // the pupil's progress: goes before the game too
     std::unique_ptr<Editores> editores_;
     QPointer<VentanaAcerca> acerca_;
     bool saliendo_ = false; // the editors have had their say: the program is ending

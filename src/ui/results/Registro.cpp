@@ -103,6 +103,7 @@ void Registro::empezarCon(const QString &jugador)
     connect(envio_.get(), &Envio::noResponde, this, &Registro::avisoSinRespuesta);
     connect(envio_.get(), &Envio::respondeOtraVez, this, &Registro::avisoRetirado);
     juego_.setAnotador(envio_.get());
+    Q_EMIT jugadorCambiado();
 }
 
 void Registro::terminar(int esperaMs)
@@ -158,6 +159,7 @@ void Registro::aplicar(const QString &carpeta, bool preguntarNombre)
     if (!ajustes_.registra()) {
         terminar();
         jugador_.clear();
+        Q_EMIT jugadorCambiado();
         return;
     }
     if (!ajustes_.carpetaDeLaEscuela && !QDir().mkpath(ajustes_.carpeta))

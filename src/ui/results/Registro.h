@@ -67,6 +67,10 @@ Q_SIGNALS:
     void avisoSinRespuesta(const QString &texto);
     void avisoRetirado();
 
+Q_SIGNALS:
+    // Another pupil plays: a session began under a name, or recording stopped.
+    void jugadorCambiado();
+
 private:
     void releer();
     struct Eleccion
