@@ -38,7 +38,7 @@ Tablero::Oyente &Juego::enlace(int k)
 void Juego::anotar(int k, Veredicto veredicto)
 {
     const Tablero *t = k ? tablero(k) : nullptr;
-    if (!anotador_ || !t)
+    if (!t)
         return;
     RespuestaDada r;
     r.cuestionario = identidadDe(k, t->datos());
@@ -58,7 +58,9 @@ void Juego::anotar(int k, Veredicto veredicto)
     r.veredicto = veredicto;
     r.correctas = puntaje_.correctas;
     r.respondidas = puntaje_.respondidas;
-    anotador_->respondida(r);
+    fallos_.anotar(r);
+    if (anotador_)
+        anotador_->respondida(r);
 }
 
 int Juego::agregarTablero(DatosDeTablero datos)
@@ -170,7 +172,7 @@ Resultado Juego::resultado() const
 void Juego::anunciar(bool correcta)
 {
     pantalla_.mostrarPuntaje({correcta, QString::number(puntaje_.correctas),
-                              correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!")});
+                              correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!"), juzgando_});
     pantalla_.sonar(correcta ? Sonido::Risita : Sonido::Nono);
 }
 
@@ -220,6 +222,7 @@ void Juego::resetearContador()
             tableros_[size_t(k - 1)].reset();
         }
     }
+    fallos_.vaciar();
     if (anotador_)
         anotador_->contadorReiniciado();
     pantalla_.mensaje(QStringLiteral("El contador se ha reniciado"));

@@ -9,6 +9,7 @@
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
 #include "core/game/Anotador.h"
+#include "core/game/Fallos.h"
 #include "core/game/Pantalla.h"
 
 #include <cstdint>
@@ -67,6 +68,8 @@ public:
 
     // Whoever keeps the class's results; with none (the default) nothing is recorded.
     void setAnotador(Anotador *anotador) { anotador_ = anotador; }
+    // The pairs missed since the last counter reset.
+    Fallos &fallos() { return fallos_; }
 
 private:
     void abrirCuestionario(int k);
@@ -92,6 +95,7 @@ private:
     std::vector<DatosDeTablero> deArchivos_; // k - 1 - catalogo::total
     Puntaje puntaje_;
     Anotador *anotador_ = nullptr;
+    Fallos fallos_;
     std::vector<std::unique_ptr<Enlace>> enlaces_; // k - 1, made with the first board
     int juzgando_ = 0; // the board whose definition handler is calling
 };

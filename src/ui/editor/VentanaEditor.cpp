@@ -3,13 +3,10 @@
 
 #include "ui/editor/VentanaEditor.h"
 
-#include "core/board/DatosDeTablero.h"
 #include "core/files/Conservacion.h"
 #include "core/files/NombreDeArchivo.h"
 #include "core/files/Pegado.h"
 #include "core/files/Recuperacion.h"
-#include "core/files/Tableros.h"
-#include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
@@ -49,7 +46,11 @@ QString extensionDe(FormatoDeArchivo formato)
 } // namespace
 
 VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, const QString &ruta)
-    : VentanaHija(QStringLiteral("frmEditor")), editores_(editores), modelo_(pila_), ruta_(ruta)
+    : VentanaHija(QStringLiteral("frmEditor")),
+      editores_(editores),
+      modelo_(pila_),
+      ruta_(ruta),
+      prueba_(editores.juego())
 {
     if (!ruta_.isEmpty())
         formato_ = formatoPorExtension(ruta_);
@@ -457,17 +458,7 @@ void VentanaEditor::probar()
         return;
     ListaDePares lista = modelo_.lista().paraJugar();
     lista.titulo = tituloVisible();
-    const QList<TableroDeArchivo> tableros = tablerosDe(lista);
-    Juego &juego = editores_.juego();
-    for (int i = 0; i < tableros.size(); ++i) {
-        if (i < prueba_.size())
-            juego.reemplazarTablero(prueba_.at(i), datosDe(tableros.at(i)));
-        else
-            prueba_ << juego.agregarTablero(datosDe(tableros.at(i)));
-    }
-    for (int i = int(tableros.size()); i < prueba_.size(); ++i)
-        juego.retirarTablero(prueba_.at(i));
-    juego.cargarCuestionario(prueba_.constFirst());
+    prueba_.jugar(lista);
 }
 
 bool VentanaEditor::guardar()

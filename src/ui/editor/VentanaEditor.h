@@ -8,6 +8,7 @@
 // is lost: closing with changes asks, and a recovery copy is kept while it is open.
 
 #include "core/files/Guardar.h"
+#include "core/game/TablerosDeLista.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/ModeloDePares.h"
 
@@ -54,7 +55,7 @@ public:
     // The title the window and the messages show: the list's, or "Nuevo cuestionario".
     QString tituloVisible() const;
     // The boards of this editor's tries, kept to be replaced by the next one.
-    const QList<int> &tablerosDePrueba() const { return prueba_; }
+    const QList<int> &tablerosDePrueba() const { return prueba_.tableros(); }
 
     // A list brought back from a recovery copy: it counts as changed until saved.
     void recuperada(std::unique_ptr<Recuperacion> copia);
@@ -96,7 +97,7 @@ private:
     ModeloDePares modelo_;
     QString ruta_;
     FormatoDeArchivo formato_ = FormatoDeArchivo::Kvtml;
-    QList<int> prueba_;
+    TablerosDeLista prueba_;
     std::unique_ptr<Recuperacion> copia_;
     bool recuperada_ = false;
     bool copiaFallida_ = false;

@@ -13,6 +13,7 @@
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/Editores.h"
 #include "ui/frame/AlFrente.h"
+#include "ui/frame/Aprendizaje.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/CierreConTeclado.h"
 #include "ui/frame/Escritorio.h"
@@ -67,6 +68,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     hojas_ = std::make_unique<Hojas>(area_, escritorio_->juego(), *archivos_, mensajero, *dialogos);
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, *dialogos, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
+    aprendizaje_ = std::make_unique<Aprendizaje>(area_, *escritorio_, *archivos_, *editores_, mensajero);
     crearMenus();
     crearBarra();
     agregarCierreConTeclado(this, area_);
@@ -140,6 +142,7 @@ void MarcoPrincipal::crearMenuCuestionarios()
     }
     crearComandosDeArchivos(cuestionarios);
     crearComandosDelEditor(cuestionarios);
+    aprendizaje_->agregarAlMenuCuestionarios(cuestionarios);
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
     connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
             &QAction::triggered, this, [this] { escritorio_->juego().resetearContador(); });
@@ -277,6 +280,7 @@ void MarcoPrincipal::crearMenuFormato()
     formato->addSeparator()->setObjectName(QStringLiteral("mnuFormatoSeparador1"));
     connect(accion(formato, "mnuFormatoRegistrar_resultados", QStringLiteral("Registrar &resultados...")),
             &QAction::triggered, this, [this] { registro_->configurar(); });
+    aprendizaje_->agregarAlMenuFormato(formato);
 }
 
 void MarcoPrincipal::crearMenuVentana()

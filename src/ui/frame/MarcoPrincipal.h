@@ -17,6 +17,7 @@ class QToolBar;
 
 namespace tavirindo {
 
+class Aprendizaje;
 class Archivos;
 class Dialogos;
 class Editores;
@@ -54,6 +55,7 @@ public:
     Editores &editores() const { return *editores_; }
     VentanaAcerca *ventanaAcerca() const;
     Registro &registro() const { return *registro_; }
+    Aprendizaje &aprendizaje() const { return *aprendizaje_; }
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<Hojas> hojas_;
     std::unique_ptr<Registro> registro_; // goes before the game it records
     std::unique_ptr<Editores> editores_;
+    std::unique_ptr<Aprendizaje> aprendizaje_;
     QPointer<VentanaAcerca> acerca_;
 };
 
