@@ -106,9 +106,9 @@ void TstAprendizaje::correccionDeUnFallo_data()
     QTest::newRow("un término sin pareja en el tablero")
             << kSinPareja << QStringList {s("Luna")} << s("Estrella") << QList<QList<int>> {{}}
             << s("«Luna» no tiene pareja en este tablero");
-    QTest::newRow("uno con pareja y uno sin ella") << kSinPareja << QStringList {s("Sol"), s("Luna")} << s("Estrella")
-                                                   << QList<QList<int>> {{1}, {}}
-                                                   << s("Era: «Sol» → «Estrella». «Luna» no tiene pareja en este tablero");
+    QTest::newRow("uno con pareja y uno sin ella")
+            << kSinPareja << QStringList {s("Sol"), s("Luna")} << s("Estrella") << QList<QList<int>> {{1}, {}}
+            << s("Era: «Sol» → «Estrella». «Luna» no tiene pareja en este tablero");
 }
 
 void TstAprendizaje::correccionDeUnFallo()
@@ -228,8 +228,10 @@ void TstAprendizaje::fallosDelPeriodo()
     QCOMPARE(cambios.size(), 3);
 
     // The same pairs met again on another board (a review's): one definition of theirs.
-    const int r = p.juego.agregarTablero(
-            {s("Otra"), {s("Aníbal"), s("Telar de patrones")}, {s(kAnibal), s("Joseph Marie Jacquard")}, {Clave {1}, Clave {2}}});
+    const int r = p.juego.agregarTablero({s("Otra"),
+                                          {s("Aníbal"), s("Telar de patrones")},
+                                          {s(kAnibal), s("Joseph Marie Jacquard")},
+                                          {Clave {1}, Clave {2}}});
     p.abrir(r);
     p.responder(r, {s("Aníbal")}, s("Joseph Marie Jacquard")); // missed again: stays, once
     p.juego.siguiente();

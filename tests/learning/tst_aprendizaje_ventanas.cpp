@@ -161,8 +161,8 @@ void TstAprendizajeVentanas::parejaCorrectaTrasUnFallo_data()
                                            << s("Estrella") << s("«Luna» no tiene pareja en este tablero");
     QTest::newRow("la opción apagada") << false << false << QStringList {s("Aníbal")} << s(kEmir) << QStringList {}
                                        << QString() << QString();
-    QTest::newRow("una respuesta correcta") << true << false << QStringList {s("Atila")} << s(kAtila) << QStringList {}
-                                            << QString() << QString();
+    QTest::newRow("una respuesta correcta")
+            << true << false << QStringList {s("Atila")} << s(kAtila) << QStringList {} << QString() << QString();
 }
 
 void TstAprendizajeVentanas::parejaCorrectaTrasUnFallo()
@@ -308,8 +308,7 @@ void TstAprendizajeVentanas::tableroTerminado()
     QVERIFY(marco_->area()->subWindowList().contains(v));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(v->etiquetaCuenta()->text(), s("8 de 10 correctas"));
-    QCOMPARE(v->etiquetaFallado()->text(),
-             u"«Aníbal» → «"_qs + s(kAnibal) + u"»\n«Atila» → «" + s(kAtila) + u"»");
+    QCOMPARE(v->etiquetaFallado()->text(), u"«Aníbal» → «"_qs + s(kAnibal) + u"»\n«Atila» → «" + s(kAtila) + u"»");
     QCOMPARE(v->etiquetaFallado()->textFormat(), Qt::PlainText);
     QVERIFY(v->botonRepasar() && v->botonRepasar()->isEnabled());
     QVERIFY(!v->botonSiguiente()); // a quiz of one board

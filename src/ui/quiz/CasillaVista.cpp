@@ -220,7 +220,9 @@ void CasillaVista::paintEvent(QPaintEvent *)
     const QRect area = QStyle::visualRect(dir, rect(), rectTexto());
     const Renglones rs = renglones();
     const int arriba = area.top() + std::max(0, (area.height() - rs.alto()) / 2);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    // The right pair of a miss reads in full among the greyed boxes of the locked board.
+    const bool activa = isEnabled() || senal_ == Senal::ParejaCorrecta;
+    p.setPen(palette().color(activa ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QFontMetrics fm = fontMetrics();
     if (estaticos_.size() != size_t(rs.lineas.size())) {
         estaticos_.clear();
@@ -305,7 +307,7 @@ void CasillaVista::pintarSenales(QPainter &p, const QRect &area, const Renglones
     const Qt::LayoutDirection dir = layoutDirection();
     int borde = 0;
     if (senal_ == Senal::ParejaCorrecta) {
-        borde = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
+        borde = std::max(3, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
         QPen lapiz(palette().color(QPalette::Active, QPalette::Highlight), borde);
         lapiz.setJoinStyle(Qt::MiterJoin);
         p.save();
@@ -315,9 +317,22 @@ void CasillaVista::pintarSenales(QPainter &p, const QRect &area, const Renglones
         p.drawRect(QRectF(rect()).adjusted(medio, medio, -medio, -medio));
         p.restore();
     }
-    const int lado = std::min(fontMetrics().height() + 4, height() - 2 * borde);
-    const int x = std::min(area.left() + rs.ancho + kSeparacion, rect().right() - borde - lado);
-    const int y = std::clamp(arriba + (rs.alto() - lado) / 2, borde, std::max(borde, height() - borde - lado));
+    // After the last line that leaves room for it, else over the end of the last line.
+    const QFontMetrics fm = fontMetrics();
+    const int lado = std::min(fm.height() + 4, height() - 2 * borde);
+    const int derecha = rect().right() - borde - lado;
+    qsizetype linea = rs.lineas.size() - 1;
+    int x = derecha;
+    for (qsizetype i = rs.lineas.size() - 1; i >= 0; --i) {
+        const int despues = area.left() + fm.horizontalAdvance(rs.lineas[i]) + kSeparacion;
+        if (despues <= derecha) {
+            linea = i;
+            x = despues;
+            break;
+        }
+    }
+    const int y = std::clamp(arriba + int(std::max<qsizetype>(linea, 0)) * rs.paso + (fm.height() - lado) / 2, borde,
+                             std::max(borde, height() - borde - lado));
     const bool bien = senal_ == Senal::ParejaCorrecta || (senal_ == Senal::Ninguna && juicio == Juicio::Correcto);
     pintarInsignia(p, QStyle::visualRect(dir, rect(), QRect(x, y, lado, lado)), bien);
 }
@@ -335,6 +350,8 @@ void CasillaVista::pintarInsignia(QPainter &p, const QRect &donde, bool bien) co
     p.drawRoundedRect(QRectF(donde).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     QFont letra = font();
     letra.setBold(true);
+    if (letra.pointSizeF() > 0)
+        letra.setPointSizeF(letra.pointSizeF() * 1.2);
     p.setFont(letra);
     style()->drawItemText(&p, donde, Qt::AlignCenter, pal, true, bien ? QStringLiteral("✓") : QStringLiteral("✗"),
                           bien ? QPalette::HighlightedText : QPalette::Text);

@@ -65,8 +65,8 @@ VentanaTableroTerminado::VentanaTableroTerminado(const Contenido &c, QAction *re
     titulo->setFont(negrita);
     columna->addWidget(titulo);
 
-    cuenta_ = etiqueta(QStringLiteral("%1 de %2 correctas").arg(c.cuenta.correctas).arg(c.cuenta.terminos),
-                       "lblCuenta", cliente);
+    cuenta_ = etiqueta(QStringLiteral("%1 de %2 correctas").arg(c.cuenta.correctas).arg(c.cuenta.terminos), "lblCuenta",
+                       cliente);
     cuenta_->setFont(fuente("MS Sans Serif", 14, true));
     columna->addWidget(cuenta_);
 
@@ -92,7 +92,8 @@ VentanaTableroTerminado::VentanaTableroTerminado(const Contenido &c, QAction *re
         repasar_->setObjectName(QStringLiteral("cmdRepasar_lo_fallado"));
         if (repasar) {
             repasar_->setEnabled(repasar->isEnabled());
-            connect(repasar, &QAction::changed, repasar_, [this, repasar] { repasar_->setEnabled(repasar->isEnabled()); });
+            connect(repasar, &QAction::changed, repasar_,
+                    [this, repasar] { repasar_->setEnabled(repasar->isEnabled()); });
             connect(repasar_, &QPushButton::clicked, repasar, &QAction::trigger);
         }
         columna->addWidget(repasar_, 0, Qt::AlignLeading);
@@ -137,7 +138,7 @@ void VentanaTableroTerminado::colocarJuntoA(const QMdiSubWindow *cuestionario)
     int x = q.right() + 1 + separacion;
     if (x + width() > espacio.width())
         x = q.left() - separacion - width() >= 0 ? q.left() - separacion - width()
-                                                  : std::max(0, espacio.width() - width());
+                                                 : std::max(0, espacio.width() - width());
     move(x, q.top());
 }
 
