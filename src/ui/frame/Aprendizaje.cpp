@@ -47,8 +47,8 @@ void Aprendizaje::agregarAlMenuCuestionarios(QMenu *cuestionarios)
     repasar_->setObjectName(QStringLiteral("mnuCuestionariosRepasar_lo_fallado"));
     repasar_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(repasar_, &QAction::triggered, this, &Aprendizaje::repasarLoFallado);
-    Fallos &fallos = escritorio_.juego().fallos();
-    auto seguir = [this, &fallos] { repasar_->setEnabled(!fallos.vacio()); };
+    const Fallos &fallos = escritorio_.juego().fallos();
+    auto seguir = [accion = repasar_, &fallos] { accion->setEnabled(!fallos.vacio()); };
     connect(&fallos, &Fallos::cambiados, repasar_, seguir);
     seguir();
 }
