@@ -307,6 +307,9 @@ void TstAprendizajeVentanas::tableroTerminado()
     QCOMPARE(v->windowTitle(), s("Tablero terminado"));
     QVERIFY(marco_->area()->subWindowList().contains(v));
     QVERIFY(!QApplication::activeModalWidget());
+    // The quiz keeps the front and the keyboard.
+    QCOMPARE(marco_->area()->activeSubWindow(), q);
+    QVERIFY(QApplication::focusWidget() && q->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(v->etiquetaCuenta()->text(), s("8 de 10 correctas"));
     QCOMPARE(v->etiquetaFallado()->text(), u"«Aníbal» → «"_qs + s(kAnibal) + u"»\n«Atila» → «" + s(kAtila) + u"»");
     QCOMPARE(v->etiquetaFallado()->textFormat(), Qt::PlainText);

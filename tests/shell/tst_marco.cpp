@@ -118,6 +118,8 @@ void TstMarco::menuCuestionarios()
                            "N&uevo cuestionario...",
                            "Editar cuestionari&o...",
                            "-",
+                           "Repasar &lo fallado",
+                           "-",
                            "&Resetear Contador",
                            "Cambiar de &jugador...",
                            "-",
@@ -142,14 +144,18 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosImprimir_categoria",
                            "mnuCuestionariosNuevo_cuestionario",
                            "mnuCuestionariosEditar_cuestionario",
+                           "mnuCuestionariosSeparadorRepaso",
+                           "mnuCuestionariosRepasar_lo_fallado",
                            "mnuCuestionariosSeparador1",
                            "mnuCuestionariosResetear_Contador",
                            "mnuCuestionariosCambiar_de_jugador",
                            "mnuCuestionariosSeparador2",
                            "mnuCuestionariosSalir"}));
-    // The commands on a quiz wait for one; everything else is there from the start.
+    // The commands on a quiz wait for one, the review for a miss; everything else is there
+    // from the start.
     const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
-                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario"};
+                                        "mnuCuestionariosExportar_hoja_a_PDF", "mnuCuestionariosEditar_cuestionario",
+                                        "mnuCuestionariosRepasar_lo_fallado"};
     for (const QAction *a : m->actions()) {
         QVERIFY(a->isVisible());
         QCOMPARE(a->isEnabled(), !deUnCuestionario.contains(a->objectName()));
@@ -183,7 +189,7 @@ void TstMarco::menusVerFormatoAyuda()
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))),
              (QStringList {"&Menú", "&Resultado", "Resultados de la &clase..."}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))),
-             (QStringList {"&Fondo", "-", "Registrar &resultados..."}));
+             (QStringList {"&Fondo", "-", "Registrar &resultados...", "-", "Mostrar la respuesta &correcta"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
              (QStringList {"&Fondos", "&Color", "-", "Ninguno"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),

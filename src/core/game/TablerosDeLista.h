@@ -27,6 +27,8 @@ public:
     // Each board's quiz, in order; those of the last list played.
     const QList<int> &tableros() const { return tableros_; }
     bool contiene(int k) const { return tableros_.contains(k); }
+    // Every board it has made: those in play, then those a shorter list put away.
+    QList<int> todos() const { return tableros_ + retirados_; }
 
 private:
     Juego &juego_;

@@ -55,7 +55,9 @@ public:
     // The title the window and the messages show: the list's, or "Nuevo cuestionario".
     QString tituloVisible() const;
     // The boards of this editor's tries, kept to be replaced by the next one.
-    const QList<int> &tablerosDePrueba() const { return prueba_.tableros(); }
+    QList<int> tablerosDePrueba() const { return prueba_.todos(); }
+    // Those of the last try only, in order.
+    const QList<int> &tablerosEnJuego() const { return prueba_.tableros(); }
 
     // A list brought back from a recovery copy: it counts as changed until saved.
     void recuperada(std::unique_ptr<Recuperacion> copia);

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 
@@ -106,7 +107,7 @@ int Aprendizaje::siguienteDe(int k) const
     if (const std::optional<Archivos::Archivo> a = archivos_.archivoDelTablero(k))
         series << a->tableros;
     for (const VentanaEditor *v : editores_.abiertos())
-        series << v->tablerosDePrueba();
+        series << v->tablerosEnJuego();
     for (const QList<int> &serie : std::as_const(series)) {
         const qsizetype i = serie.indexOf(k);
         if (i >= 0)
@@ -142,9 +143,14 @@ void Aprendizaje::tableroTerminado(int k)
     });
     if (QPushButton *b = v->botonRepasar())
         connect(b, &QPushButton::clicked, v, &QWidget::close);
+    // Beside the quiz, which keeps the front and the keyboard: the player's place is where
+    // it was (the window list and Ctrl+Tab reach this one).
+    QMdiSubWindow *activa = area_->activeSubWindow();
     area_->addSubWindow(v);
     v->colocarJuntoA(cuestionario);
-    v->mostrarAlFrente();
+    v->show();
+    if (activa && area_->activeSubWindow() != activa)
+        area_->setActiveSubWindow(activa);
 }
 
 } // namespace tavirindo
