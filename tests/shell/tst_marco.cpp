@@ -125,7 +125,9 @@ void TstMarco::menuCuestionarios()
                            "N&uevo cuestionario...",
                            "Editar cuestionari&o...",
                            "-",
+                           "Repasar &lo fallado",
                            "Repaso de&l día",
+                           "-",
                            "&Resetear Contador",
                            "Cambiar de &jugador...",
                            "-",
@@ -152,17 +154,20 @@ void TstMarco::menuCuestionarios()
                            "mnuCuestionariosImprimir_categoria",
                            "mnuCuestionariosNuevo_cuestionario",
                            "mnuCuestionariosEditar_cuestionario",
-                           "mnuCuestionariosSeparador1",
+                           "mnuCuestionariosSeparadorRepaso",
+                           "mnuCuestionariosRepasar_lo_fallado",
                            "mnuCuestionariosRepaso_del_día",
+                           "mnuCuestionariosSeparador1",
                            "mnuCuestionariosResetear_Contador",
                            "mnuCuestionariosCambiar_de_jugador",
                            "mnuCuestionariosSeparador2",
                            "mnuCuestionariosSalir"}));
-    // The commands on a quiz wait for one; everything else is there from the start (editing,
-    // with no quiz in front, asks for a list file).
+    // The commands on a quiz wait for one, the review of the misses for a miss; everything
+    // else is there from the start (editing, with no quiz in front, asks for a list file).
     const QStringList deUnCuestionario {"mnuCuestionariosExportar_cuestionario", "mnuCuestionariosImprimir_hoja",
                                         "mnuCuestionariosExportar_hoja_a_PDF",
-                                        "mnuCuestionariosExportar_pagina_web", "mnuCuestionariosExportar_para_Moodle"};
+                                        "mnuCuestionariosExportar_pagina_web", "mnuCuestionariosExportar_para_Moodle",
+                                        "mnuCuestionariosRepasar_lo_fallado"};
     // The review of the day waits for pairs due.
     for (const QAction *a : m->actions()) {
         QVERIFY(a->isVisible());
@@ -198,7 +203,8 @@ void TstMarco::menusVerFormatoAyuda()
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuVer"))),
              (QStringList {"&Menú", "&Resultado", "Resultados de la &clase...", "Mi &progreso"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormato"))),
-             (QStringList {"&Fondo", "-", "Registrar &resultados...", "Borrar mi pro&greso..."}));
+             (QStringList {"&Fondo", "-", "Registrar &resultados...", "-", "Mostrar la respuesta &correcta",
+                           "Borrar mi pro&greso..."}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondo"))),
              (QStringList {"&Fondos", "&Color", "-", "Ninguno"}));
     QCOMPARE(titulos(submenu(marco_.get(), QStringLiteral("mnuFormatoFondoFondos"))),

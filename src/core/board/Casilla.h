@@ -19,6 +19,10 @@ enum class Marca { Nuevo, Usado };
 
 enum class Papel { Termino, Definicion };
 
+// How the answer a term was judged in went: none yet, right or wrong. Kept for showing
+// beside the term once it is used; no rule of the game reads it.
+enum class Juicio { Ninguno, Correcto, Incorrecto };
+
 class Casilla : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ public:
     Marca marca() const { return marca_; }
     void setMarca(Marca marca) { marca_ = marca; }
     bool usada() const { return marca_ == Marca::Usado; }
+    Juicio juicio() const { return juicio_; }
+    void setJuicio(Juicio juicio) { juicio_ = juicio; }
 
     // The player's click.
     void clic();
@@ -55,6 +61,7 @@ private:
     bool marcada_ = false;
     bool habilitada_ = true;
     Marca marca_ = Marca::Nuevo;
+    Juicio juicio_ = Juicio::Ninguno;
 };
 
 } // namespace tavirindo

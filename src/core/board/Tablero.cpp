@@ -44,12 +44,19 @@ void Tablero::alMarcarDefinicion(Casilla &d)
             ++marcados;
             unico = t.fila();
         }
-    if (marcados == 1 && clave.acepta(unico))
+    // The verdict goes on the ticked terms before the listener hears it: the feedback
+    // and the board's marks read it there.
+    if (marcados == 1 && clave.acepta(unico)) {
+        terminos_[size_t(unico - 1)].setJuicio(Juicio::Correcto);
         oyente_.respuestaCorrecta();
-    else if (marcados >= 1)
+    } else if (marcados >= 1) {
+        for (Casilla &t : terminos_)
+            if (t.marcada())
+                t.setJuicio(Juicio::Incorrecto);
         oyente_.respuestaIncorrecta();
-    else
+    } else {
         oyente_.respuestaSinTermino();
+    }
 }
 
 void Tablero::bloquearCuestionario()

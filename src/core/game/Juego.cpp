@@ -38,7 +38,7 @@ Tablero::Oyente &Juego::enlace(int k)
 void Juego::anotar(int k, Veredicto veredicto)
 {
     const Tablero *t = k ? tablero(k) : nullptr;
-    if ((!anotador_ && !progreso_) || !t || !t->datos().registrar)
+    if (!t)
         return;
     RespuestaDada r;
     r.cuestionario = identidadDe(k, t->datos());
@@ -59,9 +59,10 @@ void Juego::anotar(int k, Veredicto veredicto)
     r.veredicto = veredicto;
     r.correctas = puntaje_.correctas;
     r.respondidas = puntaje_.respondidas;
-    if (anotador_)
+    fallos_.anotar(r);
+    if (anotador_ && t->datos().registrar)
         anotador_->respondida(r);
-    if (progreso_)
+    if (progreso_ && t->datos().registrar)
         progreso_->respondida(r);
 }
 
@@ -174,7 +175,7 @@ Resultado Juego::resultado() const
 void Juego::anunciar(bool correcta)
 {
     pantalla_.mostrarPuntaje({correcta, QString::number(puntaje_.correctas),
-                              correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!")});
+                              correcta ? QStringLiteral("¡Correcto!") : QStringLiteral("¡Incorrecto!"), juzgando_});
     pantalla_.sonar(correcta ? Sonido::Risita : Sonido::Nono);
 }
 
@@ -224,6 +225,7 @@ void Juego::resetearContador()
             tableros_[size_t(k - 1)].reset();
         }
     }
+    fallos_.vaciar();
     if (anotador_)
         anotador_->contadorReiniciado();
     if (progreso_)

@@ -9,6 +9,7 @@
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
 #include "core/game/Anotador.h"
+#include "core/game/Fallos.h"
 #include "core/game/Pantalla.h"
 
 #include <cstdint>
@@ -69,6 +70,8 @@ public:
     void setAnotador(Anotador *anotador) { anotador_ = anotador; }
     // Whoever keeps the pupil's own progress: told of every answer, recording or not.
     void setProgreso(Anotador *progreso) { progreso_ = progreso; }
+    // The pairs missed since the last counter reset.
+    Fallos &fallos() { return fallos_; }
 
 private:
     void abrirCuestionario(int k);
@@ -95,6 +98,7 @@ private:
     Puntaje puntaje_;
     Anotador *anotador_ = nullptr;
     Anotador *progreso_ = nullptr;
+    Fallos fallos_;
     std::vector<std::unique_ptr<Enlace>> enlaces_; // k - 1, made with the first board
     int juzgando_ = 0; // the board whose definition handler is calling
 };

@@ -19,6 +19,7 @@ struct Retroalimentacion
     bool correcta = false;
     QString puntos; // lblPuntos
     QString mensaje; // lblMensaje
+    int k = 0; // the quiz whose board judged the answer
 };
 
 // What the results window shows: the score so far, and a smiling face from one right

@@ -61,7 +61,10 @@ QString extensionDe(FormatoDeArchivo formato)
 } // namespace
 
 VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, const QString &ruta)
-    : VentanaHija(QStringLiteral("frmEditor")), editores_(editores), modelo_(pila_), ruta_(ruta)
+    : VentanaHija(QStringLiteral("frmEditor")),
+      editores_(editores),
+      modelo_(pila_),
+      ruta_(ruta)
 {
     if (!ruta_.isEmpty()) {
         formato_ = formatoPorExtension(ruta_);
@@ -522,6 +525,7 @@ void VentanaEditor::probar()
     // Every board open, the last first: the first ends in front, as the active quiz.
     // Boards put away stay on the list, for a longer try to take again.
     const QList<int> abiertos = prueba_.mid(0, tableros.size());
+    enJuego_ = abiertos;
     for (int i = int(abiertos.size()) - 1; i >= 0; --i)
         juego.cargarCuestionario(abiertos.at(i));
     editores_.probada(this, lista.titulo, abiertos);

@@ -57,6 +57,8 @@ public:
     QString tituloVisible() const;
     // The boards of this editor's tries, kept to be replaced by the next one.
     const QList<int> &tablerosDePrueba() const { return prueba_; }
+    // Those of the last try only, in order.
+    const QList<int> &tablerosEnJuego() const { return enJuego_; }
 
     // A list brought back from a recovery copy: it counts as changed until saved.
     void recuperada(std::unique_ptr<Recuperacion> copia);
@@ -118,6 +120,7 @@ private:
     FormatoDeArchivo formato_ = FormatoDeArchivo::Kvtml;
     Huella huella_; // the file as read or last saved, to notice someone else's change
     QList<int> prueba_;
+    QList<int> enJuego_;
     std::unique_ptr<Recuperacion> copia_;
     bool recuperada_ = false;
     bool copiaFallida_ = false;

@@ -3,6 +3,7 @@
 
 #include "ui/frame/Escritorio.h"
 
+#include "core/board/Correccion.h"
 #include "ui/base/Medidas.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QTimer>
 
 namespace tavirindo {
 
@@ -117,11 +119,37 @@ void Escritorio::mostrarPuntaje(const Retroalimentacion &r)
             = icono(r.correcta ? QStringLiteral("Luz encendida.ico") : QStringLiteral("Luz apagada.ico"));
     v->llenar(r.puntos, r.mensaje,
               icono(r.correcta ? QStringLiteral("Cara sonriente.ico") : QStringLiteral("Cara triste.ico")), &lamparita);
+    corregir(r, v);
     v->mostrarEnSuLugar();
+}
+
+// After a miss the judging board shows the right pair, and the feedback window says it.
+void Escritorio::corregir(const Retroalimentacion &r, VentanaMarcador *puntaje)
+{
+    quitarCorreccion();
+    QString descripcion;
+    const Tablero *t = r.k ? juego_.tablero(r.k) : nullptr;
+    if (!r.correcta && mostrarRespuesta_ && t) {
+        const Correccion c = correccionDe(*t);
+        descripcion = descripcionDe(c);
+        if (VentanaCuestionario *v = ventanaCuestionario(r.k)) {
+            v->mostrarCorreccion(c);
+            corregida_ = v;
+        }
+    }
+    puntaje->setAccessibleDescription(descripcion);
+}
+
+void Escritorio::quitarCorreccion()
+{
+    if (corregida_)
+        corregida_->quitarCorreccion();
+    corregida_ = nullptr;
 }
 
 void Escritorio::cerrarPuntaje()
 {
+    quitarCorreccion();
     if (puntaje_) {
         puntaje_->close(); // deleted later: this may run inside its own button's click
         puntaje_ = nullptr;
@@ -146,8 +174,23 @@ void Escritorio::sonar(Sonido s) { reproductor_.sonar(s); }
 // the feedback window closes.
 void Escritorio::cuestionarioReseteado(int k)
 {
+    if (corregida_ && corregida_->k() == k)
+        quitarCorreccion();
     if (VentanaCuestionario *v = ventanaCuestionario(k))
         v->devolverFoco();
+    verSiTermino(k);
+}
+
+// The reset that used the board's last term runs inside the feedback window's button;
+// the end is told once that has closed the window.
+void Escritorio::verSiTermino(int k)
+{
+    VentanaCuestionario *v = ventanaCuestionario(k);
+    const Tablero *t = juego_.tablero(k);
+    if (!v || !t || v->terminoAnunciado() || !cuentaDe(*t).terminado)
+        return;
+    v->setTerminoAnunciado();
+    QTimer::singleShot(0, v, [this, k] { Q_EMIT tableroTerminado(k); });
 }
 
 void Escritorio::itemCambiado(int k) { Q_EMIT itemActualizado(k); }

@@ -38,6 +38,10 @@ public:
     VentanaMarcador *ventanaPuntaje() const;
     VentanaMarcador *ventanaResultado() const;
 
+    // Whether a miss shows the right pair on the board and says it to a screen reader.
+    void setMostrarRespuesta(bool mostrar) { mostrarRespuesta_ = mostrar; }
+    bool mostrarRespuesta() const { return mostrarRespuesta_; }
+
     // Pantalla
     void mostrarCuestionario(Tablero &tablero, bool colocar) override;
     void cerrarCuestionario(int k) override;
@@ -51,6 +55,9 @@ public:
 Q_SIGNALS:
     // A quiz item's mark or enabled flag has changed (the frame's menu follows).
     void itemActualizado(int k);
+    // Every term of quiz k's board is used now; told once per window, after the reset
+    // that used the last one has ended.
+    void tableroTerminado(int k);
 
 private:
     // A face or lamp, its file read anew at every use (a changed or missing file shows
@@ -58,6 +65,9 @@ private:
     QPixmap icono(const QString &nombre);
     VentanaCuestionario *crearVentana(Tablero &tablero);
     VentanaMarcador *tomarMarcador(QPointer<VentanaMarcador> &ventana, bool puntaje);
+    void corregir(const Retroalimentacion &r, VentanaMarcador *puntaje);
+    void quitarCorreccion();
+    void verSiTermino(int k);
 
     QMdiArea *area_;
     Mensajero &mensajero_;
@@ -68,6 +78,8 @@ private:
     QPointer<VentanaCuestionario> enUso_; // the last quiz window made active
     QPointer<VentanaMarcador> puntaje_;
     QPointer<VentanaMarcador> resultado_;
+    bool mostrarRespuesta_ = true;
+    QPointer<VentanaCuestionario> corregida_; // the board showing the right pair of a miss
     struct IconoLeido
     {
         QByteArray bytes;

@@ -13,6 +13,7 @@
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/Editores.h"
 #include "ui/frame/AlFrente.h"
+#include "ui/frame/Aprendizaje.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/CierreConTeclado.h"
 #include "ui/frame/Escritorio.h"
@@ -75,6 +76,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     registro_ = std::make_unique<Registro>(escritorio_->juego(), mensajero, *dialogos, this);
     mostrarAvisosDeResultados(*registro_, this);
     editores_ = std::make_unique<Editores>(area_, escritorio_->juego(), mensajero, *dialogos);
+    aprendizaje_ = std::make_unique<Aprendizaje>(area_, *escritorio_, *archivos_, *editores_, mensajero);
     crearMenus();
     repasos_ = std::make_unique<Repasos>(escritorio_->juego());
     seguirAlAlumno(*repasos_, *registro_);
@@ -153,6 +155,7 @@ void MarcoPrincipal::crearMenuCuestionarios()
     }
     crearComandosDeArchivos(cuestionarios);
     crearComandosDelEditor(cuestionarios);
+    aprendizaje_->agregarAlMenuCuestionarios(cuestionarios);
     cuestionarios->addSeparator()->setObjectName(QStringLiteral("mnuCuestionariosSeparador1"));
     connect(accion(cuestionarios, "mnuCuestionariosResetear_Contador", QStringLiteral("&Resetear Contador")),
             &QAction::triggered, this, [this] { escritorio_->juego().resetearContador(); });
@@ -299,6 +302,7 @@ void MarcoPrincipal::crearMenuFormato()
     formato->addSeparator()->setObjectName(QStringLiteral("mnuFormatoSeparador1"));
     connect(accion(formato, "mnuFormatoRegistrar_resultados", QStringLiteral("Registrar &resultados...")),
             &QAction::triggered, this, [this] { registro_->configurar(); });
+    aprendizaje_->agregarAlMenuFormato(formato);
 }
 
 void MarcoPrincipal::crearMenuVentana()

@@ -17,6 +17,7 @@ class QToolBar;
 
 namespace tavirindo {
 
+class Aprendizaje;
 class Archivos;
 class Dialogos;
 class Editores;
@@ -58,6 +59,7 @@ public:
     VentanaAcerca *ventanaAcerca() const;
     Registro &registro() const { return *registro_; }
     Repasos &repasos() const { return *repasos_; }
+    Aprendizaje &aprendizaje() const { return *aprendizaje_; }
 
     // The frame has no command to hide its toolbar: no context menu on the bars.
     QMenu *createPopupMenu() override { return nullptr; }
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Registro> registro_; // goes before the game it records
     std::unique_ptr<Repasos> repasos_; // the pupil's progress: goes before the game too
     std::unique_ptr<Editores> editores_;
+    std::unique_ptr<Aprendizaje> aprendizaje_;
     QPointer<VentanaAcerca> acerca_;
     bool saliendo_ = false; // the editors have had their say: the program is ending
 };

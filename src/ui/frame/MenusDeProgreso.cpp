@@ -32,9 +32,11 @@ namespace {
 QAction *agregarRepasoDelDia(QMenu *cuestionarios, Repasos &repasos)
 {
     QAction *a = new QAction(Repasos::kTitulo, cuestionarios);
+    // With the review of the misses, before the counter's group.
     QAction *antes = nullptr;
     for (QAction *b : cuestionarios->actions())
-        if (b->objectName() == u"mnuCuestionariosResetear_Contador")
+        if (!antes
+            && (b->objectName() == u"mnuCuestionariosSeparador1" || b->objectName() == u"mnuCuestionariosResetear_Contador"))
             antes = b;
     cuestionarios->insertAction(antes, a);
     a->setObjectName(QStringLiteral("mnuCuestionariosRepaso_del_día"));

@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace tavirindo {
@@ -108,6 +109,39 @@ void CasillaVista::seguirCasilla()
     setChecked(casilla_->marcada());
     setEnabled(casilla_->habilitada());
     siguiendo_ = false;
+    describir();
+}
+
+void CasillaVista::setSenal(Senal senal)
+{
+    if (senal == senal_)
+        return;
+    senal_ = senal;
+    describir();
+    update();
+}
+
+// A term shows how its answer went once it is used, until its window closes.
+Juicio CasillaVista::juicioVisible() const
+{
+    if (!casilla_ || casilla_->papel() != Papel::Termino || !casilla_->usada())
+        return Juicio::Ninguno;
+    return casilla_->juicio();
+}
+
+// What the marks say, for a screen reader.
+void CasillaVista::describir()
+{
+    QString descripcion;
+    if (senal_ == Senal::ParejaCorrecta)
+        descripcion = QStringLiteral("pareja correcta");
+    else if (const Juicio j = juicioVisible(); j != Juicio::Ninguno)
+        descripcion = j == Juicio::Correcto ? QStringLiteral("respondido: correcto")
+                                            : QStringLiteral("respondido: incorrecto");
+    if (accessibleDescription() == descripcion)
+        return;
+    setAccessibleDescription(descripcion);
+    update();
 }
 
 // The style's rectangle for the caption, but starting a few pixels after the indicator and
@@ -186,7 +220,9 @@ void CasillaVista::paintEvent(QPaintEvent *)
     const QRect area = QStyle::visualRect(dir, rect(), rectTexto());
     const Renglones rs = renglones();
     const int arriba = area.top() + std::max(0, (area.height() - rs.alto()) / 2);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    // The right pair of a miss reads in full among the greyed boxes of the locked board.
+    const bool activa = isEnabled() || senal_ == Senal::ParejaCorrecta;
+    p.setPen(palette().color(activa ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QFontMetrics fm = fontMetrics();
     if (estaticos_.size() != size_t(rs.lineas.size())) {
         estaticos_.clear();
@@ -208,6 +244,8 @@ void CasillaVista::paintEvent(QPaintEvent *)
         p.drawStaticText(donde.topLeft(), linea);
         p.restore();
     }
+
+    pintarSenales(p, area, rs, arriba);
 
     // Where the keyboard is: the style's focus frame round the caption.
     if (hasFocus()) {
@@ -254,6 +292,70 @@ void CasillaVista::pintarIndicador(QPainter &p, const QStyleOptionButton &ind) c
         QPixmapCache::insert(clave, dibujo);
     }
     p.drawPixmap(ind.rect.topLeft(), dibujo);
+}
+
+// The right pair: a frame round the whole box in the style's selection colour, and a
+// check mark. A wrong choice and a missed term: a cross; a term answered right: a check
+// mark. The mark stands after the caption's longest line, or over its end where the
+// caption fills the box. Drawn in the colours of the active group: the board is disabled
+// while a miss is shown, and the marks must read all the same.
+void CasillaVista::pintarSenales(QPainter &p, const QRect &area, const Renglones &rs, int arriba) const
+{
+    const Juicio juicio = juicioVisible();
+    if (senal_ == Senal::Ninguna && juicio == Juicio::Ninguno)
+        return;
+    const Qt::LayoutDirection dir = layoutDirection();
+    int borde = 0;
+    if (senal_ == Senal::ParejaCorrecta) {
+        borde = std::max(3, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
+        QPen lapiz(palette().color(QPalette::Active, QPalette::Highlight), borde);
+        lapiz.setJoinStyle(Qt::MiterJoin);
+        p.save();
+        p.setPen(lapiz);
+        p.setBrush(Qt::NoBrush);
+        const qreal medio = borde / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(medio, medio, -medio, -medio));
+        p.restore();
+    }
+    // After the last line that leaves room for it, else over the end of the last line.
+    const QFontMetrics fm = fontMetrics();
+    const int lado = std::min(fm.height() + 4, height() - 2 * borde);
+    const int derecha = rect().right() - borde - lado;
+    qsizetype linea = rs.lineas.size() - 1;
+    int x = derecha;
+    for (qsizetype i = rs.lineas.size() - 1; i >= 0; --i) {
+        const int despues = area.left() + fm.horizontalAdvance(rs.lineas[i]) + kSeparacion;
+        if (despues <= derecha) {
+            linea = i;
+            x = despues;
+            break;
+        }
+    }
+    const int y = std::clamp(arriba + int(std::max<qsizetype>(linea, 0)) * rs.paso + (fm.height() - lado) / 2, borde,
+                             std::max(borde, height() - borde - lado));
+    const bool bien = senal_ == Senal::ParejaCorrecta || (senal_ == Senal::Ninguna && juicio == Juicio::Correcto);
+    pintarInsignia(p, QStyle::visualRect(dir, rect(), QRect(x, y, lado, lado)), bien);
+}
+
+// A small badge that reads on any board colour: a check mark in the selection's colours,
+// a cross in the text's, each ringed in the text colour.
+void CasillaVista::pintarInsignia(QPainter &p, const QRect &donde, bool bien) const
+{
+    QPalette pal = palette();
+    pal.setCurrentColorGroup(QPalette::Active);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(pal.color(QPalette::Text), 1));
+    p.setBrush(pal.color(bien ? QPalette::Highlight : QPalette::Base));
+    p.drawRoundedRect(QRectF(donde).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    QFont letra = font();
+    letra.setBold(true);
+    if (letra.pointSizeF() > 0)
+        letra.setPointSizeF(letra.pointSizeF() * 1.2);
+    p.setFont(letra);
+    style()->drawItemText(&p, donde, Qt::AlignCenter, pal, true, bien ? QStringLiteral("✓") : QStringLiteral("✗"),
+                          bien ? QPalette::HighlightedText : QPalette::Text);
+    p.restore();
 }
 
 bool CasillaVista::hitButton(const QPoint &pos) const { return rect().contains(pos); }

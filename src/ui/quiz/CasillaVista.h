@@ -44,6 +44,13 @@ public:
     // again. A window nobody works in need not hold them.
     void soltarLineas();
 
+    // What the box shows of the right pair while a miss is shown: the definition that
+    // was the ticked term's pair (framed, with a check mark), or the one chosen wrongly
+    // (a cross). A used term shows how its answer went by itself, from its board.
+    enum class Senal { Ninguna, ParejaCorrecta, EleccionIncorrecta };
+    void setSenal(Senal senal);
+    Senal senal() const { return senal_; }
+
     // Takes the keyboard focus, also while the board holds the box disabled (a picked
     // term): the player's place in the window is where the player left it.
     void enfocar(Qt::FocusReason motivo);
@@ -62,9 +69,15 @@ private:
     void seguirCasilla();
     void avisarPresion();
     void pintarIndicador(QPainter &p, const QStyleOptionButton &ind) const;
+    // The marks of the right pair and of an answered term, over the caption at its end.
+    void pintarSenales(QPainter &p, const QRect &area, const Renglones &rs, int arriba) const;
+    void pintarInsignia(QPainter &p, const QRect &donde, bool bien) const;
+    Juicio juicioVisible() const;
+    void describir();
 
     QPointer<Casilla> casilla_;
     bool siguiendo_ = false; // true while the widget copies the board's state
+    Senal senal_ = Senal::Ninguna;
 
     // The lines depend only on the caption, the font, the size, the style and the
     // resolution: kept from one paint to the next, made anew when one of them changes.

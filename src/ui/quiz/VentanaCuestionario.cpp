@@ -3,6 +3,7 @@
 
 #include "ui/quiz/VentanaCuestionario.h"
 
+#include "core/board/Correccion.h"
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
 #include "core/content/Registro.h"
@@ -74,6 +75,27 @@ void VentanaCuestionario::soltarLineas()
     for (const auto *columna : {&terminos_, &definiciones_})
         for (CasillaVista *c : *columna)
             c->soltarLineas();
+}
+
+void VentanaCuestionario::mostrarCorreccion(const Correccion &c)
+{
+    quitarCorreccion();
+    auto senalar = [this](int fila, CasillaVista::Senal senal) {
+        if (fila >= 1 && size_t(fila) <= definiciones_.size())
+            definiciones_[size_t(fila - 1)]->setSenal(senal);
+    };
+    senalar(c.elegida, CasillaVista::Senal::EleccionIncorrecta);
+    // The right pair of one ticked term may be the definition chosen with two: it is a
+    // right pair all the same.
+    for (const ParCorrecto &p : c.pares)
+        for (int fila : p.definiciones)
+            senalar(fila, CasillaVista::Senal::ParejaCorrecta);
+}
+
+void VentanaCuestionario::quitarCorreccion()
+{
+    for (CasillaVista *d : definiciones_)
+        d->setSenal(CasillaVista::Senal::Ninguna);
 }
 
 void VentanaCuestionario::agregarFila(CasillaVista *t, CasillaVista *def)

@@ -14,6 +14,7 @@ namespace tavirindo {
 
 class Tablero;
 class CasillaVista;
+struct Correccion;
 
 class VentanaCuestionario : public VentanaHija
 {
@@ -31,6 +32,15 @@ public:
     // Lets go of the boxes' shaped lines, kept for painting (CasillaVista::soltarLineas).
     void soltarLineas();
 
+    // After a miss: the definitions that accept each ticked term framed with a check mark,
+    // the ticked definition crossed; until quitarCorreccion().
+    void mostrarCorreccion(const Correccion &c);
+    void quitarCorreccion();
+
+    // Whether the end of this board has been told (every term used): told once.
+    bool terminoAnunciado() const { return terminoAnunciado_; }
+    void setTerminoAnunciado() { terminoAnunciado_ = true; }
+
 protected:
     bool focusNextPrevChild(bool next) override;
 
@@ -44,6 +54,7 @@ private:
     std::vector<CasillaVista *> orden_; // every box, in tab order
     std::vector<CasillaVista *> terminos_;
     std::vector<CasillaVista *> definiciones_;
+    bool terminoAnunciado_ = false;
 };
 
 } // namespace tavirindo
