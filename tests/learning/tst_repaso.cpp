@@ -17,6 +17,7 @@
 #include "ui/learning/ModeloDeProgreso.h"
 #include "ui/learning/Repasos.h"
 #include "ui/learning/VentanaProgreso.h"
+#include "ui/frame/Aprendizaje.h"
 #include "ui/score/VentanaMarcador.h"
 
 #include <QDirIterator>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void borrarMiProgreso();
     void respuestasDuranteLaLectura();
     void alumnoDeQuienJuega();
+    void repasoDeLoFalladoCuentaParaSuCuestionario();
 
 private:
     Juego &juego() const { return esc().juego(); }
@@ -212,9 +214,10 @@ void TestRepaso::nadaPendiente()
     QVERIFY(repaso);
     QCOMPARE(repaso->text(), QStringLiteral("Repaso de&l día"));
     QVERIFY(!repaso->isEnabled());
-    // Just before "Resetear Contador".
+    // Just after the review of the misses, before the counter's group.
     const QList<QAction *> items = marco_->findChild<QMenu *>(QStringLiteral("mnuCuestionarios"))->actions();
-    QCOMPARE(items.value(items.indexOf(repaso) + 1)->objectName(), QStringLiteral("mnuCuestionariosResetear_Contador"));
+    QCOMPARE(items.value(items.indexOf(repaso) - 1)->objectName(), QStringLiteral("mnuCuestionariosRepasar_lo_fallado"));
+    QCOMPARE(items.value(items.indexOf(repaso) + 1)->objectName(), QStringLiteral("mnuCuestionariosSeparador1"));
 
     QVERIFY(abrir(1));
     const ParDelCatalogo par = paresDe(1).constFirst();
@@ -428,6 +431,26 @@ void TestRepaso::alumnoDeQuienJuega()
     QCOMPARE(marco_->repasos().alumno(), nombreDeLaCuenta());
     QTRY_VERIFY(marco_->repasos().conocido());
     QCOMPARE(marco_->repasos().pendientes(), 12);
+}
+
+// A pair missed, then answered right in the review of the misses: its box is its own
+// quiz's, and no list is made of the review.
+void TestRepaso::repasoDeLoFalladoCuentaParaSuCuestionario()
+{
+    QVERIFY(abrirYLeer());
+    const ParDelCatalogo par = paresDe(2).constFirst();
+    juego().cargarCuestionario(2);
+    responder(2, par.termino, true);
+    marco_->aprendizaje().repasarLoFallado();
+    const QList<int> ks = marco_->aprendizaje().repaso().tableros();
+    QCOMPARE(ks.size(), 1);
+    responder(ks.constFirst(), par.termino, false);
+
+    const EstadoDePar *p = marco_->repasos().cajas().par(claveDe(2), par.termino, par.definicion);
+    QVERIFY(p);
+    QCOMPARE(p->caja, Caja2);
+    QCOMPARE(p->respuestas, 2);
+    QCOMPARE(marco_->repasos().cajas().pares().size(), 1);
 }
 
 QTEST_MAIN(TestRepaso)

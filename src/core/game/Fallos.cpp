@@ -28,15 +28,17 @@ void Fallos::anotar(const RespuestaDada &r)
         const QStringList elegida {r.definicion};
         cambio = fallos_.removeIf([&](const Fallo &f) { return mismoPar(f, r.terminos.constFirst(), elegida); }) > 0;
     } else if (r.veredicto == Veredicto::Incorrecta) {
+        const bool estructurado = r.aceptan.size() == r.terminos.size();
         for (qsizetype i = 0; i < r.terminos.size(); ++i) {
-            const QStringList definiciones = r.esperadas.value(i).split(u'\n', Qt::SkipEmptyParts);
+            const QStringList definiciones
+                    = estructurado ? r.aceptan.at(i) : r.esperadas.value(i).split(u'\n', Qt::SkipEmptyParts);
             // A term no definition of its board accepts has no pair to review.
             if (definiciones.isEmpty())
                 continue;
             const QString &termino = r.terminos.at(i);
             if (std::none_of(fallos_.cbegin(), fallos_.cend(),
                              [&](const Fallo &f) { return mismoPar(f, termino, definiciones); }))
-                fallos_.append({termino, definiciones, r.cuestionario.titulo});
+                fallos_.append({termino, definiciones, r.cuestionario.titulo, r.cuestionario});
         }
         cambio = fallos_.size() != antes;
     }

@@ -24,6 +24,7 @@ public:
         QString termino;
         QStringList definiciones; // every definition that accepts it where it was missed
         QString cuestionario; // the title of the quiz it was missed in
+        IdentidadDeCuestionario origen; // that quiz: a review's answers count for it
     };
 
     void anotar(const RespuestaDada &r);

@@ -5,6 +5,8 @@
 
 #include "core/board/Correccion.h"
 #include "core/game/Juego.h"
+#include "core/learning/Cuaderno.h"
+#include "core/learning/Historial.h"
 #include "core/results/Ajustes.h"
 #include "core/results/AjustesDeAprendizaje.h"
 #include "ui/base/Mensajero.h"
@@ -12,6 +14,7 @@
 #include "ui/editor/VentanaEditor.h"
 #include "ui/frame/Archivos.h"
 #include "ui/frame/Escritorio.h"
+#include "ui/learning/Repasos.h"
 #include "ui/quiz/VentanaCuestionario.h"
 #include "ui/quiz/VentanaTableroTerminado.h"
 
@@ -95,8 +98,20 @@ void Aprendizaje::cambiarMostrarRespuesta(bool mostrar)
 void Aprendizaje::repasarLoFallado()
 {
     const Fallos &fallos = escritorio_.juego().fallos();
-    if (!fallos.vacio())
-        repaso_.jugar(fallos.repaso());
+    if (fallos.vacio())
+        return;
+    repaso_.jugar(fallos.repaso());
+    if (!repasos_)
+        return;
+    aprendizaje::Origenes origenes;
+    for (const Fallos::Fallo &f : fallos.fallos()) {
+        const IdentidadDeCuestionario &q = f.origen;
+        origenes.insert(aprendizaje::claveDeOrigen(f.termino, f.definiciones.constFirst()),
+                        {q.categoria, q.numero, q.numero ? q.titulo : aprendizaje::tituloDeLista(q.titulo), {}});
+    }
+    const Juego &juego = escritorio_.juego();
+    for (int k : repaso_.tableros())
+        repasos_->agregarTableroMixto(identidadDe(k, juego.datos(k)).huella, origenes);
 }
 
 int Aprendizaje::siguienteDe(int k) const

@@ -24,6 +24,7 @@ class Archivos;
 class Editores;
 class Escritorio;
 class Mensajero;
+class Repasos;
 class VentanaTableroTerminado;
 
 class Aprendizaje : public QObject
@@ -53,6 +54,9 @@ public:
     QAction *accionMostrarRespuesta() const { return mostrar_; }
     VentanaTableroTerminado *ventanaTerminado() const;
 
+    // The pupil's review boxes: a review's answers are filed under each pair's own quiz.
+    void setRepasos(Repasos *repasos) { repasos_ = repasos; }
+
     // The settings' files: the user's and the school's (tests use their own).
     void setArchivosDeAjustes(const QString &usuario, const QStringList &sistema);
 
@@ -67,6 +71,7 @@ private:
     Editores &editores_;
     Mensajero &mensajero_;
     TablerosDeLista repaso_;
+    Repasos *repasos_ = nullptr;
     QList<const TablerosDeLista *> series_;
     QString archivoUsuario_;
     QStringList archivosSistema_;

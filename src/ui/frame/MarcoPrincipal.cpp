@@ -80,6 +80,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     crearMenus();
     repasos_ = std::make_unique<Repasos>(escritorio_->juego());
     seguirAlAlumno(*repasos_, *registro_);
+    aprendizaje_->setRepasos(repasos_.get());
     agregarMenusDeProgreso(this, *repasos_, *dialogos, mensajero);
     crearBarra();
     agregarCierreConTeclado(this, area_);
