@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Tavirindo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# make run   installs what is missing, builds and starts Tavirindo
-# make test  the same build, then every test, headless
+# make run   installs what is missing, builds the program alone (its class-results plug-in
+#            included) and starts it
+# make test  builds everything, tests included, then runs every test, headless
 # make bench the benchmarks
 # make soak  the random players at length: 1,000,000 actions over the core, 100,000
 #            through the windows (TAVIRINDO_SEMILLA=<seed> replays a run); 30 processes
@@ -26,7 +27,8 @@ configure: $(BUILD)/CMakeCache.txt
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target tavirindo
 	$(BUILD)/bin/tavirindo
 
 test: build
