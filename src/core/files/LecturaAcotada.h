@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The bytes of a small file of the program's own (a recovery copy), read only when the
-// name is a regular file, without following a link at its end and without waiting on
-// whatever it is: a pipe, a device or a kernel file left there never stops the program.
+// The bytes of a small file (a recovery copy, a kept answer, the class list of a shared
+// folder), read only when the name is a regular file, without following a link at its end
+// and without waiting on whatever it is: a pipe, a device or a kernel file left there never
+// stops the program.
 
 #include <QByteArray>
 #include <QString>

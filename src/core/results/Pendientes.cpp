@@ -5,7 +5,7 @@
 
 #include "core/files/Guardar.h"
 #include "core/results/Ajustes.h"
-#include "core/results/ArchivoComun.h"
+#include "core/files/LecturaAcotada.h"
 #include "core/results/Grabadora.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "ui/results/DialogoJugador.h"
 
 #include "core/files/Texto.h"
-#include "core/results/ArchivoComun.h"
+#include "core/results/Resumen.h"
 #include "core/results/Neutralizar.h"
 
 #include <QCompleter>
@@ -21,25 +21,7 @@
 
 namespace tavirindo {
 
-namespace {
-constexpr qint64 kMaxLista = 1 << 20; // a class list is a few hundred bytes
-} // namespace
-
-QStringList DialogoJugador::alumnos(const QString &carpeta)
-{
-    const std::optional<QByteArray> datos
-            = leerArchivoComun(QDir(carpeta).filePath(QStringLiteral("alumnos.txt")), kMaxLista);
-    if (!datos)
-        return {};
-    const QString texto = decodificarTexto(*datos);
-    QStringList nombres;
-    for (const QString &linea : texto.split(u'\n')) {
-        const QString n = linea.trimmed().left(kMaxNombreDeAlumno);
-        if (!n.isEmpty() && !nombres.contains(n))
-            nombres << n;
-    }
-    return nombres;
-}
+QStringList DialogoJugador::alumnos(const QString &carpeta) { return listaDeClase(carpeta); }
 
 DialogoJugador::DialogoJugador(const QString &carpeta, const QString &actual, QWidget *padre)
     : QDialog(padre), campo_(new QLineEdit), aviso_(new QLabel), nombres_(new QStringListModel(this))
