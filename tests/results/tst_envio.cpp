@@ -221,6 +221,7 @@ void TstEnvio::carpetaQueNoResponde()
     QSignalSpy aviso(&e, &Envio::noResponde);
     QSignalSpy vuelta(&e, &Envio::respondeOtraVez);
     QTRY_VERIFY(!csvDe(dir.path()).isEmpty()); // the "inicio" line is out
+    QTRY_COMPARE(e.sinConfirmar(), 0); // and its writing told back to this thread
     auto atasco = std::make_unique<Atasco>(e.hilo());
     for (int i = 1; i <= 3; ++i)
         e.respondida(respuesta(QString::number(i), i)); // returns at once, writer stuck
