@@ -6,6 +6,7 @@
 #include "core/files/Deteccion.h"
 #include "core/files/LectorDelimitado.h"
 #include "core/files/LectorKvtml.h"
+#include "core/files/LecturaAcotada.h"
 #include "core/files/Limites.h"
 #include "core/files/Mensajes.h"
 #include "core/files/Texto.h"
@@ -66,19 +67,8 @@ ResultadoDeLectura leerDescriptor(const QString &ruta, const QString &nombre, bo
     // One byte past the limit tells a file that grew since it was measured. A regular
     // file that has no data yet (some kernel files) answers EAGAIN rather than waiting.
     QByteArray datos(limites::kBytesMaximos + 1, Qt::Uninitialized);
-    qsizetype leidos = 0;
-    while (leidos < datos.size()) {
-        const ssize_t n = ::read(fd, datos.data() + leidos, size_t(datos.size() - leidos));
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return ErrorDeLectura {mensajes::ilegible(nombre)};
-        }
-        leidos += n;
-    }
-    datos.truncate(leidos);
+    if (!leerHastaElFin(fd, datos))
+        return ErrorDeLectura {mensajes::ilegible(nombre)};
     return leerDatos(datos, nombre, comprobar);
 }
 #endif

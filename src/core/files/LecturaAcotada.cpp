@@ -34,6 +34,13 @@ std::optional<QByteArray> leerArchivoComun(const QString &ruta, qint64 maximo)
         return std::nullopt;
     // One byte past the limit tells a file that grew since it was measured.
     QByteArray datos(maximo + 1, Qt::Uninitialized);
+    if (!leerHastaElFin(fd, datos) || datos.size() > maximo)
+        return std::nullopt;
+    return datos;
+}
+
+bool leerHastaElFin(int fd, QByteArray &datos)
+{
     qsizetype leidos = 0;
     while (leidos < datos.size()) {
         const ssize_t n = ::read(fd, datos.data() + leidos, size_t(datos.size() - leidos));
@@ -42,14 +49,12 @@ std::optional<QByteArray> leerArchivoComun(const QString &ruta, qint64 maximo)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return false;
         }
         leidos += n;
     }
-    if (leidos > maximo)
-        return std::nullopt;
     datos.truncate(leidos);
-    return datos;
+    return true;
 }
 #else
 std::optional<QByteArray> leerArchivoComun(const QString &ruta, qint64 maximo)

@@ -17,4 +17,11 @@ namespace tavirindo {
 // Nothing when ruta is not a regular file, is larger than maximo bytes, or cannot be read.
 std::optional<QByteArray> leerArchivoComun(const QString &ruta, qint64 maximo);
 
+#ifdef Q_OS_UNIX
+// Reads the open file fd into datos, at most datos.size() bytes, until its end; datos is
+// cut to the bytes read. False when reading fails. Every reader of a file opened by
+// descriptor (checked with fstat) reads through here.
+bool leerHastaElFin(int fd, QByteArray &datos);
+#endif
+
 } // namespace tavirindo

@@ -3,6 +3,8 @@
 
 #include "core/results/ArchivoRegular.h"
 
+#include "core/files/LecturaAcotada.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,21 +52,11 @@ ArchivoRegular leerRegular(const QString &ruta, qint64 maximo)
         a.estado = ArchivoRegular::Grande;
         return a;
     }
-    a.datos.resize(a.tamano);
-    qsizetype leidos = 0;
-    while (leidos < a.datos.size()) {
-        const ssize_t n = ::read(fd, a.datos.data() + leidos, size_t(a.datos.size() - leidos));
-        if (n == 0)
-            break; // shorter now than when opened
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            a.datos.clear();
-            return a;
-        }
-        leidos += n;
+    a.datos.resize(a.tamano); // up to the size seen: a file growing while read is not followed
+    if (!leerHastaElFin(fd, a.datos)) {
+        a.datos.clear();
+        return a;
     }
-    a.datos.truncate(leidos);
     a.estado = ArchivoRegular::Leido;
     return a;
 }
