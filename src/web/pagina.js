@@ -36,7 +36,11 @@
       dos(d.getMinutes()) + ":" + dos(d.getSeconds()) + signo + dos(Math.floor(a / 60)) + ":" + dos(a % 60);
   }
   // Text in double quotes with inner quotes doubled; the counters and the number bare.
-  const campo = (t) => '"' + String(t).replace(/"/g, '""') + '"';
+  // As the desktop's writer does, a text a spreadsheet would take for a formula gets a
+  // leading apostrophe, and so does one that already starts with it: the class-results
+  // reader drops one and reads the text as typed.
+  const neutralizado = (t) => (/^[=+\-@\t\r\n']/.test(t) ? "'" + t : t);
+  const campo = (t) => '"' + neutralizado(String(t)).replace(/"/g, '""') + '"';
   const NUMEROS = new Set([6, 13, 14]);
   function linea(evento, cuestionario, respuesta) {
     const campos = [fecha(new Date()), sesion, alumno, EQUIPO, evento]

@@ -236,6 +236,27 @@ class Navegador(unittest.TestCase):
         self.assertLess(abs(r[0]["msUtc"] / 1000 - time.time()), 600)
         self.sin_red()
 
+    def test_nombre_como_formula(self):
+        """A name a spreadsheet would run is written with an apostrophe and read back as typed."""
+        self.abrir(self.rios)
+        for f in os.listdir(self.descargas):
+            os.remove(os.path.join(self.descargas, f))
+        tablero = self.datos()["tableros"][0]
+        nombre = "=1+1"
+        self.empezar(nombre)
+        self.terminos()[0].click()
+        self.definiciones()[self.correcta(tablero, 0)].click()
+        self.terminos()[1].click()
+        self.definiciones()[self.otra(tablero, 1)].click()
+        self.b.execute_script("document.getElementById('descargar').click()")
+        crudo = pathlib.Path(self.leer_descarga()).read_text(encoding="utf-8-sig")
+        filas = list(csv.reader(io.StringIO(crudo, newline=""), delimiter=";"))[1:]
+        self.assertEqual([f[2] for f in filas], ["'" + nombre] * 4)
+        self.assertEqual([c for f in filas for c in f if c[:1] in ("=", "+", "-", "@", "\t", "\r", "\n")], [])
+        leido = resultados(self.descargas)
+        self.assertEqual([x["alumno"] for x in leido["respuestas"]], [nombre] * 2)
+        self.assertEqual([x["veredicto"] for x in leido["respuestas"]], ["correcta", "incorrecta"])
+
     def test_solo_teclado(self):
         """Keyboard alone: Tab and Shift+Tab, Space and Enter; the focus always shows."""
         self.abrir(self.rios)
