@@ -8,6 +8,7 @@
 #include "core/files/Lectura.h"
 #include "core/game/Anotador.h"
 #include "core/results/Lector.h"
+#include "core/results/Neutralizar.h"
 #include "core/files/EscritorPaginaWeb.h"
 #include "core/files/Guardar.h"
 
@@ -76,7 +77,8 @@ int main(int argc, char **argv)
         QJsonArray respuestas;
         for (const RespuestaLeida &r : c.respuestas)
             respuestas.append(QJsonObject {
-                    {QStringLiteral("alumno"), c.texto(r.alumno)},
+                    // As typed: the writer's apostrophe undone, as the teacher's view reads names.
+                    {QStringLiteral("alumno"), desneutralizado(c.texto(r.alumno))},
                     {QStringLiteral("cuestionario"), c.texto(r.cuestionario)},
                     {QStringLiteral("titulo"), c.texto(r.titulo)},
                     {QStringLiteral("terminos"), c.texto(r.terminos)},
