@@ -80,6 +80,7 @@ private:
     };
     Eleccion preguntarJugador();
     void reenviarPendientes();
+    void crearCarpetaAparte(const QString &carpeta);
 
     Juego &juego_;
     Mensajero &mensajero_;
@@ -91,6 +92,7 @@ private:
     QString jugador_;
     QString pendientes_;
     bool reenviados_ = false;
+    bool crearCarpeta_ = false; // the next session makes its folder first
     std::unique_ptr<Envio> envio_;
     QPointer<QDialog> clase_;
 };
