@@ -6,6 +6,7 @@
 // the frame's recording switched on, used and switched off.
 
 #include "Sesiones.h"
+#include "ShareAtascable.h"
 #include "support/Cuestionarios.h"
 #include "support/DialogosGrabador.h"
 #include "support/MensajeroGrabador.h"
@@ -104,6 +105,8 @@ private Q_SLOTS:
     void carpetaInaccesibleSeDiceUnaVez();
     void carpetaElegidaSeCrea_data();
     void carpetaElegidaSeCrea();
+    void carpetaElegidaEnUnShareQueNoResponde_data();
+    void carpetaElegidaEnUnShareQueNoResponde();
     void textosDeLaCarpetaEnTextoLlano();
     void terminosRepetidosEnElGrafico();
     void ordenColado_data();
@@ -534,6 +537,49 @@ void TstVentanaClase::carpetaElegidaSeCrea()
     QCOMPARE(mensajero.textos.count(aviso), posible ? 0 : 1);
     QCOMPARE(mensajero.noPlanos, QStringList());
     r.terminar();
+}
+
+void TstVentanaClase::carpetaElegidaEnUnShareQueNoResponde_data()
+{
+    QTest::addColumn<bool>("enCurso");
+    QTest::newRow("sesión nueva") << false;
+    QTest::newRow("sesión en curso") << true;
+}
+
+// A share that stops answering as the teacher chooses it: the settings close at once. If
+// the folder were made on the window's thread, aplicar would never return, since the
+// share answers only once the test goes on.
+void TstVentanaClase::carpetaElegidaEnUnShareQueNoResponde()
+{
+    QFETCH(bool, enCurso);
+    ShareAtascable share;
+    if (!share.motivo().isEmpty())
+        QSKIP(qPrintable(share.motivo()));
+    QTemporaryDir dir;
+    PantallaGrabadora pantalla;
+    Juego juego(pantalla);
+    MensajeroGrabador mensajero;
+    QWidget marco;
+    Registro r(juego, mensajero, dialogos_, &marco);
+    r.setArchivosDeAjustes(dir.filePath(QStringLiteral("tavirindo.conf")), {});
+    r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
+    const QString carpeta = share.montaje() + u"/aula/resultados";
+    const QString real = share.real() + u"/aula/resultados";
+    if (enCurso) {
+        r.aplicar(carpeta, false);
+        QTRY_COMPARE(QDir(real).entryList(QDir::Files).size(), 1); // the session's file
+    }
+    QVERIFY(share.atascar(true));
+    r.aplicar(carpeta, false);
+    QVERIFY(r.grabando());
+    QVERIFY(share.atascar(false));
+    QTRY_VERIFY(QFileInfo(real).isDir());
+    QTRY_COMPARE(QDir(real).entryList(QDir::Files).size(), 1);
+    QCOMPARE(mensajero.textos, QStringList());
+    r.terminar();
+    // The session's file closed before the share goes away.
+    const QString sesion = QDir(real).filePath(QDir(real).entryList(QDir::Files).constFirst());
+    QTRY_VERIFY(leer(sesion).contains(";\"fin\";"));
 }
 
 void TstVentanaClase::textosDeLaCarpetaEnTextoLlano()
