@@ -93,7 +93,7 @@ double pintarEncabezado(Lienzo &l, const Hoja &h)
     pintarRenglon(l, QStringLiteral("Fecha:"), 0.66 * l.ancho(), l.ancho(), y);
     y += l.altoDeLinea(estilo::estandar(estilo::kPuntosTexto)) + l.mm(5);
     y += l.pintarTexto(estilo::estandar(estilo::kPuntosNota, false, true),
-                       QStringLiteral("Escribí en cada casilla el número del término que corresponde a la definición."),
+                       QStringLiteral("Escriba en cada casilla el número del término que corresponde a la definición."),
                        QRectF(0, y, l.ancho(), 0));
     return pintarRegla(l, y);
 }

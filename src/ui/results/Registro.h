@@ -66,8 +66,6 @@ Q_SIGNALS:
     // again.
     void avisoSinRespuesta(const QString &texto);
     void avisoRetirado();
-
-Q_SIGNALS:
     // Another pupil plays: a session began under a name, or recording stopped.
     void jugadorCambiado();
 
