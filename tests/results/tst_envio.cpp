@@ -13,15 +13,14 @@
 #include "core/results/Pendientes.h"
 #include "support/Archivos.h"
 #include "support/PantallaGrabadora.h"
+#include "ShareAtascable.h"
 
-#include <QProcess>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
 using namespace tavirindo;
 using namespace tavirindo::prueba;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -396,30 +395,11 @@ void TstEnvio::pruebaDelEditorNoSeAnota()
 // down): every call into it waits, uninterruptibly, until the test lets it go.
 void TstEnvio::shareDeVerdadQueNoResponde()
 {
-    if (!QFileInfo(QStringLiteral("/dev/fuse")).isWritable() || QStandardPaths::findExecutable(QStringLiteral("fusermount3")).isEmpty())
-        QSKIP("no FUSE here (fuse3)");
-    QTemporaryDir dir;
-    const QString real = dir.filePath(QStringLiteral("real"));
-    const QString montaje = dir.filePath(QStringLiteral("share"));
-    const QString atasco = dir.filePath(QStringLiteral("atasco"));
-    QVERIFY(QDir().mkpath(real) && QDir().mkpath(montaje));
-    QProcess fs;
-    fs.start(QStringLiteral(TAVIRINDO_FS_ATASCABLE), {real, montaje, QStringLiteral("--atasco"), atasco});
-    const auto montado = [&] { return QString::fromUtf8(leer(QStringLiteral("/proc/mounts"))).contains(montaje); };
-    QTRY_VERIFY_WITH_TIMEOUT(montado() || fs.state() == QProcess::NotRunning, 10000);
-    if (!montado())
-        QSKIP(qPrintable(u"the FUSE file system did not start (python3-fusepy): "_s + QString::fromUtf8(fs.readAllStandardError())));
-    struct Limpieza
-    {
-        QString atasco, montaje;
-        QProcess &fs;
-        ~Limpieza()
-        {
-            QFile::remove(atasco);
-            QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), montaje});
-            fs.waitForFinished(5000);
-        }
-    } limpieza {atasco, montaje, fs};
+    ShareAtascable share;
+    if (!share.motivo().isEmpty())
+        QSKIP(qPrintable(share.motivo()));
+    const QString real = share.real();
+    const QString montaje = share.montaje();
 
     QTemporaryDir aqui;
     auto e = std::make_unique<Envio>(montaje, QStringLiteral("Ana"), QStringLiteral("pc1"), aqui.path());
@@ -427,7 +407,7 @@ void TstEnvio::shareDeVerdadQueNoResponde()
     QSignalSpy aviso(e.get(), &Envio::noResponde);
     e->respondida(respuesta(QStringLiteral("1"), 1));
     QTRY_COMPARE(terminosDe(real), QStringList {"1"});
-    QVERIFY(escribir(atasco, "")); // the server goes down
+    QVERIFY(share.atascar(true)); // the server goes down
     for (int i = 2; i <= 4; ++i)
         e->respondida(respuesta(QString::number(i), i)); // each returns at once
     QTRY_COMPARE(aviso.size(), 1);
@@ -439,7 +419,7 @@ void TstEnvio::shareDeVerdadQueNoResponde()
     e.reset();
     QCOMPARE(pendientes::leer(reserva)->lineas.size(), 4); // three answers and "fin"
 
-    QVERIFY(QFile::remove(atasco)); // the server is back
+    QVERIFY(share.atascar(false)); // the server is back
     QTRY_COMPARE_WITH_TIMEOUT(terminosDe(real), (QStringList {"1", "2", "3", "4"}), 10000);
     QTRY_VERIFY(lineasDe(real).constLast().contains(";\"fin\";"));
     QTRY_VERIFY(!QFileInfo::exists(reserva));

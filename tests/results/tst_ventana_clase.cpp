@@ -6,6 +6,7 @@
 // the frame's recording switched on, used and switched off.
 
 #include "Sesiones.h"
+#include "ShareAtascable.h"
 #include "support/Cuestionarios.h"
 #include "support/DialogosGrabador.h"
 #include "support/MensajeroGrabador.h"
@@ -102,6 +103,10 @@ private Q_SLOTS:
     void ajustesDeLaEscuela();
     void registroEncendidoYApagado();
     void carpetaInaccesibleSeDiceUnaVez();
+    void carpetaElegidaSeCrea_data();
+    void carpetaElegidaSeCrea();
+    void carpetaElegidaEnUnShareQueNoResponde_data();
+    void carpetaElegidaEnUnShareQueNoResponde();
     void textosDeLaCarpetaEnTextoLlano();
     void terminosRepetidosEnElGrafico();
     void ordenColado_data();
@@ -480,6 +485,103 @@ void TstVentanaClase::carpetaInaccesibleSeDiceUnaVez()
 
 // Names a pupil typed, drawn: the table, the charts (whose labels are rich text), the
 // pupil's answers. A name that is markup loading /dev/zero must not be loaded.
+void TstVentanaClase::carpetaElegidaSeCrea_data()
+{
+    QTest::addColumn<bool>("posible"); // or under a regular file, where no folder can be made
+    QTest::addColumn<bool>("enCurso"); // a session already writes into it: none starts anew
+    QTest::newRow("sesión nueva") << true << false;
+    QTest::newRow("sesión nueva, imposible") << false << false;
+    QTest::newRow("sesión en curso") << true << true;
+    QTest::newRow("sesión en curso, imposible") << false << true;
+}
+
+// The folder chosen in the settings is made off the window's thread, and one that cannot
+// be made is told, once, as before.
+void TstVentanaClase::carpetaElegidaSeCrea()
+{
+    QFETCH(bool, posible);
+    QFETCH(bool, enCurso);
+    QTemporaryDir dir;
+    QVERIFY(escribir(dir.filePath(QStringLiteral("archivo")), "no es una carpeta"));
+    const QString carpeta = dir.filePath(posible ? QStringLiteral("nueva/resultados")
+                                                 : QStringLiteral("archivo/resultados"));
+    const QString aviso = s("No se pudo crear la carpeta «%1».").arg(QDir::toNativeSeparators(carpeta));
+    PantallaGrabadora pantalla;
+    Juego juego(pantalla);
+    MensajeroGrabador mensajero;
+    QWidget marco;
+    Registro r(juego, mensajero, dialogos_, &marco);
+    r.setArchivosDeAjustes(dir.filePath(QStringLiteral("tavirindo.conf")), {});
+    r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
+    if (enCurso) {
+        r.aplicar(carpeta, false);
+        QVERIFY(r.grabando());
+        if (posible) {
+            QTRY_VERIFY(!QDir(carpeta).isEmpty()); // the session's file
+            QVERIFY(QDir(carpeta).removeRecursively()); // and then the folder is gone
+        } else {
+            QTRY_COMPARE(mensajero.textos.count(aviso), 1);
+            QTRY_COMPARE(mensajero.textos.size(), 2); // and the writer's own, once
+        }
+        mensajero.textos.clear();
+    }
+    r.aplicar(carpeta, false);
+    QVERIFY(r.grabando());
+    if (posible) {
+        QTRY_VERIFY(QFileInfo(carpeta).isDir());
+    } else {
+        QTRY_COMPARE(mensajero.textos.count(aviso), 1);
+        QVERIFY(!QFileInfo(carpeta).exists());
+    }
+    QTest::qWait(200); // nothing more is told
+    QCOMPARE(mensajero.textos.count(aviso), posible ? 0 : 1);
+    QCOMPARE(mensajero.noPlanos, QStringList());
+    r.terminar();
+}
+
+void TstVentanaClase::carpetaElegidaEnUnShareQueNoResponde_data()
+{
+    QTest::addColumn<bool>("enCurso");
+    QTest::newRow("sesión nueva") << false;
+    QTest::newRow("sesión en curso") << true;
+}
+
+// A share that stops answering as the teacher chooses it: the settings close at once. If
+// the folder were made on the window's thread, aplicar would never return, since the
+// share answers only once the test goes on.
+void TstVentanaClase::carpetaElegidaEnUnShareQueNoResponde()
+{
+    QFETCH(bool, enCurso);
+    ShareAtascable share;
+    if (!share.motivo().isEmpty())
+        QSKIP(qPrintable(share.motivo()));
+    QTemporaryDir dir;
+    PantallaGrabadora pantalla;
+    Juego juego(pantalla);
+    MensajeroGrabador mensajero;
+    QWidget marco;
+    Registro r(juego, mensajero, dialogos_, &marco);
+    r.setArchivosDeAjustes(dir.filePath(QStringLiteral("tavirindo.conf")), {});
+    r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
+    const QString carpeta = share.montaje() + u"/aula/resultados";
+    const QString real = share.real() + u"/aula/resultados";
+    if (enCurso) {
+        r.aplicar(carpeta, false);
+        QTRY_COMPARE(QDir(real).entryList(QDir::Files).size(), 1); // the session's file
+    }
+    QVERIFY(share.atascar(true));
+    r.aplicar(carpeta, false);
+    QVERIFY(r.grabando());
+    QVERIFY(share.atascar(false));
+    QTRY_VERIFY(QFileInfo(real).isDir());
+    QTRY_COMPARE(QDir(real).entryList(QDir::Files).size(), 1);
+    QCOMPARE(mensajero.textos, QStringList());
+    r.terminar();
+    // The session's file closed before the share goes away.
+    const QString sesion = QDir(real).filePath(QDir(real).entryList(QDir::Files).constFirst());
+    QTRY_VERIFY(leer(sesion).contains(";\"fin\";"));
+}
+
 void TstVentanaClase::textosDeLaCarpetaEnTextoLlano()
 {
     QTemporaryDir dir;

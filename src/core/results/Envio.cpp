@@ -63,7 +63,7 @@ struct Envio::Comun
 };
 
 Envio::Envio(const QString &carpeta, const QString &alumno, const QString &equipo, const QString &pendientes,
-             QObject *padre)
+             Carpeta crear, QObject *padre)
     : QObject(padre),
       carpeta_(carpeta),
       alumno_(alumno),
@@ -119,10 +119,25 @@ Envio::Envio(const QString &carpeta, const QString &alumno, const QString &equip
     vigia_.setInterval(1000);
     connect(&vigia_, &QTimer::timeout, this, &Envio::vigilar);
     vigia_.start();
-    if (carpeta == ajustes::carpetaPorOmision()) // the program's own; a shared one is the school's
+    if (crear == Carpeta::Crear)
+        QMetaObject::invokeMethod(
+                escritora,
+                [escritora, carpeta] {
+                    if (const std::optional<QString> fallo = crearCarpeta(carpeta))
+                        Q_EMIT escritora->sinCarpeta(*fallo);
+                },
+                Qt::QueuedConnection);
+    else if (carpeta == ajustes::carpetaPorOmision())
         QMetaObject::invokeMethod(escritora, [carpeta] { QDir().mkpath(carpeta); }, Qt::QueuedConnection);
     hilo_->start();
     lineas_->iniciar();
+}
+
+std::optional<QString> Envio::crearCarpeta(const QString &carpeta)
+{
+    if (QDir().mkpath(carpeta))
+        return std::nullopt;
+    return QStringLiteral("No se pudo crear la carpeta «%1».").arg(QDir::toNativeSeparators(carpeta));
 }
 
 Envio::~Envio()

@@ -32,9 +32,14 @@ public:
     static constexpr int kPlazoMs = 30000; // then the folder counts as not answering
     static constexpr int kEsperaAlSalirMs = 1500; // and the rest of the ending, within two seconds
 
+    // Crear: a folder just chosen in the settings, made by the writer before the first
+    // line; the program's own folder is always made. A missing shared folder is the
+    // school's to mount, never made here.
+    enum class Carpeta { Usar, Crear };
+
     // pendientes: where lines are kept while the folder does not take them.
     Envio(const QString &carpeta, const QString &alumno, const QString &equipo, const QString &pendientes,
-          QObject *padre = nullptr);
+          Carpeta crear = Carpeta::Usar, QObject *padre = nullptr);
     ~Envio() override; // ends with terminar(0)
 
     void respondida(const RespuestaDada &r) override;
@@ -43,6 +48,10 @@ public:
     // The "fin" line, then at most espera for the folder. Nothing when every line is in
     // the folder or kept here; otherwise the Spanish sentence that says what was lost.
     std::optional<QString> terminar(int esperaMs = kEsperaAlSalirMs);
+
+    // Makes the folder, wherever it is called from: nothing when made, otherwise the
+    // Spanish sentence to show.
+    static std::optional<QString> crearCarpeta(const QString &carpeta);
 
     void setPlazo(int ms) { plazoMs_ = ms; }
     const QString &alumno() const { return alumno_; }
@@ -57,7 +66,8 @@ Q_SIGNALS:
     // Once while the folder does not answer, and when it does again.
     void noResponde(const QString &aviso);
     void respondeOtraVez();
-    // From the writer, as the Grabadora says them.
+    // From the writer, as the Grabadora says them; also when a folder to be made could
+    // not be.
     void sinCarpeta(const QString &mensaje);
     void archivoRehecho(const QString &mensaje);
 

@@ -4,12 +4,9 @@
 #include "ui/print/DialogoCategoria.h"
 
 #include "core/content/Catalogo.h"
+#include "ui_DialogoCategoria.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tavirindo {
 
@@ -20,36 +17,26 @@ int cantidadDeCategorias() { return int(catalogo::categorias().size()); }
 } // namespace
 
 DialogoCategoria::DialogoCategoria(const QStringList &archivos, QWidget *padre)
-    : QDialog(padre), lista_(new QListWidget(this))
+    : QDialog(padre), ui_(std::make_unique<Ui::DialogoCategoria>())
 {
-    setWindowTitle(QStringLiteral("Imprimir categoría"));
-    setModal(true);
-    auto *pregunta = new QLabel(QStringLiteral("&Hojas de trabajo de:"), this);
-    pregunta->setBuddy(lista_);
+    ui_->setupUi(this);
     for (const Categoria &c : catalogo::categorias())
-        lista_->addItem(QString::fromUtf8(c.plural));
-    lista_->addItems(archivos);
-    lista_->setCurrentRow(0);
-    lista_->setAccessibleName(QStringLiteral("Hojas de trabajo de"));
-
-    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(lista_, &QListWidget::itemActivated, this, &QDialog::accept);
-
-    auto *disposicion = new QVBoxLayout(this);
-    disposicion->addWidget(pregunta);
-    disposicion->addWidget(lista_);
-    disposicion->addWidget(botones);
+        ui_->lista->addItem(QString::fromUtf8(c.plural));
+    ui_->lista->addItems(archivos);
+    ui_->lista->setCurrentRow(0);
+    ui_->botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    ui_->botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
 }
 
-void DialogoCategoria::elegir(int fila) { lista_->setCurrentRow(fila); }
+DialogoCategoria::~DialogoCategoria() = default;
+
+QListWidget *DialogoCategoria::lista() const { return ui_->lista; }
+
+void DialogoCategoria::elegir(int fila) { ui_->lista->setCurrentRow(fila); }
 
 EleccionDeHojas DialogoCategoria::eleccion() const
 {
-    const int fila = lista_->currentRow();
+    const int fila = ui_->lista->currentRow();
     if (fila < 0)
         return {};
     if (fila < cantidadDeCategorias())

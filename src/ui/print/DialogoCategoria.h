@@ -6,11 +6,16 @@
 // of an opened file, chosen from a list.
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 
 class QListWidget;
 
 namespace tavirindo {
+
+namespace Ui {
+class DialogoCategoria;
+}
 
 // Exactly one of the two is set.
 struct EleccionDeHojas
@@ -25,14 +30,15 @@ class DialogoCategoria : public QDialog
 public:
     // archivos: the titles of the opened files' boards, listed after the categories.
     explicit DialogoCategoria(const QStringList &archivos = {}, QWidget *padre = nullptr);
+    ~DialogoCategoria() override;
 
     // Row i of the list: the six categories first, then the files' boards.
     void elegir(int fila);
     EleccionDeHojas eleccion() const;
-    QListWidget *lista() const { return lista_; }
+    QListWidget *lista() const;
 
 private:
-    QListWidget *lista_;
+    std::unique_ptr<Ui::DialogoCategoria> ui_;
 };
 
 // Shows the dialog modally; nullopt when cancelled.

@@ -18,7 +18,7 @@ class Lugares
 public:
     explicit Lugares(Lienzo &l) : l_(l) { }
 
-    // The next free place, on a new page after the sixth.
+    // The next free place, on a new page once the last one is full.
     QRectF siguiente()
     {
         if (usados_ % kClavesPorPagina == 0) {

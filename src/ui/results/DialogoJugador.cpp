@@ -7,15 +7,12 @@
 #include "core/results/Resumen.h"
 #include "core/results/Neutralizar.h"
 
+#include "ui_DialogoJugador.h"
+
 #include <QCompleter>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -24,51 +21,41 @@ namespace tavirindo {
 QStringList DialogoJugador::alumnos(const QString &carpeta) { return listaDeClase(carpeta); }
 
 DialogoJugador::DialogoJugador(const QString &carpeta, const QString &actual, QWidget *padre)
-    : QDialog(padre), campo_(new QLineEdit), aviso_(new QLabel), nombres_(new QStringListModel(this))
+    : QDialog(padre), ui_(std::make_unique<Ui::DialogoJugador>()), nombres_(new QStringListModel(this))
 {
-    setObjectName(QStringLiteral("dlgQuienJuega"));
-    setWindowTitle(QStringLiteral("¿Quién juega?"));
-    auto *pregunta = new QLabel(QStringLiteral("Escribí tu nombre:"));
-    pregunta->setTextFormat(Qt::PlainText);
-    pregunta->setBuddy(campo_);
-    campo_->setObjectName(QStringLiteral("txtNombre"));
-    campo_->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    ui_->setupUi(this);
+    QLineEdit *campo = ui_->txtNombre;
+    campo->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     // One more than allowed, so that a pasted name too long is refused, not cut unseen.
-    campo_->setMaxLength(kMaxNombreDeAlumno + 1);
+    campo->setMaxLength(kMaxNombreDeAlumno + 1);
     // The player before, all selected: typing replaces it, Enter keeps it.
-    campo_->setText(actual);
-    campo_->selectAll();
-    auto *completar = new QCompleter(nombres_, campo_);
+    campo->setText(actual);
+    campo->selectAll();
+    auto *completar = new QCompleter(nombres_, campo);
     completar->setCaseSensitivity(Qt::CaseInsensitive);
     completar->setFilterMode(Qt::MatchContains);
-    campo_->setCompleter(completar);
-    aviso_->setObjectName(QStringLiteral("lblAvisoNombre"));
-    aviso_->setTextFormat(Qt::PlainText);
-    aviso_->setWordWrap(true);
-    aviso_->hide();
+    campo->setCompleter(completar);
 
-    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok);
-    aceptar_ = botones->button(QDialogButtonBox::Ok);
+    aceptar_ = ui_->botones->button(QDialogButtonBox::Ok);
     aceptar_->setText(QStringLiteral("&Jugar"));
-    soyDocente_ = botones->addButton(QStringLiteral("Soy &docente (no registrar)"), QDialogButtonBox::ActionRole);
-    soyDocente_->setObjectName(QStringLiteral("cmdSoyDocente"));
     aceptar_->setObjectName(QStringLiteral("cmdJugar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    soyDocente_ = ui_->botones->addButton(QStringLiteral("Soy &docente (no registrar)"), QDialogButtonBox::ActionRole);
+    soyDocente_->setObjectName(QStringLiteral("cmdSoyDocente"));
     connect(soyDocente_, &QPushButton::clicked, this, [this] {
         docente_ = true;
         QDialog::accept();
     });
-    connect(campo_, &QLineEdit::textChanged, this, &DialogoJugador::revisar);
+    connect(campo, &QLineEdit::textChanged, this, &DialogoJugador::revisar);
     revisar();
+    leerLista(carpeta);
+}
 
-    auto *capa = new QVBoxLayout(this);
-    capa->addWidget(pregunta);
-    capa->addWidget(campo_);
-    capa->addWidget(aviso_);
-    capa->addWidget(botones);
+DialogoJugador::~DialogoJugador() = default;
 
-    // A thread of its own, not the shared pool: a share that never answers must not keep
-    // the program from ending, which waits for the pool.
+// A thread of its own, not the shared pool: a share that never answers must not keep
+// the program from ending, which waits for the pool.
+void DialogoJugador::leerLista(const QString &carpeta)
+{
     auto leidos = std::make_shared<QStringList>();
     QThread *hilo = QThread::create([carpeta, leidos] { *leidos = alumnos(carpeta); });
     connect(hilo, &QThread::finished, hilo, &QObject::deleteLater);
@@ -80,7 +67,11 @@ DialogoJugador::DialogoJugador(const QString &carpeta, const QString &actual, QW
     hilo->start();
 }
 
-QString DialogoJugador::nombre() const { return campo_->text().simplified(); }
+QLineEdit *DialogoJugador::campo() const { return ui_->txtNombre; }
+
+QLabel *DialogoJugador::aviso() const { return ui_->lblAvisoNombre; }
+
+QString DialogoJugador::nombre() const { return ui_->txtNombre->text().simplified(); }
 
 QStringList DialogoJugador::lista() const { return nombres_->stringList(); }
 
@@ -89,8 +80,8 @@ void DialogoJugador::revisar()
 {
     const QString n = nombre();
     const std::optional<QString> problema = n.isEmpty() ? std::nullopt : problemaDeNombre(n);
-    aviso_->setText(problema.value_or(QString()));
-    aviso_->setVisible(problema.has_value());
+    ui_->lblAvisoNombre->setText(problema.value_or(QString()));
+    ui_->lblAvisoNombre->setVisible(problema.has_value());
     aceptar_->setEnabled(!n.isEmpty() && !problema);
     aceptar_->setText(QStringLiteral("&Jugar"));
 }
@@ -108,10 +99,10 @@ void DialogoJugador::accept()
                             [&](const QString &c) { return c.compare(n, Qt::CaseInsensitive) == 0; });
     if (nuevo && preguntado_ != n) {
         preguntado_ = n;
-        aviso_->setText(QStringLiteral("¿Agregar «%1» como alumno nuevo?").arg(n));
-        aviso_->show();
+        ui_->lblAvisoNombre->setText(QStringLiteral("¿Agregar «%1» como alumno nuevo?").arg(n));
+        ui_->lblAvisoNombre->show();
         aceptar_->setText(QStringLiteral("&Agregar y jugar"));
-        campo_->setFocus();
+        ui_->txtNombre->setFocus();
         return;
     }
     QDialog::accept();

@@ -9,6 +9,7 @@
 // formula, or too long, is refused with the reason. "Soy docente" plays without recording.
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -17,17 +18,22 @@ class QStringListModel;
 
 namespace tavirindo {
 
+namespace Ui {
+class DialogoJugador;
+}
+
 class DialogoJugador : public QDialog
 {
     Q_OBJECT
 public:
     DialogoJugador(const QString &carpeta, const QString &actual, QWidget *padre = nullptr);
+    ~DialogoJugador() override;
     QString nombre() const;
     bool docente() const { return docente_; }
-    QLineEdit *campo() const { return campo_; }
+    QLineEdit *campo() const;
     QPushButton *aceptar() const { return aceptar_; }
     QPushButton *soyDocente() const { return soyDocente_; }
-    QLabel *aviso() const { return aviso_; }
+    QLabel *aviso() const;
     // The class list once read (empty until then, or when there is none).
     QStringList lista() const;
     bool listaLeida() const { return leida_; }
@@ -43,11 +49,11 @@ Q_SIGNALS:
 
 private:
     void revisar();
+    void leerLista(const QString &carpeta);
 
-    QLineEdit *campo_;
+    std::unique_ptr<Ui::DialogoJugador> ui_;
     QPushButton *aceptar_;
     QPushButton *soyDocente_;
-    QLabel *aviso_;
     QStringListModel *nombres_;
     QString preguntado_; // the new name already asked about
     bool leida_ = false;

@@ -8,41 +8,42 @@
 #include "core/results/Ajustes.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace tavirindo {
+
+namespace Ui {
+class DialogoRegistro;
+}
 
 class DialogoRegistro : public QDialog
 {
     Q_OBJECT
 public:
     DialogoRegistro(const AjustesDeResultados &ajustes, QWidget *padre = nullptr);
+    ~DialogoRegistro() override;
 
     // What the dialog holds now: an empty folder when recording is off.
     QString carpeta() const;
     bool preguntarNombre() const;
 
-    QCheckBox *registrar() const { return registrar_; }
-    QLineEdit *campoCarpeta() const { return carpeta_; }
-    QRadioButton *preguntar() const { return preguntar_; }
-    QRadioButton *deLaCuenta() const { return cuenta_; }
-    QLabel *avisoDeLaEscuela() const { return escuela_; }
+    QCheckBox *registrar() const;
+    QLineEdit *campoCarpeta() const;
+    QRadioButton *preguntar() const;
+    QRadioButton *deLaCuenta() const;
+    QLabel *avisoDeLaEscuela() const;
 
 private:
     void actualizar();
+    void elegirCarpeta();
 
     AjustesDeResultados ajustes_;
-    QCheckBox *registrar_;
-    QLineEdit *carpeta_;
-    QPushButton *elegir_;
-    QRadioButton *preguntar_;
-    QRadioButton *cuenta_;
-    QLabel *escuela_;
+    std::unique_ptr<Ui::DialogoRegistro> ui_;
 };
 
 } // namespace tavirindo

@@ -13,7 +13,6 @@
 #include "ui/results/CargaDeVentanaClase.h"
 #include "ui/results/FabricaDeVentanaClase.h"
 
-#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -92,7 +91,9 @@ void Registro::empezarCon(const QString &jugador)
     if (!ajustes_.registra())
         return;
     jugador_ = jugador;
-    envio_ = std::make_unique<Envio>(ajustes_.carpeta, jugador_, nombreDelEquipo(), pendientes_);
+    envio_ = std::make_unique<Envio>(ajustes_.carpeta, jugador_, nombreDelEquipo(), pendientes_,
+                                     std::exchange(crearCarpeta_, false) ? Envio::Carpeta::Crear
+                                                                         : Envio::Carpeta::Usar);
     // Told once, after the answer's own handling: never a message box nested in a board's
     // handler.
     const auto decir = [this](const QString &texto) {
@@ -162,14 +163,29 @@ void Registro::aplicar(const QString &carpeta, bool preguntarNombre)
         Q_EMIT jugadorCambiado();
         return;
     }
-    if (!ajustes_.carpetaDeLaEscuela && !QDir().mkpath(ajustes_.carpeta))
-        mensajero_.mostrar(
-                ventana_,
-                QStringLiteral("No se pudo crear la carpeta «%1».").arg(QDir::toNativeSeparators(ajustes_.carpeta)));
+    // The folder chosen is made, never on the window's thread (a share may not answer): by
+    // the new session's writer before its first line, else by a thread of its own.
+    crearCarpeta_ = !ajustes_.carpetaDeLaEscuela;
     if (!envio_)
         empezar();
     else if (ajustes_.carpeta != antes)
         empezarCon(jugador_); // the same pupil, in the new folder
+    if (std::exchange(crearCarpeta_, false))
+        crearCarpetaAparte(ajustes_.carpeta);
+}
+
+// A thread of its own, as the answers kept here: the program's end does not wait for it.
+void Registro::crearCarpetaAparte(const QString &carpeta)
+{
+    auto fallo = std::make_shared<std::optional<QString>>();
+    QThread *hilo = QThread::create([carpeta, fallo] { *fallo = Envio::crearCarpeta(carpeta); });
+    hilo->setObjectName(QStringLiteral("carpeta"));
+    connect(hilo, &QThread::finished, hilo, &QObject::deleteLater);
+    connect(hilo, &QThread::finished, this, [this, fallo] {
+        if (*fallo)
+            mensajero_.mostrar(ventana_, **fallo);
+    });
+    hilo->start();
 }
 
 void Registro::mostrarClase()

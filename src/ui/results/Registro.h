@@ -66,8 +66,6 @@ Q_SIGNALS:
     // again.
     void avisoSinRespuesta(const QString &texto);
     void avisoRetirado();
-
-Q_SIGNALS:
     // Another pupil plays: a session began under a name, or recording stopped.
     void jugadorCambiado();
 
@@ -80,6 +78,7 @@ private:
     };
     Eleccion preguntarJugador();
     void reenviarPendientes();
+    void crearCarpetaAparte(const QString &carpeta);
 
     Juego &juego_;
     Mensajero &mensajero_;
@@ -91,6 +90,7 @@ private:
     QString jugador_;
     QString pendientes_;
     bool reenviados_ = false;
+    bool crearCarpeta_ = false; // the next session makes its folder first
     std::unique_ptr<Envio> envio_;
     QPointer<QDialog> clase_;
 };

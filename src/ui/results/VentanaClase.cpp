@@ -8,6 +8,7 @@
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
 #include "ui/results/ImprimirClase.h"
+#include "ui_VentanaClase.h"
 
 #include <QBarCategoryAxis>
 #include <QCollator>
@@ -147,140 +148,22 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
       mensajero_(mensajero),
       dialogos_(dialogos),
       carpetaElegida_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
-      rotulo_(new QLabel),
-      desde_(new QDateEdit),
-      hasta_(new QDateEdit),
-      cuestionario_(new QComboBox),
-      pestanas_(new QTabWidget),
-      tabla_(new QTableView),
+      ui_(std::make_unique<Ui::VentanaClase>()),
       modelo_(new QStandardItemModel(this)),
-      orden_(new OrdenColado(this)),
-      omitidos_(new QLabel),
-      fallos_(new QTreeWidget),
-      graficoAlumnos_(new QChartView),
-      graficoTerminos_(new QChartView),
-      exportar_(new QPushButton(QStringLiteral("E&xportar..."))),
-      pdf_(new QPushButton(QStringLiteral("P&DF..."))),
-      imprimir_(new QPushButton(QStringLiteral("&Imprimir...")))
+      orden_(new OrdenColado(this))
 {
-    setObjectName(QStringLiteral("frmResultadosDeLaClase"));
-    setWindowTitle(QStringLiteral("Resultados de la clase"));
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setSizeGripEnabled(true);
-    rotulo_->setTextFormat(Qt::PlainText);
-    rotulo_->setObjectName(QStringLiteral("lblCarpeta"));
-    omitidos_->setTextFormat(Qt::PlainText);
-    omitidos_->setObjectName(QStringLiteral("lblOmitidos"));
-    tabla_->setObjectName(QStringLiteral("tblClase"));
-    fallos_->setObjectName(QStringLiteral("trvFallos"));
-    graficoAlumnos_->setObjectName(QStringLiteral("grfAlumnos"));
-    graficoTerminos_->setObjectName(QStringLiteral("grfTerminos"));
-    exportar_->setObjectName(QStringLiteral("cmdExportar"));
-    pdf_->setObjectName(QStringLiteral("cmdPdf"));
-    imprimir_->setObjectName(QStringLiteral("cmdImprimir"));
-
-    const QDate hoy = QDate::currentDate();
-    for (QDateEdit *d : {desde_, hasta_}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setLocale(QLocale(QLocale::Spanish));
-        d->setDate(hoy);
-        d->installEventFilter(new FechaEscrita(d));
-        connect(d, &QDateEdit::dateChanged, this, &VentanaClase::mostrar);
-    }
-    desde_->setObjectName(QStringLiteral("dtpDesde"));
-    hasta_->setObjectName(QStringLiteral("dtpHasta"));
-    cuestionario_->setObjectName(QStringLiteral("cboCuestionario"));
-    cuestionario_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cuestionario_->setMinimumContentsLength(24);
-    connect(cuestionario_, &QComboBox::currentIndexChanged, this, &VentanaClase::mostrar);
-
-    auto *filtros = new QHBoxLayout;
-    const auto etiqueta = [](const QString &t, QWidget *w) {
-        auto *l = new QLabel(t);
-        l->setBuddy(w);
-        return l;
-    };
-    filtros->addWidget(etiqueta(QStringLiteral("&Desde:"), desde_));
-    filtros->addWidget(desde_);
-    filtros->addWidget(etiqueta(QStringLiteral("&Hasta:"), hasta_));
-    filtros->addWidget(hasta_);
-    const struct
-    {
-        const char *texto;
-        const char *nombre;
-        int cual;
-    } atajos[] = {{"Ho&y", "cmdHoy", kHoy},
-                  {"Esta &semana", "cmdEstaSemana", kEstaSemana},
-                  {"Este &mes", "cmdEsteMes", kEsteMes},
-                  {"T&odo", "cmdTodo", kTodo}};
-    for (const auto &a : atajos) {
-        auto *b = new QPushButton(QString::fromUtf8(a.texto));
-        b->setObjectName(QString::fromLatin1(a.nombre));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, cual = a.cual] { elegirDias(cual); });
-        filtros->addWidget(b);
-    }
-    auto *segunda = new QHBoxLayout;
-    segunda->addWidget(etiqueta(QStringLiteral("C&uestionario:"), cuestionario_));
-    segunda->addWidget(cuestionario_, 1);
-    auto *actualizar = new QPushButton(QStringLiteral("&Actualizar"));
-    actualizar->setAutoDefault(false);
-    connect(actualizar, &QPushButton::clicked, this, [this] { leer(carpeta_); });
-    segunda->addWidget(actualizar);
-
-    orden_->setSourceModel(modelo_);
-    tabla_->setModel(orden_);
-    tabla_->setSortingEnabled(true);
-    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla_->horizontalHeader()->setStretchLastSection(false);
-    tabla_->verticalHeader()->hide();
-    connect(tabla_, &QTableView::activated, this,
-            [this](const QModelIndex &i) {
-                const QModelIndex fuente = orden_->mapToSource(i);
-                if (!modelo_->item(fuente.row(), 1)->data(Qt::UserRole + 1).toBool())
-                    mostrarRespuestas(modelo_->item(fuente.row(), 0)->text());
-            });
-    auto *hojaTabla = new QWidget;
-    auto *capaTabla = new QVBoxLayout(hojaTabla);
-    capaTabla->addWidget(tabla_);
-    auto *ayuda = new QLabel(QStringLiteral("Doble clic o Intro en una fila: las respuestas del alumno, en orden."));
-    capaTabla->addWidget(ayuda);
-    capaTabla->addWidget(omitidos_);
-
-    fallos_->setHeaderLabels({QStringLiteral("Término / definición elegida"), QStringLiteral("Definición correcta"),
-                              QStringLiteral("Veces"), QStringLiteral("Alumnos")});
-    fallos_->setColumnWidth(0, 300);
-    fallos_->setColumnWidth(1, 300);
-
-    graficoAlumnos_->setRenderHint(QPainter::Antialiasing);
-    graficoTerminos_->setRenderHint(QPainter::Antialiasing);
-    auto *hojaGrafico = new QWidget;
-    auto *capaGrafico = new QHBoxLayout(hojaGrafico);
-    capaGrafico->addWidget(graficoAlumnos_);
-    capaGrafico->addWidget(graficoTerminos_);
-
-    pestanas_->addTab(hojaTabla, QStringLiteral("&Tabla"));
-    pestanas_->addTab(fallos_, QStringLiteral("&Más falladas"));
-    pestanas_->addTab(hojaGrafico, QStringLiteral("&Gráfico"));
-
-    auto *botones = new QDialogButtonBox;
-    botones->addButton(exportar_, QDialogButtonBox::ActionRole);
-    botones->addButton(pdf_, QDialogButtonBox::ActionRole);
-    botones->addButton(imprimir_, QDialogButtonBox::ActionRole);
-    botones->addButton(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::close);
-    connect(exportar_, &QPushButton::clicked, this, &VentanaClase::exportar);
-    connect(pdf_, &QPushButton::clicked, this, &VentanaClase::exportarPdf);
-    connect(imprimir_, &QPushButton::clicked, this, &VentanaClase::imprimir);
-
-    auto *capa = new QVBoxLayout(this);
-    capa->addWidget(rotulo_);
-    capa->addLayout(filtros);
-    capa->addLayout(segunda);
-    capa->addWidget(pestanas_, 1);
-    capa->addWidget(botones);
+    prepararFiltros();
+    prepararTabla();
+    ui_->trvFallos->setColumnWidth(0, 300);
+    ui_->trvFallos->setColumnWidth(1, 300);
+    ui_->grfAlumnos->setRenderHint(QPainter::Antialiasing);
+    ui_->grfTerminos->setRenderHint(QPainter::Antialiasing);
+    ui_->botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
+    connect(ui_->cmdExportar, &QPushButton::clicked, this, &VentanaClase::exportar);
+    connect(ui_->cmdPdf, &QPushButton::clicked, this, &VentanaClase::exportarPdf);
+    connect(ui_->cmdImprimir, &QPushButton::clicked, this, &VentanaClase::imprimir);
     // Within the screen, buttons included, down to 1024×600.
     const QRect pantalla = (padre ? padre->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     resize(std::min(960, pantalla.width() - 40), std::min(640, pantalla.height() - 60));
@@ -288,7 +171,47 @@ VentanaClase::VentanaClase(std::shared_ptr<LecturaDeClase> lectura, Mensajero &m
     connect(&lectura_, &QFutureWatcher<VistaDeClase>::finished, this, &VentanaClase::alLeer);
 }
 
+// The days and the quiz: each change shows the table anew.
+void VentanaClase::prepararFiltros()
+{
+    const QDate hoy = QDate::currentDate();
+    for (QDateEdit *d : {ui_->dtpDesde, ui_->dtpHasta}) {
+        d->setDate(hoy);
+        d->installEventFilter(new FechaEscrita(d));
+        connect(d, &QDateEdit::dateChanged, this, &VentanaClase::mostrar);
+    }
+    connect(ui_->cboCuestionario, &QComboBox::currentIndexChanged, this, &VentanaClase::mostrar);
+    const std::pair<QPushButton *, int> atajos[] = {
+            {ui_->cmdHoy, kHoy}, {ui_->cmdEstaSemana, kEstaSemana}, {ui_->cmdEsteMes, kEsteMes}, {ui_->cmdTodo, kTodo}};
+    for (const auto &[boton, cual] : atajos)
+        connect(boton, &QPushButton::clicked, this, [this, cual = cual] { elegirDias(cual); });
+    connect(ui_->cmdActualizar, &QPushButton::clicked, this, [this] { leer(carpeta_); });
+}
+
+// A row chosen with a double click or Enter: that pupil's answers, unless the pupil has none.
+void VentanaClase::prepararTabla()
+{
+    orden_->setSourceModel(modelo_);
+    ui_->tblClase->setModel(orden_);
+    ui_->tblClase->setSortingEnabled(true);
+    connect(ui_->tblClase, &QTableView::activated, this, [this](const QModelIndex &i) {
+        const QModelIndex fuente = orden_->mapToSource(i);
+        if (!modelo_->item(fuente.row(), 1)->data(Qt::UserRole + 1).toBool())
+            mostrarRespuestas(modelo_->item(fuente.row(), 0)->text());
+    });
+}
+
 VentanaClase::~VentanaClase() { lectura_.waitForFinished(); }
+
+QTableView *VentanaClase::tabla() const { return ui_->tblClase; }
+QTreeWidget *VentanaClase::fallos() const { return ui_->trvFallos; }
+QChartView *VentanaClase::graficoAlumnos() const { return ui_->grfAlumnos; }
+QChartView *VentanaClase::graficoTerminos() const { return ui_->grfTerminos; }
+QLabel *VentanaClase::omitidos() const { return ui_->lblOmitidos; }
+QComboBox *VentanaClase::cuestionario() const { return ui_->cboCuestionario; }
+QDateEdit *VentanaClase::desde() const { return ui_->dtpDesde; }
+QDateEdit *VentanaClase::hasta() const { return ui_->dtpHasta; }
+QTabWidget *VentanaClase::pestanas() const { return ui_->pestanas; }
 
 bool VentanaClase::leyendo() const { return lectura_.isRunning(); }
 
@@ -299,7 +222,7 @@ void VentanaClase::leer(const QString &carpeta)
         return;
     }
     carpeta_ = carpeta;
-    rotulo_->setText(QStringLiteral("Carpeta: %1 (leyendo...)").arg(QDir::toNativeSeparators(carpeta)));
+    ui_->lblCarpeta->setText(QStringLiteral("Carpeta: %1 (leyendo...)").arg(QDir::toNativeSeparators(carpeta)));
     std::shared_ptr<LecturaDeClase> lector = lector_;
     lectura_.setFuture(QtConcurrent::run([lector, carpeta, f = filtro()] {
         // Whatever the folder holds, the reading ends here, not in the program's end.
@@ -318,19 +241,19 @@ void VentanaClase::leer(const QString &carpeta)
 void VentanaClase::alLeer()
 {
     VistaDeClase vista = lectura_.result();
-    rotulo_->setText(QStringLiteral("Carpeta: %1").arg(QDir::toNativeSeparators(carpeta_)));
+    ui_->lblCarpeta->setText(QStringLiteral("Carpeta: %1").arg(QDir::toNativeSeparators(carpeta_)));
     const bool otraClase = !mostrado_ || mostrado_->first != vista.clase.version;
     clase_ = std::move(vista.clase);
     lista_ = std::move(vista.lista);
     if (otraClase) {
         // The quiz list, keeping the one chosen where it still has answers.
-        const quint32 elegido = cuestionario_->currentData().toUInt();
-        const QSignalBlocker quieto(cuestionario_);
-        cuestionario_->clear();
-        cuestionario_->addItem(QStringLiteral("Todos"), 0u);
+        const quint32 elegido = ui_->cboCuestionario->currentData().toUInt();
+        const QSignalBlocker quieto(ui_->cboCuestionario);
+        ui_->cboCuestionario->clear();
+        ui_->cboCuestionario->addItem(QStringLiteral("Todos"), 0u);
         for (const auto &[clave, titulo] : std::as_const(vista.cuestionarios))
-            cuestionario_->addItem(titulo, clave);
-        cuestionario_->setCurrentIndex(std::max(0, cuestionario_->findData(elegido)));
+            ui_->cboCuestionario->addItem(titulo, clave);
+        ui_->cboCuestionario->setCurrentIndex(std::max(0, ui_->cboCuestionario->findData(elegido)));
     }
     // Nothing new in the folder and the same filter: the window stays as the teacher left
     // it, sorted and scrolled.
@@ -346,14 +269,14 @@ void VentanaClase::alLeer()
         leer(std::exchange(pendiente_, QString()));
 }
 
-FiltroDeClase VentanaClase::filtro() const { return {desde_->date(), hasta_->date(), cuestionario_->currentData().toUInt()}; }
+FiltroDeClase VentanaClase::filtro() const { return {ui_->dtpDesde->date(), ui_->dtpHasta->date(), ui_->cboCuestionario->currentData().toUInt()}; }
 
 void VentanaClase::ponerDias(const QDate &desde, const QDate &hasta)
 {
     {
-        const QSignalBlocker quieto(desde_), quieto2(hasta_);
-        desde_->setDate(desde);
-        hasta_->setDate(hasta);
+        const QSignalBlocker quieto(ui_->dtpDesde), quieto2(ui_->dtpHasta);
+        ui_->dtpDesde->setDate(desde);
+        ui_->dtpHasta->setDate(hasta);
     }
     mostrar();
 }
@@ -399,7 +322,7 @@ QString VentanaClase::textoDelFiltro() const
         dias = u"Hasta el " + f.hasta.toString(formato);
     else
         dias = u"Del " + f.desde.toString(formato) + u" al " + f.hasta.toString(formato);
-    return dias + u" · " + (f.cuestionario ? cuestionario_->currentText() : QStringLiteral("Todos los cuestionarios"));
+    return dias + u" · " + (f.cuestionario ? ui_->cboCuestionario->currentText() : QStringLiteral("Todos los cuestionarios"));
 }
 
 void VentanaClase::mostrar()
@@ -429,12 +352,12 @@ void VentanaClase::presentar()
         avisos << QStringLiteral("No se leyeron por su tamaño (una sesión ocupa pocos kilobytes): %1.")
                           .arg(nombres.join(QStringLiteral(", ")));
     }
-    omitidos_->setText(avisos.join(u'\n'));
-    omitidos_->setVisible(!avisos.isEmpty());
+    ui_->lblOmitidos->setText(avisos.join(u'\n'));
+    ui_->lblOmitidos->setVisible(!avisos.isEmpty());
     const bool hay = !resumen_.filas.isEmpty();
-    exportar_->setEnabled(hay);
-    pdf_->setEnabled(hay);
-    imprimir_->setEnabled(hay);
+    ui_->cmdExportar->setEnabled(hay);
+    ui_->cmdPdf->setEnabled(hay);
+    ui_->cmdImprimir->setEnabled(hay);
 }
 
 void VentanaClase::llenarTabla()
@@ -459,17 +382,17 @@ void VentanaClase::llenarTabla()
                 i->setForeground(kGris);
         modelo_->appendRow(fila);
     }
-    tabla_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    tabla_->resizeColumnToContents(0);
-    tabla_->setColumnWidth(0, std::min(tabla_->columnWidth(0), 260));
-    tabla_->sortByColumn(-1, Qt::AscendingOrder); // the summary's order: most done first
+    ui_->tblClase->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ui_->tblClase->resizeColumnToContents(0);
+    ui_->tblClase->setColumnWidth(0, std::min(ui_->tblClase->columnWidth(0), 260));
+    ui_->tblClase->sortByColumn(-1, Qt::AscendingOrder); // the summary's order: most done first
 }
 
 void VentanaClase::llenarFallos()
 {
-    fallos_->clear();
+    ui_->trvFallos->clear();
     for (const FallosDeCuestionario &q : std::as_const(resumen_.fallos)) {
-        auto *raiz = new QTreeWidgetItem(fallos_, {q.cuestionario});
+        auto *raiz = new QTreeWidgetItem(ui_->trvFallos, {q.cuestionario});
         raiz->setFirstColumnSpanned(true);
         QFont negrita = raiz->font(0);
         negrita.setBold(true);
@@ -573,7 +496,7 @@ void VentanaClase::llenarGraficos()
         completado.valores << std::round(a.completado() * 10) / 10;
         correctas.valores << std::round(a.porcentaje() * 10) / 10;
     }
-    const Barras porAlumno = mostrarBarras(graficoAlumnos_, QStringLiteral("Completado y respuestas correctas (%)"),
+    const Barras porAlumno = mostrarBarras(ui_->grfAlumnos, QStringLiteral("Completado y respuestas correctas (%)"),
                                            distintos(alumnos), {completado, correctas});
     // Two thin bars a pupil have no room for their figures: the table has them.
     porAlumno.serie->setLabelsVisible(false);
@@ -606,7 +529,7 @@ void VentanaClase::llenarGraficos()
         barras.valores << t.veces;
     }
     const int maximo = terminos.isEmpty() ? 1 : std::max(1, terminos.first().veces);
-    const Barras masFallados = mostrarBarras(graficoTerminos_, QStringLiteral("Términos más fallados"),
+    const Barras masFallados = mostrarBarras(ui_->grfTerminos, QStringLiteral("Términos más fallados"),
                                              distintos(categorias), {barras});
     masFallados.serie->setLabelsVisible(true);
     masFallados.valores->setRange(0, maximo);

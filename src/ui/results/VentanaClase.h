@@ -19,7 +19,6 @@ class QChartView;
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTabWidget;
@@ -27,6 +26,10 @@ class QTableView;
 class QTreeWidget;
 
 namespace tavirindo {
+
+namespace Ui {
+class VentanaClase;
+}
 
 class Dialogos;
 class Mensajero;
@@ -49,17 +52,17 @@ public:
     // In words, for the printed page: "Todos los días · Todos los cuestionarios".
     QString textoDelFiltro() const;
 
-    QTableView *tabla() const { return tabla_; }
+    QTableView *tabla() const;
     QStandardItemModel *modelo() const { return modelo_; }
     QSortFilterProxyModel *orden() const { return orden_; } // the table as shown
-    QTreeWidget *fallos() const { return fallos_; }
-    QChartView *graficoAlumnos() const { return graficoAlumnos_; }
-    QChartView *graficoTerminos() const { return graficoTerminos_; }
-    QLabel *omitidos() const { return omitidos_; }
-    QComboBox *cuestionario() const { return cuestionario_; }
-    QDateEdit *desde() const { return desde_; }
-    QDateEdit *hasta() const { return hasta_; }
-    QTabWidget *pestanas() const { return pestanas_; }
+    QTreeWidget *fallos() const;
+    QChartView *graficoAlumnos() const;
+    QChartView *graficoTerminos() const;
+    QLabel *omitidos() const;
+    QComboBox *cuestionario() const;
+    QDateEdit *desde() const;
+    QDateEdit *hasta() const;
+    QTabWidget *pestanas() const;
     // «Hoy», «Esta semana», «Este mes», «Todo»: the days at one click.
     void elegirDias(int cual);
     enum { kHoy, kEstaSemana, kEsteMes, kTodo };
@@ -74,6 +77,8 @@ Q_SIGNALS:
     void leida(); // the folder has been read and shown
 
 private:
+    void prepararFiltros();
+    void prepararTabla();
     void alLeer();
     void mostrar();
     void presentar();
@@ -99,21 +104,9 @@ private:
     ResumenDeClase resumen_;
     std::optional<std::pair<quint64, FiltroDeClase>> mostrado_; // what the widgets show
 
-    QLabel *rotulo_;
-    QDateEdit *desde_;
-    QDateEdit *hasta_;
-    QComboBox *cuestionario_;
-    QTabWidget *pestanas_;
-    QTableView *tabla_;
+    std::unique_ptr<Ui::VentanaClase> ui_;
     QStandardItemModel *modelo_;
     QSortFilterProxyModel *orden_;
-    QLabel *omitidos_;
-    QTreeWidget *fallos_;
-    QChartView *graficoAlumnos_;
-    QChartView *graficoTerminos_;
-    QPushButton *exportar_;
-    QPushButton *pdf_;
-    QPushButton *imprimir_;
 };
 
 } // namespace tavirindo
