@@ -389,8 +389,7 @@ void VentanaEditor::probar()
     terminarEdicion();
     if (!sePuede(QStringLiteral("probar")))
         return;
-    ListaDePares lista = modelo_.lista().paraJugar();
-    lista.titulo = tituloVisible();
+    const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     const QList<TableroDeArchivo> tableros = tablerosDe(lista);
     Juego &juego = editores_.juego();
     const auto deUnaPrueba = [](const TableroDeArchivo &t) {
@@ -523,8 +522,7 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
         QDir().mkpath(carpeta);
         return guardarComoDesde(nombreLibre(carpeta, nombreDeArchivoPara(tituloVisible()), extensionDe(formato)));
     }
-    ListaDePares lista = modelo_.lista().paraJugar();
-    lista.titulo = tituloVisible();
+    const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     if (const std::optional<QString> error = tavirindo::guardar(ruta, formato, lista)) {
         mensaje(*error);
         return false;
@@ -547,8 +545,7 @@ void VentanaEditor::exportarComo(bool moodle)
     terminarEdicion();
     if (!sePuede(QStringLiteral("exportar")))
         return;
-    ListaDePares lista = modelo_.lista().paraJugar();
-    lista.titulo = tituloVisible();
+    const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     if (carpetaDeExportacion_.isEmpty())
         carpetaDeExportacion_ = ruta_.isEmpty() ? Editores::carpetaPropia() : QFileInfo(ruta_).absolutePath();
     Dialogos &dialogos = editores_.dialogos();
