@@ -143,7 +143,8 @@ void VentanaEditor::conectar()
     connect(ui.cmdGuardar_como, &QPushButton::clicked, this, &VentanaEditor::guardarComo);
     connect(ui.accExportar_pagina_web, &QAction::triggered, this, &VentanaEditor::exportarPaginaWeb);
     connect(ui.accExportar_para_Moodle, &QAction::triggered, this, &VentanaEditor::exportarParaMoodle);
-    // The keys, each set in the form over the whole window or over the table only.
+    // The keys, set in the form: over the whole window, or, for Supr, Ctrl+V and Ctrl+C, over
+    // the table only, since in the title field or a cell being edited they edit text.
     connect(ui.accAgregar_fila, &QAction::triggered, this, &VentanaEditor::agregarFila);
     connect(ui.accAgregar_fila_teclado, &QAction::triggered, this, &VentanaEditor::agregarFila);
     connect(ui.accSubir, &QAction::triggered, this, &VentanaEditor::subir);

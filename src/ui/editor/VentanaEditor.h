@@ -3,7 +3,8 @@
 
 #pragma once
 // The list editor: a child window of the frame with the list's title, a table of pairs,
-// the checks beside it and the commands under it. Every change can be undone; a try
+// the checks beside it and the commands under it, laid out with their keys in the form
+// VentanaEditor.ui; the window wires them to the list. Every change can be undone; a try
 // plays the list at once as boards; saving writes through the safe write; nothing typed
 // is lost: closing with changes asks, and a recovery copy is kept while it is open.
 
