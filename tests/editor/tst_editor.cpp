@@ -91,6 +91,8 @@ private Q_SLOTS:
     void probarUnaListaConProblemas();
     void editarUnoDelPrograma();
     void guardarYVolverAAbrir();
+    void guardadaConElTituloDeLaVentana_data();
+    void guardadaConElTituloDeLaVentana();
     void csvSigueSiendoCsv();
     void kvtmlAjenoNoSeReemplaza();
     void guardarComoElNombreEscritoDecide_data();
@@ -563,6 +565,28 @@ void TstEditor::guardarYVolverAAbrir()
     for (QAction *a : menu.actions())
         items << a->text();
     QVERIFY2(items.contains(QStringLiteral("Ríos: América/Sur")), qPrintable(items.join(u'|')));
+}
+
+void TstEditor::guardadaConElTituloDeLaVentana_data()
+{
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addRow("blanks squeezed") << "  Ríos   de\tAmérica " << "Ríos de América";
+    QTest::addRow("empty") << "" << "Nuevo cuestionario";
+    QTest::addRow("only blanks") << "   " << "Nuevo cuestionario";
+}
+
+// The file takes the title the window shows, under the name made from it.
+void TstEditor::guardadaConElTituloDeLaVentana()
+{
+    QFETCH(QString, escrito);
+    QFETCH(QString, mostrado);
+    VentanaEditor *v = editorEscrito(escrito, {"a=1", "b=2"});
+    QCOMPARE(v->windowTitle(), mostrado + u'*');
+    QVERIFY(v->guardar());
+    QCOMPARE(v->ruta(), QDir(Editores::carpetaPropia()).filePath(mostrado + u".kvtml"));
+    const QByteArray escrita = leer(v->ruta());
+    QVERIFY2(escrita.contains(QByteArray("<title>" + mostrado.toUtf8() + "</title>")), escrita.constData());
 }
 
 void TstEditor::csvSigueSiendoCsv()

@@ -328,7 +328,7 @@ void TstLoQueSeOmite::leccionDeKWordQuiz()
     QVERIFY(std::holds_alternative<ListaDePares>(r));
     ListaEditable editable(std::get<ListaDePares>(r));
     editable.reemplazar(3, 0, {Par {QStringLiteral("pájaro"), QStringLiteral("bird"), 0}});
-    QVERIFY(!guardar(ruta, FormatoDeArchivo::Kvtml, editable.paraJugar()));
+    QVERIFY(!guardar(ruta, FormatoDeArchivo::Kvtml, editable.paraJugar(editable.titulo())));
 
     const ListaDePares otraVez = leida(leer(ruta), QStringLiteral("kwq.kvtml"));
     QCOMPARE(otraVez.leccion, QStringLiteral("Default Lesson"));

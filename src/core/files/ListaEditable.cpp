@@ -115,9 +115,9 @@ void ListaEditable::reemplazar(int desde, int cuantas, const QList<Par> &nuevas)
         filas_[desde + i] = nuevas.at(i);
 }
 
-ListaDePares ListaEditable::paraJugar() const
+ListaDePares ListaEditable::paraJugar(const QString &titulo) const
 {
-    ListaDePares lista {titulo_.simplified(), comprobar().pares};
+    ListaDePares lista {titulo, comprobar().pares};
     lista.idiomas = idiomas_;
     lista.leccion = leccion_;
     return lista;

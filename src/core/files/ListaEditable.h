@@ -60,9 +60,9 @@ public:
     void reemplazar(int desde, int cuantas, const QList<Par> &nuevas);
 
     Comprobacion comprobar() const { return comprobarFilas(filas_); }
-    // The list that plays or is saved: its title and the rows that play, with the
-    // columns and lesson of the file it came from.
-    ListaDePares paraJugar() const;
+    // The list that plays or is saved under titulo (the one its window shows): the rows
+    // that play, with the columns and lesson of the file it came from.
+    ListaDePares paraJugar(const QString &titulo) const;
     const QList<Idioma> &idiomas() const { return idiomas_; }
     const QString &leccion() const { return leccion_; }
 

@@ -36,10 +36,10 @@ public:
     // The teacher's folder, where a new list is saved: tavirindo/cuestionarios under
     // $XDG_DATA_HOME; and where the recovery copies are kept: tavirindo/recuperacion.
     static QString carpetaPropia();
+    static QString carpetaDeRecuperacion();
     inline static const QString kTituloEditar = QStringLiteral("Editar cuestionario");
     inline static const QStringList kFiltrosEditar {QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
                                                     QStringLiteral("Todos los archivos (*)")};
-    static QString carpetaDeRecuperacion();
 
     VentanaEditor *nuevo();
     // The list of quiz k: a teacher's file (ruta) with all its pairs; a built-in quiz,

@@ -18,6 +18,8 @@
 #include "ui/editor/Comandos.h"
 #include "ui/editor/Editores.h"
 #include "ui/editor/Preguntas.h"
+#include "ui/editor/TablaDePares.h"
+#include "ui_VentanaEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,16 +27,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include <set>
 
@@ -64,16 +60,41 @@ VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, con
     : VentanaHija(QStringLiteral("frmEditor")),
       editores_(editores),
       modelo_(pila_),
-      ruta_(ruta)
+      ruta_(ruta),
+      ui_(std::make_unique<Ui::VentanaEditor>())
 {
     if (!ruta_.isEmpty()) {
         formato_ = formatoPorExtension(ruta_);
         huella_ = huellaDe(ruta_);
     }
     setWindowIcon(iconoDeRecurso(QStringLiteral(":/tavirindo")));
-    construir();
+    auto *cliente = new QWidget;
+    ui_->setupUi(cliente);
+    setWidget(cliente);
+    // Left empty, the field shows the title the window takes.
+    ui_->txtTitulo->setPlaceholderText(kTituloNuevo);
+    ui_->txtTitulo->installEventFilter(this);
+    ui_->tblPares->setModel(&modelo_);
+    ui_->tblPares->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Rows of one height: a long list opens without measuring every text.
+    ui_->tblPares->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The list as a web page or for Moodle: one button, its two ways in a menu.
+    auto *exportar = new QMenu(ui_->cmdExportar);
+    exportar->setObjectName(QStringLiteral("mnuExportar"));
+    exportar->addActions({ui_->accExportar_pagina_web, ui_->accExportar_para_Moodle});
+    ui_->cmdExportar->setMenu(exportar);
+    QAction *deshacer = pila_.createUndoAction(this, QStringLiteral("Deshacer"));
+    deshacer->setShortcuts({QKeySequence::Undo});
+    QAction *rehacer = pila_.createRedoAction(this, QStringLiteral("Rehacer"));
+    rehacer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *a : {deshacer, rehacer}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        cliente->addAction(a);
+    }
+    conectar();
+
     modelo_.cargar(lista);
-    titulo_->setText(lista.titulo());
+    ui_->txtTitulo->setText(lista.titulo());
     reloj_.setSingleShot(true);
     reloj_.setInterval(kIntervaloDeRecuperacion);
     connect(&reloj_, &QTimer::timeout, this, &VentanaEditor::escribirCopia);
@@ -86,195 +107,59 @@ VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, con
 // this window by then has nowhere to go.
 VentanaEditor::~VentanaEditor() { disconnect(&pila_, nullptr, this, nullptr); }
 
-void VentanaEditor::construir()
+QTableView *VentanaEditor::tabla() const { return ui_->tblPares; }
+
+// The form's commands, keys and fields to the list.
+void VentanaEditor::conectar()
 {
-    auto *cliente = new QWidget;
-    auto *capa = new QVBoxLayout(cliente);
-
-    aviso_ = new QLabel(QStringLiteral("Lista recuperada: el programa se cerró sin guardarla. Guárdela, o "
-                                       "ciérrela y elija «Descartar»."));
-    aviso_->setObjectName(QStringLiteral("lblRecuperada"));
-    aviso_->setWordWrap(true);
-    aviso_->setVisible(false);
-    capa->addWidget(aviso_);
-
-    auto *filaTitulo = new QHBoxLayout;
-    auto *etiquetaTitulo = new QLabel(QStringLiteral("&Título:"));
-    titulo_ = new QLineEdit;
-    titulo_->setObjectName(QStringLiteral("txtTitulo"));
-    titulo_->setAccessibleName(QStringLiteral("Título"));
-    titulo_->setPlaceholderText(kTituloNuevo);
-    titulo_->installEventFilter(this);
-    etiquetaTitulo->setBuddy(titulo_);
-    filaTitulo->addWidget(etiquetaTitulo);
-    filaTitulo->addWidget(titulo_);
-    capa->addLayout(filaTitulo);
-    connect(titulo_, &QLineEdit::textEdited, &modelo_, &ModeloDePares::cambiarTitulo);
+    const Ui::VentanaEditor &ui = *ui_;
+    connect(ui.txtTitulo, &QLineEdit::textEdited, &modelo_, &ModeloDePares::cambiarTitulo);
     connect(&modelo_, &ModeloDePares::tituloCambiado, this, [this](const QString &t) {
-        if (titulo_->text() != t)
-            titulo_->setText(t);
+        if (ui_->txtTitulo->text() != t)
+            ui_->txtTitulo->setText(t);
         actualizarTitulo();
     });
-
-    auto *centro = new QHBoxLayout;
-    auto *izquierda = new QVBoxLayout;
-    auto *etiquetaPares = new QLabel(QStringLiteral("Pa&res:"));
-    tabla_ = new TablaDePares;
-    tabla_->setObjectName(QStringLiteral("tblPares"));
-    tabla_->setAccessibleName(QStringLiteral("Pares"));
-    tabla_->setAccessibleDescription(
-            QStringLiteral("Una fila por par: el término y su definición. F2 o escribir edita la celda, Intro la "
-                           "termina; Tab pasa a la celda siguiente, y en la última agrega una fila; Ctrl+Tab sale "
-                           "de la tabla; Ctrl+Intro agrega una fila, Supr quita las elegidas."));
-    tabla_->setModel(&modelo_);
     // Tab goes from cell to cell as in a spreadsheet; Ctrl+Tab leaves the table.
-    connect(tabla_, &TablaDePares::faltaFila, this, &VentanaEditor::agregarFilaAlFinal);
-    connect(tabla_, &TablaDePares::salida, this, [this](bool adelante) { focusNextPrevChild(adelante); });
-    connect(tabla_, &TablaDePares::celdaEscrita, this, &VentanaEditor::cambio);
-    tabla_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tabla_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    tabla_->setWordWrap(false);
-    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Rows of one height: a long list opens without measuring every text.
-    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    etiquetaPares->setBuddy(tabla_);
-    izquierda->addWidget(etiquetaPares);
-    izquierda->addWidget(tabla_, 1);
-    estado_ = new QLabel;
-    estado_->setObjectName(QStringLiteral("lblEstado"));
-    // Read out as its own words ("23 pares: 3 tableros de 8, 8 y 7").
-    estado_->setAccessibleDescription(QStringLiteral("Cuántos pares tiene la lista y cómo se reparte en tableros"));
-    izquierda->addWidget(estado_);
-    centro->addLayout(izquierda, 3);
-
-    auto *derecha = new QVBoxLayout;
-    auto *etiquetaComprobaciones = new QLabel(QStringLiteral("Co&mprobaciones:"));
-    comprobaciones_ = new QListWidget;
-    comprobaciones_->setObjectName(QStringLiteral("lstComprobaciones"));
-    comprobaciones_->setAccessibleName(QStringLiteral("Comprobaciones"));
-    comprobaciones_->setAccessibleDescription(
-            QStringLiteral("Lo que le falta o le sobra a la lista para jugarse. Intro lleva a la fila."));
-    comprobaciones_->setWordWrap(true);
-    etiquetaComprobaciones->setBuddy(comprobaciones_);
-    derecha->addWidget(etiquetaComprobaciones);
-    derecha->addWidget(comprobaciones_, 1);
-    centro->addLayout(derecha, 2);
-    capa->addLayout(centro, 1);
-    connect(comprobaciones_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    connect(ui.tblPares, &TablaDePares::faltaFila, this, &VentanaEditor::agregarFilaAlFinal);
+    connect(ui.tblPares, &TablaDePares::salida, this, [this](bool adelante) { focusNextPrevChild(adelante); });
+    connect(ui.tblPares, &TablaDePares::celdaEscrita, this, &VentanaEditor::cambio);
+    connect(ui.lstComprobaciones, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const QVariant fila = item->data(Qt::UserRole);
         if (!fila.isValid())
             return;
-        tabla_->setCurrentIndex(modelo_.index(fila.toInt(), 0));
-        tabla_->setFocus(Qt::OtherFocusReason);
+        ui_->tblPares->setCurrentIndex(modelo_.index(fila.toInt(), 0));
+        ui_->tblPares->setFocus(Qt::OtherFocusReason);
     });
-
-    auto *botones = new QHBoxLayout;
-    QPushButton *agregar = boton("cmdAgregar_fila", QStringLiteral("&Agregar fila"), QStringLiteral("Agregar fila"));
-    agregar->setToolTip(QStringLiteral("Agrega una fila debajo de la actual (Ctrl+Intro)"));
-    QPushButton *quitar = boton("cmdQuitar_fila", QStringLiteral("&Quitar fila"), QStringLiteral("Quitar fila"));
-    quitar->setToolTip(QStringLiteral("Quita las filas elegidas (Supr)"));
-    QPushButton *arriba = boton("cmdSubir", QStringLiteral("&Subir"), QStringLiteral("Subir"));
-    arriba->setToolTip(QStringLiteral("Sube las filas elegidas (Alt+Flecha arriba)"));
-    QPushButton *abajo = boton("cmdBajar", QStringLiteral("&Bajar"), QStringLiteral("Bajar"));
-    abajo->setToolTip(QStringLiteral("Baja las filas elegidas (Alt+Flecha abajo)"));
-    QPushButton *abrirBoton = boton("cmdAbrir", QStringLiteral("Abr&ir..."), QStringLiteral("Abrir..."));
-    abrirBoton->setToolTip(QStringLiteral("Abre otra lista para editarla, sin jugarla"));
-    QPushButton *probarBoton = boton("cmdProbar", QStringLiteral("&Probar"), QStringLiteral("Probar"));
-    probarBoton->setToolTip(QStringLiteral("Juega la lista ahora, sin guardarla"));
-    QPushButton *guardarBoton = boton("cmdGuardar", QStringLiteral("&Guardar"), QStringLiteral("Guardar"));
-    guardarBoton->setToolTip(QStringLiteral("Guarda la lista (Ctrl+S)"));
-    QPushButton *comoBoton
-            = boton("cmdGuardar_como", QStringLiteral("Guardar c&omo..."), QStringLiteral("Guardar como..."));
-    connect(agregar, &QPushButton::clicked, this, &VentanaEditor::agregarFila);
-    connect(quitar, &QPushButton::clicked, this, &VentanaEditor::quitarFilas);
-    connect(arriba, &QPushButton::clicked, this, &VentanaEditor::subir);
-    connect(abajo, &QPushButton::clicked, this, &VentanaEditor::bajar);
-    connect(abrirBoton, &QPushButton::clicked, this, &VentanaEditor::abrir);
-    connect(probarBoton, &QPushButton::clicked, this, &VentanaEditor::probar);
-    connect(guardarBoton, &QPushButton::clicked, this, &VentanaEditor::guardar);
-    connect(comoBoton, &QPushButton::clicked, this, &VentanaEditor::guardarComo);
-    for (QPushButton *b : {agregar, quitar, arriba, abajo})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    // The list as a web page or for Moodle: one button, its two ways in a menu.
-    QPushButton *exportarBoton = boton("cmdExportar", QStringLiteral("E&xportar"), QStringLiteral("Exportar"));
-    exportarBoton->setToolTip(QStringLiteral("Exporta la lista como página web o para Moodle"));
-    auto *exportar = new QMenu(exportarBoton);
-    exportar->setObjectName(QStringLiteral("mnuExportar"));
-    QAction *web = exportar->addAction(QStringLiteral("Página &web..."), this, &VentanaEditor::exportarPaginaWeb);
-    web->setObjectName(QStringLiteral("accExportar_pagina_web"));
-    QAction *moodle = exportar->addAction(QStringLiteral("Para &Moodle..."), this, &VentanaEditor::exportarParaMoodle);
-    moodle->setObjectName(QStringLiteral("accExportar_para_Moodle"));
-    exportarBoton->setMenu(exportar);
-    for (QPushButton *b : {abrirBoton, probarBoton, guardarBoton, comoBoton, exportarBoton})
-        botones->addWidget(b);
-    capa->addLayout(botones);
-    setWidget(cliente);
-
-    // Field, table, commands, then the checks.
-    QWidget::setTabOrder(titulo_, tabla_);
-    QWidget *anterior = tabla_;
-    for (QPushButton *b : {agregar, quitar, arriba, abajo, abrirBoton, probarBoton, guardarBoton, comoBoton,
-                           exportarBoton}) {
-        QWidget::setTabOrder(anterior, b);
-        anterior = b;
-    }
-    QWidget::setTabOrder(anterior, comprobaciones_);
-
-    connect(atajo(QKeySequence(Qt::CTRL | Qt::Key_Return), cliente, Qt::WidgetWithChildrenShortcut),
-            &QAction::triggered, this, &VentanaEditor::agregarFila);
-    connect(atajo(QKeySequence(Qt::CTRL | Qt::Key_Enter), cliente, Qt::WidgetWithChildrenShortcut), &QAction::triggered,
-            this, &VentanaEditor::agregarFila);
-    connect(atajo(QKeySequence(Qt::ALT | Qt::Key_Up), cliente, Qt::WidgetWithChildrenShortcut), &QAction::triggered,
-            this, &VentanaEditor::subir);
-    connect(atajo(QKeySequence(Qt::ALT | Qt::Key_Down), cliente, Qt::WidgetWithChildrenShortcut), &QAction::triggered,
-            this, &VentanaEditor::bajar);
-    connect(atajo(QKeySequence::Save, cliente, Qt::WidgetWithChildrenShortcut), &QAction::triggered, this,
-            &VentanaEditor::guardar);
-    connect(atajo(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), cliente, Qt::WidgetWithChildrenShortcut),
-            &QAction::triggered, this, &VentanaEditor::guardarComo);
-    // Over the table only: in the title field or a cell being edited, these keys edit text.
-    connect(atajo(QKeySequence::Delete, tabla_, Qt::WidgetShortcut), &QAction::triggered, this,
-            &VentanaEditor::quitarFilas);
-    connect(atajo(QKeySequence::Paste, tabla_, Qt::WidgetShortcut), &QAction::triggered, this, &VentanaEditor::pegar);
-    connect(atajo(QKeySequence::Copy, tabla_, Qt::WidgetShortcut), &QAction::triggered, this, &VentanaEditor::copiar);
-
-    QAction *deshacer = pila_.createUndoAction(this, QStringLiteral("Deshacer"));
-    deshacer->setShortcuts({QKeySequence::Undo});
-    QAction *rehacer = pila_.createRedoAction(this, QStringLiteral("Rehacer"));
-    rehacer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction *a : {deshacer, rehacer}) {
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        cliente->addAction(a);
-    }
-
     connect(&modelo_, &ModeloDePares::comprobado, this, &VentanaEditor::mostrarComprobacion);
     connect(&modelo_, &ModeloDePares::filasTocadas, this, &VentanaEditor::elegirFilas);
-}
 
-QPushButton *VentanaEditor::boton(const char *nombre, const QString &texto, const QString &accesible)
-{
-    auto *b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAccessibleName(accesible);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QAction *VentanaEditor::atajo(const QKeySequence &teclas, QWidget *donde, Qt::ShortcutContext contexto)
-{
-    auto *a = new QAction(donde);
-    a->setShortcut(teclas);
-    a->setShortcutContext(contexto);
-    donde->addAction(a);
-    return a;
+    connect(ui.cmdAgregar_fila, &QPushButton::clicked, this, &VentanaEditor::agregarFila);
+    connect(ui.cmdQuitar_fila, &QPushButton::clicked, this, &VentanaEditor::quitarFilas);
+    connect(ui.cmdSubir, &QPushButton::clicked, this, &VentanaEditor::subir);
+    connect(ui.cmdBajar, &QPushButton::clicked, this, &VentanaEditor::bajar);
+    connect(ui.cmdAbrir, &QPushButton::clicked, this, &VentanaEditor::abrir);
+    connect(ui.cmdProbar, &QPushButton::clicked, this, &VentanaEditor::probar);
+    connect(ui.cmdGuardar, &QPushButton::clicked, this, &VentanaEditor::guardar);
+    connect(ui.cmdGuardar_como, &QPushButton::clicked, this, &VentanaEditor::guardarComo);
+    connect(ui.accExportar_pagina_web, &QAction::triggered, this, &VentanaEditor::exportarPaginaWeb);
+    connect(ui.accExportar_para_Moodle, &QAction::triggered, this, &VentanaEditor::exportarParaMoodle);
+    // The keys, set in the form: over the whole window, or, for Supr, Ctrl+V and Ctrl+C, over
+    // the table only, since in the title field or a cell being edited they edit text.
+    connect(ui.accAgregar_fila, &QAction::triggered, this, &VentanaEditor::agregarFila);
+    connect(ui.accAgregar_fila_teclado, &QAction::triggered, this, &VentanaEditor::agregarFila);
+    connect(ui.accSubir, &QAction::triggered, this, &VentanaEditor::subir);
+    connect(ui.accBajar, &QAction::triggered, this, &VentanaEditor::bajar);
+    connect(ui.accGuardar, &QAction::triggered, this, &VentanaEditor::guardar);
+    connect(ui.accGuardar_como, &QAction::triggered, this, &VentanaEditor::guardarComo);
+    connect(ui.accQuitar_filas, &QAction::triggered, this, &VentanaEditor::quitarFilas);
+    connect(ui.accPegar, &QAction::triggered, this, &VentanaEditor::pegar);
+    connect(ui.accCopiar, &QAction::triggered, this, &VentanaEditor::copiar);
 }
 
 // The title field's own undo would undo behind the stack's back: Ctrl+Z goes to the stack.
 bool VentanaEditor::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == titulo_ && evento->type() == QEvent::ShortcutOverride) {
+    if (objeto == ui_->txtTitulo && evento->type() == QEvent::ShortcutOverride) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo)
             || tecla->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))
@@ -296,13 +181,13 @@ void VentanaEditor::actualizarTitulo() { setWindowTitle(tituloVisible() + (tiene
 void VentanaEditor::mostrarComprobacion()
 {
     const Comprobacion &c = modelo_.comprobacion();
-    estado_->setText(c.estado);
+    ui_->lblEstado->setText(c.estado);
     // Rebuilt only when its words change: typing inside a good row changes nothing here,
     // and a screen reader is not told the same list again.
-    if (c.problemas == mostrados_ && comprobaciones_->count() > 0)
+    if (c.problemas == mostrados_ && ui_->lstComprobaciones->count() > 0)
         return;
     mostrados_ = c.problemas;
-    comprobaciones_->clear();
+    ui_->lstComprobaciones->clear();
     int mostrados = 0;
     int deFilas = 0;
     for (int fila = 0; fila < c.problemaDeFila.size(); ++fila) {
@@ -310,17 +195,17 @@ void VentanaEditor::mostrarComprobacion()
             continue;
         ++deFilas;
         if (mostrados < kProblemasMostrados) {
-            auto *item = new QListWidgetItem(c.problemaDeFila.at(fila), comprobaciones_);
+            auto *item = new QListWidgetItem(c.problemaDeFila.at(fila), ui_->lstComprobaciones);
             item->setData(Qt::UserRole, fila);
             ++mostrados;
         }
     }
     if (deFilas > mostrados)
-        comprobaciones_->addItem(QStringLiteral("… y %1 filas más con problemas.").arg(deFilas - mostrados));
+        ui_->lstComprobaciones->addItem(QStringLiteral("… y %1 filas más con problemas.").arg(deFilas - mostrados));
     for (const QString &p : c.problemas.mid(deFilas))
-        comprobaciones_->addItem(p);
+        ui_->lstComprobaciones->addItem(p);
     if (c.problemas.isEmpty())
-        comprobaciones_->addItem(QStringLiteral("Todo en orden: la lista se puede probar y guardar."));
+        ui_->lstComprobaciones->addItem(QStringLiteral("Todo en orden: la lista se puede probar y guardar."));
 }
 
 void VentanaEditor::elegirFilas(int desde, int cuantas)
@@ -328,9 +213,9 @@ void VentanaEditor::elegirFilas(int desde, int cuantas)
     const int filas = modelo_.rowCount();
     if (filas == 0)
         return;
-    const int columna = std::max(0, tabla_->currentIndex().column());
+    const int columna = std::max(0, ui_->tblPares->currentIndex().column());
     const int primera = std::clamp(desde, 0, filas - 1);
-    QItemSelectionModel *seleccion = tabla_->selectionModel();
+    QItemSelectionModel *seleccion = ui_->tblPares->selectionModel();
     if (cuantas > 0) {
         seleccion->setCurrentIndex(modelo_.index(primera, columna), QItemSelectionModel::NoUpdate);
         seleccion->select(
@@ -340,7 +225,7 @@ void VentanaEditor::elegirFilas(int desde, int cuantas)
         // Rows gone: the cell that took their place.
         seleccion->setCurrentIndex(modelo_.index(primera, columna), QItemSelectionModel::ClearAndSelect);
     }
-    tabla_->scrollTo(tabla_->currentIndex());
+    ui_->tblPares->scrollTo(ui_->tblPares->currentIndex());
 }
 
 // A cell being edited keeps its text until the editor closes: a command takes it first.
@@ -348,33 +233,33 @@ void VentanaEditor::terminarEdicion()
 {
     // An open cell editor is a child of the table's viewport, with the keyboard.
     const QWidget *foco = QApplication::focusWidget();
-    if (!foco || !tabla_->viewport()->isAncestorOf(foco))
+    if (!foco || !ui_->tblPares->viewport()->isAncestorOf(foco))
         return;
     // Moving the current cell commits the open editor, as the view does itself.
-    const QModelIndex actual = tabla_->currentIndex();
-    tabla_->setFocus(Qt::OtherFocusReason);
-    tabla_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    tabla_->selectionModel()->setCurrentIndex(actual, QItemSelectionModel::NoUpdate);
+    const QModelIndex actual = ui_->tblPares->currentIndex();
+    ui_->tblPares->setFocus(Qt::OtherFocusReason);
+    ui_->tblPares->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    ui_->tblPares->selectionModel()->setCurrentIndex(actual, QItemSelectionModel::NoUpdate);
 }
 
 QList<int> VentanaEditor::filasElegidas() const
 {
     std::set<int> filas;
-    for (const QModelIndex &i : tabla_->selectionModel()->selectedIndexes())
+    for (const QModelIndex &i : ui_->tblPares->selectionModel()->selectedIndexes())
         filas.insert(i.row());
-    if (filas.empty() && tabla_->currentIndex().isValid())
-        filas.insert(tabla_->currentIndex().row());
+    if (filas.empty() && ui_->tblPares->currentIndex().isValid())
+        filas.insert(ui_->tblPares->currentIndex().row());
     return QList<int>(filas.begin(), filas.end());
 }
 
 void VentanaEditor::agregarFila()
 {
     terminarEdicion();
-    const QModelIndex actual = tabla_->currentIndex();
+    const QModelIndex actual = ui_->tblPares->currentIndex();
     const int fila = actual.isValid() ? actual.row() + 1 : modelo_.rowCount();
     modelo_.reemplazarFilas(QStringLiteral("Agregar fila"), fila, 0, {Par {}});
-    tabla_->setCurrentIndex(modelo_.index(fila, 0));
-    tabla_->setFocus(Qt::ShortcutFocusReason);
+    ui_->tblPares->setCurrentIndex(modelo_.index(fila, 0));
+    ui_->tblPares->setFocus(Qt::ShortcutFocusReason);
 }
 
 void VentanaEditor::quitarFilas()
@@ -448,7 +333,7 @@ void VentanaEditor::pegar()
     const QList<QStringList> celdas = propias ? *propias : celdasDeTexto(texto);
     if (celdas.isEmpty())
         return;
-    const QModelIndex actual = tabla_->currentIndex();
+    const QModelIndex actual = ui_->tblPares->currentIndex();
     const int desde = actual.isValid() ? actual.row() : modelo_.rowCount();
     const int columna = actual.isValid() ? actual.column() : 0;
     const int existentes = std::min(int(celdas.size()), modelo_.rowCount() - desde);
@@ -469,9 +354,9 @@ void VentanaEditor::pegar()
 
 void VentanaEditor::copiar()
 {
-    QModelIndexList indices = tabla_->selectionModel()->selectedIndexes();
-    if (indices.isEmpty() && tabla_->currentIndex().isValid())
-        indices << tabla_->currentIndex();
+    QModelIndexList indices = ui_->tblPares->selectionModel()->selectedIndexes();
+    if (indices.isEmpty() && ui_->tblPares->currentIndex().isValid())
+        indices << ui_->tblPares->currentIndex();
     if (indices.isEmpty())
         return;
     std::sort(indices.begin(), indices.end());
@@ -505,8 +390,7 @@ void VentanaEditor::probar()
     terminarEdicion();
     if (!sePuede(QStringLiteral("probar")))
         return;
-    ListaDePares lista = modelo_.lista().paraJugar();
-    lista.titulo = tituloVisible();
+    const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     const QList<TableroDeArchivo> tableros = tablerosDe(lista);
     Juego &juego = editores_.juego();
     const auto deUnaPrueba = [](const TableroDeArchivo &t) {
@@ -639,8 +523,7 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
         QDir().mkpath(carpeta);
         return guardarComoDesde(nombreLibre(carpeta, nombreDeArchivoPara(tituloVisible()), extensionDe(formato)));
     }
-    ListaDePares lista = modelo_.lista().paraJugar();
-    lista.titulo = tituloVisible();
+    const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     if (const std::optional<QString> error = tavirindo::guardar(ruta, formato, lista)) {
         mensaje(*error);
         return false;
@@ -648,8 +531,7 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
     ruta_ = ruta;
     formato_ = formato;
     huella_ = huellaDe(ruta);
-    recuperada_ = false;
-    aviso_->setVisible(false);
+    ui_->lblRecuperada->setVisible(false);
     pila_.setClean();
     reloj_.stop();
     if (copia_)
@@ -664,8 +546,7 @@ void VentanaEditor::exportarComo(bool moodle)
     terminarEdicion();
     if (!sePuede(QStringLiteral("exportar")))
         return;
-    ListaDePares lista = modelo_.lista().paraJugar();
-    lista.titulo = tituloVisible();
+    const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     if (carpetaDeExportacion_.isEmpty())
         carpetaDeExportacion_ = ruta_.isEmpty() ? Editores::carpetaPropia() : QFileInfo(ruta_).absolutePath();
     Dialogos &dialogos = editores_.dialogos();
@@ -684,8 +565,7 @@ void VentanaEditor::mensaje(const QString &texto) { editores_.mensajero().mostra
 void VentanaEditor::recuperada(std::unique_ptr<Recuperacion> copia)
 {
     copia_ = std::move(copia);
-    recuperada_ = true;
-    aviso_->setVisible(true);
+    ui_->lblRecuperada->setVisible(true);
     pila_.resetClean();
     actualizarTitulo();
 }
@@ -725,7 +605,7 @@ void VentanaEditor::escribirCopia()
 CopiaDeRecuperacion VentanaEditor::copiaActual() const
 {
     CopiaDeRecuperacion copia {modelo_.lista().titulo(), modelo_.lista().filas(), ruta_};
-    if (const std::optional<TablaDePares::CeldaAbierta> celda = tabla_->celdaAbierta()) {
+    if (const std::optional<TablaDePares::CeldaAbierta> celda = ui_->tblPares->celdaAbierta()) {
         if (celda->indice.row() < copia.filas.size()) {
             Par &par = copia.filas[celda->indice.row()];
             (celda->indice.column() == 0 ? par.termino : par.definicion) = celda->texto;
@@ -736,7 +616,7 @@ CopiaDeRecuperacion VentanaEditor::copiaActual() const
 
 bool VentanaEditor::celdaAbiertaCambiada() const
 {
-    const std::optional<TablaDePares::CeldaAbierta> celda = tabla_->celdaAbierta();
+    const std::optional<TablaDePares::CeldaAbierta> celda = ui_->tblPares->celdaAbierta();
     return celda && celda->texto != celda->indice.data(Qt::EditRole).toString();
 }
 

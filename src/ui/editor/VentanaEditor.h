@@ -3,7 +3,8 @@
 
 #pragma once
 // The list editor: a child window of the frame with the list's title, a table of pairs,
-// the checks beside it and the commands under it. Every change can be undone; a try
+// the checks beside it and the commands under it, laid out with their keys in the form
+// VentanaEditor.ui; the window wires them to the list. Every change can be undone; a try
 // plays the list at once as boards; saving writes through the safe write; nothing typed
 // is lost: closing with changes asks, and a recovery copy is kept while it is open.
 
@@ -13,23 +14,20 @@
 #include "ui/base/Dialogos.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/ModeloDePares.h"
-#include "ui/editor/TablaDePares.h"
 
 #include <QTimer>
 #include <QUndoStack>
 
 #include <memory>
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QTableView;
 
 namespace tavirindo {
 
 class Editores;
+namespace Ui {
+class VentanaEditor;
+}
 
 class VentanaEditor : public VentanaHija
 {
@@ -49,7 +47,7 @@ public:
 
     ModeloDePares &modelo() { return modelo_; }
     QUndoStack &pila() { return pila_; }
-    QTableView *tabla() const { return tabla_; }
+    QTableView *tabla() const;
     const QString &ruta() const { return ruta_; }
     FormatoDeArchivo formato() const { return formato_; }
     bool tieneCambios() const;
@@ -92,9 +90,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void construir();
-    QPushButton *boton(const char *nombre, const QString &texto, const QString &accesible);
-    QAction *atajo(const QKeySequence &teclas, QWidget *donde, Qt::ShortcutContext contexto);
+    void conectar();
     void actualizarTitulo();
     void mostrarComprobacion();
     void elegirFilas(int desde, int cuantas);
@@ -122,18 +118,13 @@ private:
     QList<int> prueba_;
     QList<int> enJuego_;
     std::unique_ptr<Recuperacion> copia_;
-    bool recuperada_ = false;
     bool copiaFallida_ = false;
     bool descartada_ = false; // the teacher said «Descartar»: closes without asking again
     bool terminando_ = false; // ended from outside: closes keeping its recovery copy
     QTimer reloj_;
     QStringList mostrados_;
 
-    QLineEdit *titulo_ = nullptr;
-    TablaDePares *tabla_ = nullptr;
-    QListWidget *comprobaciones_ = nullptr;
-    QLabel *estado_ = nullptr;
-    QLabel *aviso_ = nullptr;
+    std::unique_ptr<Ui::VentanaEditor> ui_; // the form's widgets, children of the window's client
 };
 
 } // namespace tavirindo
