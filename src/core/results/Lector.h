@@ -13,8 +13,9 @@
 // is the caller's.
 
 #include "core/game/Anotador.h"
-#include "core/results/Numeracion.h"
 
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -47,6 +48,8 @@ struct Clase
     QString texto(quint32 i) const { return QString::fromUtf8(textos.at(i)); }
 };
 
+struct ArchivoLeido;
+
 class LectorDeCarpeta
 {
 public:
@@ -56,8 +59,6 @@ public:
     int leidosUltimaVez() const { return leidos_; }
 
 private:
-    Clase leerCarpeta(const QString &carpeta);
-
     struct Entrada
     {
         qint64 tamano = -1;
@@ -66,11 +67,19 @@ private:
         bool omitido = false;
         std::vector<RespuestaLeida> respuestas;
     };
+    using Entradas = QMap<QString, Entrada>; // by path: by name, in one folder
+
+    Clase leerCarpeta(const QString &carpeta);
+    void olvidar();
+    QStringList cambiados(const QString &carpeta, Entradas &vistos);
+    void leerCambiados(const QStringList &rutas, Entradas &vistos);
+    void agregar(Entrada &e, const ArchivoLeido &l, qsizetype &respuestas);
+    Clase reunir(const QString &carpeta, Entradas &&vistos, bool nadaLeido);
 
     QString carpeta_;
-    QMap<QString, Entrada> cache_; // by path: by name, in one folder
-    QList<QByteArray> textos_; // every text met, numbered by numeracion_
-    Numeracion numeracion_;
+    Entradas cache_;
+    QList<QByteArray> textos_; // every text met, in the order of their numbers
+    QHash<QByteArrayView, quint32> numeros_; // views into textos_
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     quint64 version_ = 0;
     int leidos_ = 0;
