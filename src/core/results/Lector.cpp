@@ -27,8 +27,8 @@ struct ArchivoLeido
     qint64 ms = 0;
     QByteArray datos;
     std::deque<QByteArray> copias;
-    std::vector<QByteArrayView> textos; // in the order first met
-    QHash<QByteArrayView, quint32> numeros;
+    std::vector<VistaDeTexto> textos; // in the order first met
+    QHash<VistaDeTexto, quint32> numeros;
     std::vector<RespuestaLeida> respuestas;
 };
 
@@ -54,7 +54,7 @@ public:
     {
         if (n == kNinguno || ultimo != v) {
             const auto it = numerar(v);
-            ultimo = it.key();
+            ultimo = it.key().bytes;
             n = it.value();
         }
         return n;
@@ -75,14 +75,15 @@ public:
     }
 
 private:
-    QHash<QByteArrayView, quint32>::const_iterator numerar(QByteArrayView v)
+    QHash<VistaDeTexto, quint32>::const_iterator numerar(QByteArrayView bytes)
     {
+        VistaDeTexto v(bytes);
         const auto it = l_.numeros.constFind(v);
         if (it != l_.numeros.cend())
             return it;
         const char *base = l_.datos.constData();
-        if (!v.isEmpty() && (v.data() < base || v.data() + v.size() > base + l_.datos.size()))
-            v = l_.copias.emplace_back(v.toByteArray());
+        if (!bytes.isEmpty() && (bytes.data() < base || bytes.data() + bytes.size() > base + l_.datos.size()))
+            v.bytes = l_.copias.emplace_back(bytes.toByteArray());
         l_.textos.push_back(v);
         return l_.numeros.insert(v, quint32(l_.textos.size() - 1));
     }
@@ -287,7 +288,7 @@ void LectorDeCarpeta::agregar(Entrada &e, const ArchivoLeido &l, qsizetype &resp
     for (size_t t = 0; t < l.textos.size(); ++t) {
         global[t] = numeros_.value(l.textos[t], kNinguno);
         if (global[t] == kNinguno)
-            nuevo += l.textos[t].size() + kPorTexto;
+            nuevo += l.textos[t].bytes.size() + kPorTexto;
     }
     // A session's lines repeat its pupil and quiz: only a change is looked at.
     QSet<quint32> alumnos, cuestionarios; // the file's own numbers of those new to the whole
@@ -313,9 +314,9 @@ void LectorDeCarpeta::agregar(Entrada &e, const ArchivoLeido &l, qsizetype &resp
         if (global[t] != kNinguno)
             continue;
         global[t] = quint32(textos_.size());
-        textos_.append(l.textos[t].toByteArray());
-        numeros_.insert(textos_.constLast(), global[t]);
-        ocupado_ += l.textos[t].size() + kPorTexto;
+        textos_.append(l.textos[t].bytes.toByteArray());
+        numeros_.insert({textos_.constLast(), l.textos[t].hash}, global[t]);
+        ocupado_ += l.textos[t].bytes.size() + kPorTexto;
     }
     e.respuestas.reserve(l.respuestas.size());
     ultimoAlumno = ultimoCuestionario = kNinguno;

@@ -48,6 +48,23 @@ struct Clase
     QString texto(quint32 i) const { return QString::fromUtf8(textos.at(i)); }
 };
 
+// A text found again by its bytes, in a QHash, without copying them: whoever fills the
+// table keeps the bytes alive. The hash is Qt's unseeded one, made once per text: a
+// school year looks up millions of texts, and Qt's seeded hash took three times the
+// processor time over the whole reading here (bench/RESULTS.md).
+struct VistaDeTexto
+{
+    QByteArrayView bytes;
+    size_t hash = 0;
+    VistaDeTexto(QByteArrayView b = {}) : bytes(b), hash(qHash(b)) { }
+    VistaDeTexto(QByteArrayView b, size_t h) : bytes(b), hash(h) { }
+    friend bool operator==(const VistaDeTexto &a, const VistaDeTexto &b)
+    {
+        return a.hash == b.hash && a.bytes == b.bytes;
+    }
+    friend size_t qHash(const VistaDeTexto &v, size_t seed) { return v.hash ^ seed; }
+};
+
 struct ArchivoLeido;
 
 class LectorDeCarpeta
@@ -79,7 +96,7 @@ private:
     QString carpeta_;
     Entradas cache_;
     QList<QByteArray> textos_; // every text met, in the order of their numbers
-    QHash<QByteArrayView, quint32> numeros_; // views into textos_
+    QHash<VistaDeTexto, quint32> numeros_; // views into textos_
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     quint64 version_ = 0;
     int leidos_ = 0;
