@@ -210,6 +210,13 @@ private:
         return conHijos;
     }
 
+    struct Leccion
+    {
+        QString nombre;
+        QSet<QString> entradas;
+        bool otrosDatos = false;
+    };
+
     // Inside <kvtml version="2.0">. Only <entries> holds entries: the lessons and word
     // types name entries by id, and are not entries themselves.
     ListaDePares leerVersion2()
@@ -220,57 +227,97 @@ private:
         QList<Leccion> lecciones;
         bool leccionesAnidadas = false;
         while (siguienteHijo()) {
-            if (xml_.name() == u"information") {
-                while (siguienteHijo()) {
-                    if (xml_.name() == u"title")
-                        lista.titulo = texto().simplified();
-                    else if (xml_.name() == u"generator" || xml_.name() == u"date")
-                        saltar(); // written again on saving
-                    else
-                        omitir(Omision::Descripcion);
-                }
-            } else if (xml_.name() == u"identifiers") {
-                while (siguienteHijo()) {
-                    if (xml_.name() != u"identifier") {
-                        omitir(Omision::OtroDato);
-                        continue;
-                    }
-                    Idioma idioma;
-                    while (siguienteHijo()) {
-                        if (xml_.name() == u"name")
-                            idioma.nombre = texto().simplified();
-                        else if (xml_.name() == u"locale")
-                            idioma.locale = texto().simplified();
-                        else
-                            omitir(Omision::OtroDato);
-                    }
-                    idiomas << idioma;
-                }
-            } else if (xml_.name() == u"entries") {
-                while (siguienteHijo()) {
-                    if (xml_.name() == u"entry")
-                        entradas.append(leerEntrada());
-                    else
-                        omitir(Omision::OtroDato);
-                }
-            } else if (xml_.name() == u"lessons") {
-                while (siguienteHijo()) {
-                    if (xml_.name() == u"container")
-                        lecciones << leerLeccion(leccionesAnidadas);
-                    else
-                        omitir(Omision::Lecciones);
-                }
-            } else {
+            if (xml_.name() == u"information")
+                leerInformacion(lista);
+            else if (xml_.name() == u"identifiers")
+                idiomas += leerIdiomas();
+            else if (xml_.name() == u"entries")
+                entradas += leerEntradas();
+            else if (xml_.name() == u"lessons")
+                lecciones += leerLecciones(leccionesAnidadas);
+            else
                 omitir(clase(xml_.name()));
-            }
         }
-        // With two languages the definition is the second one; a one-language list
-        // keeps it in the comment.
-        const bool dosIdiomas = idiomas.size() >= 2;
         if (idiomas.size() > 2)
             ++omitido_[Omision::OtroIdioma];
         if (idiomas.size() == 2)
             lista.idiomas = idiomas;
+        const QStringList ids = repartir(entradas, idiomas.size() >= 2, lista);
+        // One lesson that holds every entry (what the vocabulary programs save for a
+        // plain list) is kept; any other division into lessons is not.
+        if (lecciones.size() == 1 && !leccionesAnidadas
+            && lecciones.constFirst().entradas == QSet(ids.cbegin(), ids.cend()) && !lecciones.constFirst().otrosDatos)
+            lista.leccion = lecciones.constFirst().nombre.isEmpty() ? QStringLiteral("Lección")
+                                                                    : lecciones.constFirst().nombre;
+        else if (!lecciones.isEmpty())
+            ++omitido_[Omision::Lecciones];
+        return lista;
+    }
+
+    void leerInformacion(ListaDePares &lista)
+    {
+        while (siguienteHijo()) {
+            if (xml_.name() == u"title")
+                lista.titulo = texto().simplified();
+            else if (xml_.name() == u"generator" || xml_.name() == u"date")
+                saltar(); // written again on saving
+            else
+                omitir(Omision::Descripcion);
+        }
+    }
+
+    QList<Idioma> leerIdiomas()
+    {
+        QList<Idioma> idiomas;
+        while (siguienteHijo()) {
+            if (xml_.name() != u"identifier") {
+                omitir(Omision::OtroDato);
+                continue;
+            }
+            Idioma idioma;
+            while (siguienteHijo()) {
+                if (xml_.name() == u"name")
+                    idioma.nombre = texto().simplified();
+                else if (xml_.name() == u"locale")
+                    idioma.locale = texto().simplified();
+                else
+                    omitir(Omision::OtroDato);
+            }
+            idiomas << idioma;
+        }
+        return idiomas;
+    }
+
+    QList<Entrada> leerEntradas()
+    {
+        QList<Entrada> entradas;
+        while (siguienteHijo()) {
+            if (xml_.name() == u"entry")
+                entradas.append(leerEntrada());
+            else
+                omitir(Omision::OtroDato);
+        }
+        return entradas;
+    }
+
+    QList<Leccion> leerLecciones(bool &anidadas)
+    {
+        QList<Leccion> lecciones;
+        while (siguienteHijo()) {
+            if (xml_.name() == u"container")
+                lecciones << leerLeccion(anidadas);
+            else
+                omitir(Omision::Lecciones);
+        }
+        return lecciones;
+    }
+
+    // The entries into the list's pairs and half-written rows; what is left out is noted.
+    // Gives every entry's id, in order.
+    QStringList repartir(const QList<Entrada> &entradas, bool dosIdiomas, ListaDePares &lista)
+    {
+        // With two languages the definition is the second one; a one-language list
+        // keeps it in the comment.
         const auto definicion
                 = [&](const Entrada &e) -> const QString & { return dosIdiomas ? e.traduccion : e.comentario; };
         const auto completa = [&](const Entrada &e) { return !e.termino.isEmpty() && !definicion(e).isEmpty(); };
@@ -279,7 +326,7 @@ private:
         const bool todasInactivas = std::none_of(entradas.cbegin(), entradas.cend(),
                                                  [&](const Entrada &e) { return completa(e) && !e.inactiva; });
         QStringList ids;
-        for (const Entrada &e : std::as_const(entradas)) {
+        for (const Entrada &e : entradas) {
             ids << e.id;
             const bool vacia = e.termino.isEmpty() && definicion(e).isEmpty();
             if (e.otroIdioma || (!dosIdiomas && !e.traduccion.isEmpty()))
@@ -298,23 +345,8 @@ private:
                 lista.incompletas.append(par);
             }
         }
-        // One lesson that holds every entry (what the vocabulary programs save for a
-        // plain list) is kept; any other division into lessons is not.
-        if (lecciones.size() == 1 && !leccionesAnidadas
-            && lecciones.constFirst().entradas == QSet(ids.cbegin(), ids.cend()) && !lecciones.constFirst().otrosDatos)
-            lista.leccion = lecciones.constFirst().nombre.isEmpty() ? QStringLiteral("Lección")
-                                                                    : lecciones.constFirst().nombre;
-        else if (!lecciones.isEmpty())
-            ++omitido_[Omision::Lecciones];
-        return lista;
+        return ids;
     }
-
-    struct Leccion
-    {
-        QString nombre;
-        QSet<QString> entradas;
-        bool otrosDatos = false;
-    };
 
     // A <container> of <lessons>: its name and the entries it names.
     Leccion leerLeccion(bool &anidadas)

@@ -4,8 +4,8 @@
 #pragma once
 // The bytes of a small file (a recovery copy, a kept answer, the class list of a shared
 // folder), read only when the name is a regular file, without following a link at its end
-// and without waiting on whatever it is: a pipe, a device or a kernel file left there never
-// stops the program.
+// and without waiting on whatever it is: a pipe, a device or a kernel file left there is
+// refused, not waited on. The reading itself waits on the disk: never on the window's thread.
 
 #include <QByteArray>
 #include <QString>

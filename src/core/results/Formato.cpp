@@ -190,7 +190,7 @@ QByteArray linea(const QStringList &campos)
 
 QString fecha(const QDateTime &momento)
 {
-    // Always with its offset, +00:00 too: a reader on another machine gets the same instant.
+    // Always with its offset (Z at UTC): a reader on another machine gets the same instant.
     const QDateTime local = momento.toOffsetFromUtc(momento.offsetFromUtc());
     return local.toString(Qt::ISODate);
 }

@@ -38,9 +38,9 @@ enum Campo {
 
 // The byte-order mark and the header line: what every file starts with.
 QByteArray comienzo();
-// Which layout a header line (its fields) announces: 0 when it is no results file.
 enum class Disposicion { Ninguna, Lineas, Json };
 class Campos;
+// Which layout a header line (its fields) announces: Ninguna when it is no results file.
 Disposicion disposicionDe(const Campos &cabecera);
 
 // The structured fields, and back. pares: the board's pairs, 0 when not known.

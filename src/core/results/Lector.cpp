@@ -8,25 +8,18 @@
 #include "core/results/Formato.h"
 
 #include <QDirIterator>
-#include <QMutex>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
-#include <QWaitCondition>
+#include <QtConcurrent/QtConcurrentMap>
 
-#include <atomic>
 #include <deque>
-#include <new>
+#include <utility>
 
 namespace tavirindo {
 
 using namespace resultados;
 
-namespace {
-
 // One file read on its own: its answers carry the file's own text numbers, whose texts
 // are views into the file's bytes (or into the few copies made where quotes were undone).
-struct Leido
+struct ArchivoLeido
 {
     bool legible = false;
     bool grande = false;
@@ -34,9 +27,14 @@ struct Leido
     qint64 ms = 0;
     QByteArray datos;
     std::deque<QByteArray> copias;
-    Numeracion textos;
+    std::vector<VistaDeTexto> textos; // in the order first met
+    QHash<VistaDeTexto, quint32> numeros;
     std::vector<RespuestaLeida> respuestas;
 };
+
+namespace {
+
+constexpr quint32 kNinguno = ~quint32(0);
 
 // A text as it was before the writer made it safe for a spreadsheet (desneutralizado):
 // the same bytes, one fewer.
@@ -45,26 +43,19 @@ QByteArrayView sinApostrofo(QByteArrayView v) { return v.startsWith('\'') ? v.sl
 class LectorDeArchivo
 {
 public:
-    explicit LectorDeArchivo(Leido &l) : l_(l) { }
+    explicit LectorDeArchivo(ArchivoLeido &l) : l_(l) { }
 
     // The text's number in the file; a text that is not in the file's bytes is copied
     // the first time, since the view it came in is about to be overwritten.
-    quint32 numero(QByteArrayView v)
-    {
-        const size_t h = qHash(v);
-        const char *base = l_.datos.constData();
-        if (v.isEmpty() || (v.data() >= base && v.data() + v.size() <= base + l_.datos.size()))
-            return l_.textos.numero(v, h);
-        const quint32 n = l_.textos.buscar(v, h);
-        return n != Numeracion::kNinguno ? n : l_.textos.agregar(l_.copias.emplace_back(v.toByteArray()), h);
-    }
+    quint32 numero(QByteArrayView v) { return numerar(v).value(); }
 
     // A session's pupil and quiz repeat line after line: looked up only when they change.
     quint32 repetido(QByteArrayView v, QByteArrayView &ultimo, quint32 &n)
     {
-        if (n == Numeracion::kNinguno || ultimo != v) {
-            n = numero(v);
-            ultimo = l_.textos.texto(n);
+        if (n == kNinguno || ultimo != v) {
+            const auto it = numerar(v);
+            ultimo = it.key().bytes;
+            n = it.value();
         }
         return n;
     }
@@ -73,8 +64,7 @@ public:
     // alike are one name.
     quint32 alumno(QByteArrayView v)
     {
-        if (n_ == Numeracion::kNinguno || crudo_ != v) {
-            crudo_ = v; // valid while the record's field is
+        if (n_ == kNinguno || crudo_ != v) {
             const QString bruto = QString::fromUtf8(v);
             const QString limpio = nombreLimpio(bruto);
             n_ = limpio == bruto ? numero(v) : numero(l_.copias.emplace_back(limpio.toUtf8()));
@@ -85,17 +75,56 @@ public:
     }
 
 private:
-    Leido &l_;
+    QHash<VistaDeTexto, quint32>::const_iterator numerar(QByteArrayView bytes)
+    {
+        VistaDeTexto v(bytes);
+        const auto it = l_.numeros.constFind(v);
+        if (it != l_.numeros.cend())
+            return it;
+        const char *base = l_.datos.constData();
+        if (!bytes.isEmpty() && (bytes.data() < base || bytes.data() + bytes.size() > base + l_.datos.size()))
+            v.bytes = l_.copias.emplace_back(bytes.toByteArray());
+        l_.textos.push_back(v);
+        return l_.numeros.insert(v, quint32(l_.textos.size() - 1));
+    }
+
+    ArchivoLeido &l_;
     QByteArrayView crudo_;
-    quint32 n_ = Numeracion::kNinguno;
+    quint32 n_ = kNinguno;
 };
 
 // A real session is a few kilobytes.
 constexpr qint64 kTamanoMaximo = 4 * 1024 * 1024;
 
-Leido leerArchivo(const QString &ruta)
+// The answer a record holds, its texts numbered by lector; false when the record is
+// another event or not a well-made answer.
+bool leerRespuesta(const Campos &c, LectorDeArchivo &lector, RespuestaLeida &r)
 {
-    Leido l;
+    if (c.size() != kCampos || c[Evento] != "respuesta")
+        return false;
+    int offset = 0;
+    if (!leerFecha(c[Fecha], &r.msUtc, &offset))
+        return false;
+    r.offset = offset;
+    const QByteArrayView d = c[Resultado];
+    if (d == "correcta")
+        r.veredicto = Veredicto::Correcta;
+    else if (d == "incorrecta")
+        r.veredicto = Veredicto::Incorrecta;
+    else if (d == "sin término")
+        r.veredicto = Veredicto::SinTermino;
+    else
+        return false;
+    r.alumno = lector.alumno(c[Alumno]);
+    r.terminos = lector.numero(c[Terminos]);
+    r.esperadas = lector.numero(c[Esperadas]);
+    r.definicion = lector.numero(sinApostrofo(c[Definicion]));
+    return true;
+}
+
+ArchivoLeido leerArchivo(const QString &ruta)
+{
+    ArchivoLeido l;
     ArchivoRegular a = leerRegular(ruta, kTamanoMaximo);
     l.tamano = a.tamano;
     l.ms = a.ms;
@@ -115,40 +144,23 @@ Leido leerArchivo(const QString &ruta)
     LectorDeArchivo lector(l);
     QByteArray clave;
     QByteArrayView ultimaClave, ultimoTitulo;
-    quint32 cuestionario = Numeracion::kNinguno, titulo = cuestionario;
+    quint32 cuestionario = kNinguno, titulo = kNinguno;
     while (leerRegistro(&p, fin, c)) {
-        if (c.size() != kCampos || c[Evento] != "respuesta")
-            continue;
         RespuestaLeida r;
-        int offset = 0;
-        if (!leerFecha(c[Fecha], &r.msUtc, &offset))
-            continue;
-        r.offset = offset;
-        const QByteArrayView d = c[Resultado];
-        if (d == "correcta")
-            r.veredicto = Veredicto::Correcta;
-        else if (d == "incorrecta")
-            r.veredicto = Veredicto::Incorrecta;
-        else if (d == "sin término")
-            r.veredicto = Veredicto::SinTermino;
-        else
+        if (!leerRespuesta(c, lector, r))
             continue;
         r.json = disposicion == Disposicion::Json;
         clave.clear();
         clave.append(c[Categoria]).append('\x1f').append(c[Numero]).append('\x1f').append(c[Huella]);
-        r.alumno = lector.alumno(c[Alumno]);
         r.cuestionario = lector.repetido(clave, ultimaClave, cuestionario);
         r.titulo = lector.repetido(sinApostrofo(c[Titulo]), ultimoTitulo, titulo);
-        r.terminos = lector.numero(c[Terminos]);
-        r.esperadas = lector.numero(c[Esperadas]);
-        r.definicion = lector.numero(sinApostrofo(c[Definicion]));
         l.respuestas.push_back(r);
     }
     return l;
 }
 
 // Whatever a file holds, its reading ends: memory that runs out is a file not read.
-Leido leerSinExcepciones(const QString &ruta)
+ArchivoLeido leerSinExcepciones(const QString &ruta)
 {
     try {
         return leerArchivo(ruta);
@@ -156,77 +168,6 @@ Leido leerSinExcepciones(const QString &ruta)
         return {};
     }
 }
-
-// Reads the files on threads of its own and hands them over in the order given, each
-// as soon as it and those before it are read. The readers run at most kAdelanto files
-// ahead of the one taking them, which bounds what waits in memory.
-class LecturaEnParalelo
-{
-public:
-    explicit LecturaEnParalelo(const QStringList &rutas) : rutas_(rutas), leidos_(size_t(rutas.size()))
-    {
-        const int hilos = std::max(1, QThread::idealThreadCount());
-        hilos_.setMaxThreadCount(hilos);
-        for (int h = 0; h < hilos; ++h)
-            hilos_.start([this] { leer(); });
-    }
-    ~LecturaEnParalelo()
-    {
-        parar_ = true;
-        espacio_.release(kAdelanto);
-        hilos_.waitForDone();
-    }
-
-    // The i-th file, read; call for 0, 1, 2… in turn.
-    Leido tomar(qsizetype i)
-    {
-        {
-            QMutexLocker cerrojo(&mutex_);
-            while (!leidos_[size_t(i)].listo)
-                listo_.wait(&mutex_);
-        }
-        Leido l = std::move(leidos_[size_t(i)].leido);
-        espacio_.release();
-        return l;
-    }
-
-private:
-    // Files of at most kTamanoMaximo: what waits stays within some tens of megabytes.
-    static constexpr int kAdelanto = 4;
-
-    void leer()
-    {
-        for (;;) {
-            espacio_.acquire();
-            const qsizetype i = siguiente_++;
-            if (parar_ || i >= rutas_.size())
-                return;
-            Leido l = leerSinExcepciones(rutas_[i]);
-            QMutexLocker cerrojo(&mutex_);
-            leidos_[size_t(i)].leido = std::move(l);
-            leidos_[size_t(i)].listo = true;
-            listo_.wakeAll();
-        }
-    }
-
-    struct Casilla
-    {
-        Leido leido;
-        bool listo = false;
-    };
-    const QStringList rutas_;
-    std::vector<Casilla> leidos_;
-    std::atomic<qsizetype> siguiente_ {0};
-    std::atomic<bool> parar_ {false};
-    QSemaphore espacio_ {kAdelanto};
-    QMutex mutex_;
-    QWaitCondition listo_;
-    QThreadPool hilos_; // last: its threads stop before what they use goes
-};
-
-} // namespace
-
-namespace {
 
 // Bounds on what a reading keeps, whatever the folder holds; a file that would go past one
 // is named and not read. A school year (30 pupils, 600,000 answers, a few thousand texts)
@@ -236,6 +177,11 @@ constexpr qint64 kPorTexto = 112; // each text's own allocation and its places i
 constexpr qsizetype kRespuestasMaximas = 1500000;
 constexpr qsizetype kAlumnosMaximos = 2000;
 constexpr qsizetype kCuestionariosMaximos = 2000;
+
+// The files are read on the pool's threads and added in their order, a batch at a time:
+// what waits to be added stays within a batch, some megabytes, whatever the folder holds.
+constexpr qint64 kBytesPorTanda = 16 * 1024 * 1024;
+constexpr qsizetype kArchivosPorTanda = 64;
 
 } // namespace
 
@@ -247,14 +193,7 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
         return leerCarpeta(carpeta);
     } catch (...) {
         // Nothing of a reading that could not end is kept: the next starts afresh.
-        cache_.clear();
-        todas_.clear();
-        textos_.clear();
-        numeracion_.clear();
-        ocupado_ = 0;
-        alumnos_.clear();
-        cuestionarios_.clear();
-        carpeta_.clear();
+        olvidar();
         Clase c;
         c.version = ++version_;
         c.ilegibles = 1;
@@ -262,23 +201,39 @@ Clase LectorDeCarpeta::leer(const QString &carpeta)
     }
 }
 
+void LectorDeCarpeta::olvidar()
+{
+    cache_.clear();
+    todas_.clear();
+    textos_.clear();
+    numeros_.clear();
+    ocupado_ = 0;
+    alumnos_.clear();
+    cuestionarios_.clear();
+    carpeta_.clear();
+}
+
 Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
 {
     if (carpeta != carpeta_ || textos_.isEmpty()) {
-        cache_.clear();
-        todas_.clear();
+        olvidar();
         textos_ = {QByteArray()}; // 0 is the empty text
-        numeracion_.clear();
-        numeracion_.agregar(textos_.constFirst(), qHash(QByteArrayView()));
-        ocupado_ = 0;
-        alumnos_.clear();
-        cuestionarios_.clear();
+        numeros_.insert(QByteArrayView(), 0);
         carpeta_ = carpeta;
         ++version_; // another folder: whatever was made of the last one is not this one's
     }
-    leidos_ = 0;
-    QMap<QString, Entrada> vistos;
-    QStringList nuevos; // to read: new, or changed since
+    Entradas vistos;
+    const QStringList nuevos = cambiados(carpeta, vistos);
+    leerCambiados(nuevos, vistos);
+    leidos_ = int(nuevos.size());
+    return reunir(carpeta, std::move(vistos), nuevos.isEmpty());
+}
+
+// Every file of the folder into vistos, with what was kept of it; the new and the changed
+// since, by name, to be read.
+QStringList LectorDeCarpeta::cambiados(const QString &carpeta, Entradas &vistos)
+{
+    QStringList nuevos;
     // Pipes, devices and links are listed too: each is counted, and none is followed.
     QDirIterator it(carpeta, {QStringLiteral("*.csv")}, QDir::Files | QDir::System | QDir::Hidden);
     while (it.hasNext()) {
@@ -294,80 +249,92 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
         vistos.insert(ruta, std::move(e));
     }
     nuevos.sort();
+    return nuevos;
+}
+
+void LectorDeCarpeta::leerCambiados(const QStringList &rutas, Entradas &vistos)
+{
     qsizetype respuestas = 0; // kept from before
     for (const Entrada &e : std::as_const(vistos))
         respuestas += qsizetype(e.respuestas.size());
-
-    // Each file's texts renumbered into the whole as it comes.
-    if (!nuevos.isEmpty()) {
-        LecturaEnParalelo lectura(nuevos);
-        std::vector<quint32> global;
-        for (qsizetype i = 0; i < nuevos.size(); ++i) {
-            Leido l = lectura.tomar(i);
-            Entrada &e = vistos[nuevos[i]];
-            e.legible = l.legible;
-            e.omitido = l.grande;
-            respuestas -= qsizetype(e.respuestas.size());
-            e.respuestas.clear();
-            // Measured as opened: a file that grew while it was read is read again next time.
-            if (l.tamano >= 0 && (l.tamano != e.tamano || l.ms != e.ms))
-                e.tamano = -2;
-            // What it would add to what is kept: texts, answers, pupils and quizzes. Each
-            // text looked up once: its number in the whole, or none yet.
-            qint64 nuevo = 0;
-            global.resize(l.textos.size());
-            for (quint32 t = 0; t < l.textos.size(); ++t) {
-                global[t] = numeracion_.buscar(l.textos.texto(t), l.textos.hash(t));
-                if (global[t] == Numeracion::kNinguno)
-                    nuevo += l.textos.texto(t).size() + kPorTexto;
-            }
-            // A session's lines repeat its pupil and quiz: only a change is looked at.
-            QSet<quint32> alumnos, cuestionarios; // the file's own numbers of those new to the whole
-            quint32 ultimoAlumno = Numeracion::kNinguno, ultimoCuestionario = Numeracion::kNinguno;
-            for (const RespuestaLeida &r : l.respuestas) {
-                if (r.alumno != ultimoAlumno) {
-                    ultimoAlumno = r.alumno;
-                    if (global[r.alumno] == Numeracion::kNinguno || !alumnos_.contains(global[r.alumno]))
-                        alumnos.insert(r.alumno);
-                }
-                if (r.cuestionario != ultimoCuestionario) {
-                    ultimoCuestionario = r.cuestionario;
-                    if (global[r.cuestionario] == Numeracion::kNinguno
-                        || !cuestionarios_.contains(global[r.cuestionario]))
-                        cuestionarios.insert(r.cuestionario);
-                }
-            }
-            if (ocupado_ + nuevo > kPresupuesto || respuestas + qsizetype(l.respuestas.size()) > kRespuestasMaximas
-                || alumnos_.size() + alumnos.size() > kAlumnosMaximos
-                || cuestionarios_.size() + cuestionarios.size() > kCuestionariosMaximos) {
-                e.legible = false;
-                e.omitido = true;
-                continue;
-            }
-            respuestas += qsizetype(l.respuestas.size());
-            for (quint32 t = 0; t < l.textos.size(); ++t) {
-                if (global[t] != Numeracion::kNinguno)
-                    continue;
-                const QByteArrayView v = l.textos.texto(t);
-                textos_.append(v.toByteArray());
-                global[t] = numeracion_.agregar(textos_.constLast(), l.textos.hash(t));
-                ocupado_ += v.size() + kPorTexto;
-            }
-            ultimoAlumno = ultimoCuestionario = Numeracion::kNinguno;
-            for (RespuestaLeida &r : l.respuestas) {
-                for (quint32 *campo : {&r.alumno, &r.cuestionario, &r.titulo, &r.terminos, &r.esperadas, &r.definicion})
-                    *campo = global[*campo];
-                if (r.alumno != ultimoAlumno)
-                    alumnos_.insert(ultimoAlumno = r.alumno);
-                if (r.cuestionario != ultimoCuestionario)
-                    cuestionarios_.insert(ultimoCuestionario = r.cuestionario);
-            }
-            e.respuestas = std::move(l.respuestas);
-            e.respuestas.shrink_to_fit();
-        }
+    for (qsizetype desde = 0; desde < rutas.size();) {
+        qsizetype hasta = desde;
+        for (qint64 bytes = 0; hasta < rutas.size() && hasta - desde < kArchivosPorTanda && bytes < kBytesPorTanda; ++hasta)
+            bytes += std::max<qint64>(vistos.constFind(rutas[hasta])->tamano, 0);
+        const QStringList tanda = rutas.sliced(desde, hasta - desde);
+        qsizetype i = 0; // OrderedReduce: the files come in the batch's order, one at a time
+        QtConcurrent::blockingMappedReduced<int>(
+            tanda, leerSinExcepciones, [&](int &, const ArchivoLeido &l) { agregar(vistos[tanda[i++]], l, respuestas); },
+            QtConcurrent::OrderedReduce);
+        desde = hasta;
     }
-    leidos_ = int(nuevos.size());
+}
 
+// A file's answers added to what is kept, its texts renumbered into the whole; left out
+// and named when it would take the reading past a bound.
+void LectorDeCarpeta::agregar(Entrada &e, const ArchivoLeido &l, qsizetype &respuestas)
+{
+    e.legible = l.legible;
+    e.omitido = l.grande;
+    respuestas -= qsizetype(e.respuestas.size());
+    e.respuestas.clear();
+    // Measured as opened: a file that grew while it was read is read again next time.
+    if (l.tamano >= 0 && (l.tamano != e.tamano || l.ms != e.ms))
+        e.tamano = -2;
+    // What it would add to what is kept: texts, answers, pupils and quizzes. Each text
+    // looked up once: its number in the whole, or none yet.
+    qint64 nuevo = 0;
+    std::vector<quint32> global(l.textos.size());
+    for (size_t t = 0; t < l.textos.size(); ++t) {
+        global[t] = numeros_.value(l.textos[t], kNinguno);
+        if (global[t] == kNinguno)
+            nuevo += l.textos[t].bytes.size() + kPorTexto;
+    }
+    // A session's lines repeat its pupil and quiz: only a change is looked at.
+    QSet<quint32> alumnos, cuestionarios; // the file's own numbers of those new to the whole
+    quint32 ultimoAlumno = kNinguno, ultimoCuestionario = kNinguno;
+    const auto nuevoEn = [&](quint32 t, const QSet<quint32> &conocidos) {
+        return global[t] == kNinguno || !conocidos.contains(global[t]);
+    };
+    for (const RespuestaLeida &r : l.respuestas) {
+        if (std::exchange(ultimoAlumno, r.alumno) != r.alumno && nuevoEn(r.alumno, alumnos_))
+            alumnos.insert(r.alumno);
+        if (std::exchange(ultimoCuestionario, r.cuestionario) != r.cuestionario && nuevoEn(r.cuestionario, cuestionarios_))
+            cuestionarios.insert(r.cuestionario);
+    }
+    if (ocupado_ + nuevo > kPresupuesto || respuestas + qsizetype(l.respuestas.size()) > kRespuestasMaximas
+        || alumnos_.size() + alumnos.size() > kAlumnosMaximos
+        || cuestionarios_.size() + cuestionarios.size() > kCuestionariosMaximos) {
+        e.legible = false;
+        e.omitido = true;
+        return;
+    }
+    respuestas += qsizetype(l.respuestas.size());
+    for (size_t t = 0; t < l.textos.size(); ++t) {
+        if (global[t] != kNinguno)
+            continue;
+        global[t] = quint32(textos_.size());
+        textos_.append(l.textos[t].bytes.toByteArray());
+        numeros_.insert({textos_.constLast(), l.textos[t].hash}, global[t]);
+        ocupado_ += l.textos[t].bytes.size() + kPorTexto;
+    }
+    e.respuestas.reserve(l.respuestas.size());
+    ultimoAlumno = ultimoCuestionario = kNinguno;
+    for (RespuestaLeida r : l.respuestas) {
+        for (quint32 *campo : {&r.alumno, &r.cuestionario, &r.titulo, &r.terminos, &r.esperadas, &r.definicion})
+            *campo = global[*campo];
+        if (std::exchange(ultimoAlumno, r.alumno) != r.alumno)
+            alumnos_.insert(r.alumno);
+        if (std::exchange(ultimoCuestionario, r.cuestionario) != r.cuestionario)
+            cuestionarios_.insert(r.cuestionario);
+        e.respuestas.push_back(r);
+    }
+}
+
+// What the folder holds now: the files counted, and the answers of every file by name,
+// gathered again only when something changed.
+Clase LectorDeCarpeta::reunir(const QString &carpeta, Entradas &&vistos, bool nadaLeido)
+{
     Clase clase;
     for (auto it = vistos.cbegin(); it != vistos.cend(); ++it) {
         ++clase.archivos;
@@ -378,7 +345,7 @@ Clase LectorDeCarpeta::leerCarpeta(const QString &carpeta)
     }
     // Nothing new or changed, nothing gone (every file of the cache was seen again): the
     // answers as they were gathered last time.
-    const bool igual = nuevos.isEmpty() && cache_.isEmpty();
+    const bool igual = nadaLeido && cache_.isEmpty();
     cache_ = std::move(vistos); // files gone from the folder go from the cache too
     if (!igual) {
         ++version_;

@@ -13,8 +13,9 @@
 // is the caller's.
 
 #include "core/game/Anotador.h"
-#include "core/results/Numeracion.h"
 
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -47,6 +48,25 @@ struct Clase
     QString texto(quint32 i) const { return QString::fromUtf8(textos.at(i)); }
 };
 
+// A text found again by its bytes, in a QHash, without copying them: whoever fills the
+// table keeps the bytes alive. The hash is Qt's unseeded one, made once per text: a
+// school year looks up millions of texts, and Qt's seeded hash took three times the
+// processor time over the whole reading here (bench/RESULTS.md).
+struct VistaDeTexto
+{
+    QByteArrayView bytes;
+    size_t hash = 0;
+    VistaDeTexto(QByteArrayView b = {}) : bytes(b), hash(qHash(b)) { }
+    VistaDeTexto(QByteArrayView b, size_t h) : bytes(b), hash(h) { }
+    friend bool operator==(const VistaDeTexto &a, const VistaDeTexto &b)
+    {
+        return a.hash == b.hash && a.bytes == b.bytes;
+    }
+    friend size_t qHash(const VistaDeTexto &v, size_t seed) { return v.hash ^ seed; }
+};
+
+struct ArchivoLeido;
+
 class LectorDeCarpeta
 {
 public:
@@ -56,8 +76,6 @@ public:
     int leidosUltimaVez() const { return leidos_; }
 
 private:
-    Clase leerCarpeta(const QString &carpeta);
-
     struct Entrada
     {
         qint64 tamano = -1;
@@ -66,11 +84,19 @@ private:
         bool omitido = false;
         std::vector<RespuestaLeida> respuestas;
     };
+    using Entradas = QMap<QString, Entrada>; // by path: by name, in one folder
+
+    Clase leerCarpeta(const QString &carpeta);
+    void olvidar();
+    QStringList cambiados(const QString &carpeta, Entradas &vistos);
+    void leerCambiados(const QStringList &rutas, Entradas &vistos);
+    void agregar(Entrada &e, const ArchivoLeido &l, qsizetype &respuestas);
+    Clase reunir(const QString &carpeta, Entradas &&vistos, bool nadaLeido);
 
     QString carpeta_;
-    QMap<QString, Entrada> cache_; // by path: by name, in one folder
-    QList<QByteArray> textos_; // every text met, numbered by numeracion_
-    Numeracion numeracion_;
+    Entradas cache_;
+    QList<QByteArray> textos_; // every text met, in the order of their numbers
+    QHash<VistaDeTexto, quint32> numeros_; // views into textos_
     QList<RespuestaLeida> todas_; // their answers, kept while nothing changes
     quint64 version_ = 0;
     int leidos_ = 0;

@@ -170,20 +170,30 @@ Marcados marcadosDe(const Clase &clase, const RespuestaLeida &r)
                                     r.json ? resultados::Disposicion::Json : resultados::Disposicion::Lineas);
 }
 
-ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QStringList &lista)
+namespace {
+
+// What the answers within the filter add up to, counted in one pass over them.
+class Recuento
 {
+public:
+    explicit Recuento(const Clase &clase) : clase_(clase), decodificar_(clase) { }
+
+    void contar(const RespuestaLeida &r, bool dentroDelFiltro);
+    QHash<quint32, int> paresPorCuestionario() const;
+    void filasYAlumnos(ResumenDeClase &res, const QHash<quint32, QString> &nombres) const;
+    QList<FallosDeCuestionario> masFallados(const QHash<quint32, QString> &nombres, const QCollator &orden);
+
+private:
     struct Celda
     {
         Progreso avance;
         QVarLengthArray<quint32, 12> terminos; // answered, by number
     };
-    QHash<quint64, Celda> celdas; // pupil << 32 | quiz
     struct Cuestionario
     {
         int pares = 0; // as the records say
         QSet<quint32> terminos; // every term met, for a list whose records do not say
     };
-    QHash<quint32, Cuestionario> cuestionarios;
     struct Fallo
     {
         quint32 quiz = 0;
@@ -192,70 +202,87 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
         int veces = 0;
         int alumnos = 0;
     };
-    QList<Fallo> fallos;
-    QHash<quint64, qsizetype> fallo; // quiz << 32 | term -> its place in fallos
-    QSet<quint64> falloDelAlumno; // place << 32 | pupil: each pupil counted once
-    QHash<quint64, int> elegidas; // place << 32 | definition
-    Decodificador decodificar(clase);
-    for (const RespuestaLeida &r : clase.respuestas) {
-        const bool dentroDelFiltro = dentro(r, filtro);
-        if (!dentroDelFiltro && r.veredicto == Veredicto::SinTermino)
-            continue;
-        const Decodificador::Decodificado &d = decodificar.de(r);
-        Cuestionario &q = cuestionarios[r.cuestionario];
-        q.pares = std::max(q.pares, d.m.pares);
-        if (d.m.pares == 0)
-            for (quint32 t : d.terminos)
-                q.terminos.insert(t);
-        if (!dentroDelFiltro)
-            continue;
-        Celda &c = celdas[quint64(r.alumno) << 32 | r.cuestionario];
-        if (r.veredicto == Veredicto::SinTermino)
-            continue; // the board was opened; nothing counts
-        const bool bien = r.veredicto == Veredicto::Correcta;
-        c.avance.correctas += bien;
-        ++c.avance.respondidas;
+
+    void contarFallos(const RespuestaLeida &r, const Decodificador::Decodificado &d);
+    QHash<quint32, QList<qsizetype>> lugaresMasFallados(const QCollator &orden);
+    ParFallado parFallado(qsizetype lugar, const QList<QPair<quint32, int>> &elegidas, const QCollator &orden) const;
+
+    const Clase &clase_;
+    Decodificador decodificar_;
+    QHash<quint64, Celda> celdas_; // pupil << 32 | quiz
+    QHash<quint32, Cuestionario> cuestionarios_;
+    QList<Fallo> fallos_;
+    QHash<quint64, qsizetype> fallo_; // quiz << 32 | term -> its place in fallos_
+    QSet<quint64> falloDelAlumno_; // place << 32 | pupil: each pupil counted once
+    QHash<quint64, int> elegidas_; // place << 32 | definition
+};
+
+void Recuento::contar(const RespuestaLeida &r, bool dentroDelFiltro)
+{
+    const Decodificador::Decodificado &d = decodificar_.de(r);
+    Cuestionario &q = cuestionarios_[r.cuestionario];
+    q.pares = std::max(q.pares, d.m.pares);
+    if (d.m.pares == 0)
         for (quint32 t : d.terminos)
-            if (!c.terminos.contains(t))
-                c.terminos.append(t);
-        if (bien)
-            continue;
-        for (qsizetype i = 0; i < d.terminos.size(); ++i) {
-            const quint32 t = d.terminos[i];
-            auto it = fallo.find(quint64(r.cuestionario) << 32 | t);
-            if (it == fallo.end()) {
-                it = fallo.insert(quint64(r.cuestionario) << 32 | t, fallos.size());
-                fallos.append({r.cuestionario, t, &d.m.terminos[i].aceptan, 0, 0});
-            }
-            Fallo &p = fallos[*it];
-            ++p.veces;
-            const quint64 lugar = quint64(*it) << 32;
-            if (!falloDelAlumno.contains(lugar | r.alumno)) {
-                falloDelAlumno.insert(lugar | r.alumno);
-                ++p.alumnos;
-            }
-            ++elegidas[lugar | r.definicion];
+            q.terminos.insert(t);
+    if (!dentroDelFiltro)
+        return;
+    Celda &c = celdas_[quint64(r.alumno) << 32 | r.cuestionario];
+    if (r.veredicto == Veredicto::SinTermino)
+        return; // the board was opened; nothing counts
+    const bool bien = r.veredicto == Veredicto::Correcta;
+    c.avance.correctas += bien;
+    ++c.avance.respondidas;
+    for (quint32 t : d.terminos)
+        if (!c.terminos.contains(t))
+            c.terminos.append(t);
+    if (!bien)
+        contarFallos(r, d);
+}
+
+void Recuento::contarFallos(const RespuestaLeida &r, const Decodificador::Decodificado &d)
+{
+    for (qsizetype i = 0; i < d.terminos.size(); ++i) {
+        const quint32 t = d.terminos[i];
+        auto it = fallo_.find(quint64(r.cuestionario) << 32 | t);
+        if (it == fallo_.end()) {
+            it = fallo_.insert(quint64(r.cuestionario) << 32 | t, fallos_.size());
+            fallos_.append({r.cuestionario, t, &d.m.terminos[i].aceptan, 0, 0});
         }
+        Fallo &p = fallos_[*it];
+        ++p.veces;
+        const quint64 lugar = quint64(*it) << 32;
+        if (!falloDelAlumno_.contains(lugar | r.alumno)) {
+            falloDelAlumno_.insert(lugar | r.alumno);
+            ++p.alumnos;
+        }
+        ++elegidas_[lugar | r.definicion];
     }
-    const QHash<quint32, QString> nombres = nombresDe(clase);
+}
+
+// Each quiz's pairs: as its records say, else the built-in quiz's, else the terms met.
+QHash<quint32, int> Recuento::paresPorCuestionario() const
+{
     QHash<quint32, int> pares;
-    for (auto it = cuestionarios.cbegin(); it != cuestionarios.cend(); ++it) {
+    for (auto it = cuestionarios_.cbegin(); it != cuestionarios_.cend(); ++it) {
         int n = it->pares;
         if (n == 0)
-            n = paresDelCatalogo(clase.textos.at(it.key()));
+            n = paresDelCatalogo(clase_.textos.at(it.key()));
         pares.insert(it.key(), n ? n : int(it->terminos.size()));
     }
+    return pares;
+}
 
-    const QCollator orden = collator();
-    ResumenDeClase res;
-    res.ilegibles = clase.ilegibles;
-    res.omitidos = clase.omitidos;
+// A row for each pupil and quiz, and each pupil's sum over the boards opened.
+void Recuento::filasYAlumnos(ResumenDeClase &res, const QHash<quint32, QString> &nombres) const
+{
+    const QHash<quint32, int> pares = paresPorCuestionario();
     QHash<quint32, AlumnoDeClase> alumnos;
-    for (auto it = celdas.cbegin(); it != celdas.cend(); ++it) {
+    for (auto it = celdas_.cbegin(); it != celdas_.cend(); ++it) {
         const quint32 alumno = quint32(it.key() >> 32), q = quint32(it.key());
         FilaDeClase f;
         static_cast<Progreso &>(f) = it->avance;
-        f.alumno = clase.texto(alumno);
+        f.alumno = clase_.texto(alumno);
         f.cuestionario = nombres.value(q);
         f.pares = pares.value(q);
         f.paresRespondidos = std::min(int(it->terminos.size()), f.pares);
@@ -270,6 +297,11 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
         a.terminados += f.terminado();
     }
     res.alumnos = alumnos.values();
+}
+
+// The pupils of the class list with no answer, at nothing.
+void agregarSinRespuestas(ResumenDeClase &res, const QStringList &lista)
+{
     QSet<QString> conRespuestas;
     for (const AlumnoDeClase &a : std::as_const(res.alumnos))
         conRespuestas.insert(a.alumno);
@@ -285,8 +317,12 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
             f.sinRespuestas = true;
             res.filas.append(f);
         }
-    // Most done first, then most right: a pupil who stopped early is not above one who
-    // finished with a few mistakes.
+}
+
+// Most done first, then most right: a pupil who stopped early is not above one who
+// finished with a few mistakes. The rows follow their pupil, then by quiz.
+void ordenar(ResumenDeClase &res, const QCollator &orden)
+{
     const auto antes = [&](const Progreso &a, const QString &na, const Progreso &b, const QString &nb) {
         const double ca = a.completado(), cb = b.completado();
         if (ca != cb)
@@ -306,49 +342,87 @@ ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QS
             return puesto.value(a.alumno) < puesto.value(b.alumno);
         return orden.compare(a.cuestionario, b.cuestionario) < 0;
     });
+}
 
-    // Each quiz's pairs, the most missed kept with the definitions chosen for them.
+// Each quiz's kParesFallados most missed pairs, as places in fallos_.
+QHash<quint32, QList<qsizetype>> Recuento::lugaresMasFallados(const QCollator &orden)
+{
     QHash<quint32, QList<qsizetype>> porCuestionario;
-    for (qsizetype i = 0; i < fallos.size(); ++i)
-        porCuestionario[fallos[i].quiz].append(i);
-    QHash<qsizetype, QList<QPair<quint32, int>>> elegidasDe;
-    for (auto q = porCuestionario.begin(); q != porCuestionario.end(); ++q) {
-        QList<qsizetype> &lugares = *q;
-        const auto antes = [&](qsizetype a, qsizetype b) {
-            const Fallo &x = fallos[a], &y = fallos[b];
-            if (x.veces != y.veces)
-                return x.veces > y.veces;
-            if (x.alumnos != y.alumnos)
-                return x.alumnos > y.alumnos;
-            return orden.compare(decodificar.termino(x.termino), decodificar.termino(y.termino)) < 0;
-        };
+    for (qsizetype i = 0; i < fallos_.size(); ++i)
+        porCuestionario[fallos_[i].quiz].append(i);
+    const auto antes = [&](qsizetype a, qsizetype b) {
+        const Fallo &x = fallos_[a], &y = fallos_[b];
+        if (x.veces != y.veces)
+            return x.veces > y.veces;
+        if (x.alumnos != y.alumnos)
+            return x.alumnos > y.alumnos;
+        return orden.compare(decodificar_.termino(x.termino), decodificar_.termino(y.termino)) < 0;
+    };
+    for (QList<qsizetype> &lugares : porCuestionario) {
         const qsizetype n = std::min<qsizetype>(kParesFallados, lugares.size());
         std::partial_sort(lugares.begin(), lugares.begin() + n, lugares.end(), antes);
         lugares.resize(n);
-        for (qsizetype l : std::as_const(lugares))
-            elegidasDe.insert(l, {});
     }
-    for (auto e = elegidas.cbegin(); e != elegidas.cend(); ++e) {
+    return porCuestionario;
+}
+
+ParFallado Recuento::parFallado(qsizetype lugar, const QList<QPair<quint32, int>> &elegidas, const QCollator &orden) const
+{
+    const Fallo &f = fallos_[lugar];
+    ParFallado par {decodificar_.termino(f.termino), f.aceptan->join(QStringLiteral(" / ")), f.veces, f.alumnos, {}};
+    for (const auto &[definicion, veces] : elegidas)
+        par.elegidas.append({clase_.texto(definicion), veces});
+    std::sort(par.elegidas.begin(), par.elegidas.end(), [&](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : orden.compare(a.first, b.first) < 0;
+    });
+    return par;
+}
+
+// Each quiz's pairs, the most missed kept with the definitions chosen for them; by quiz name.
+QList<FallosDeCuestionario> Recuento::masFallados(const QHash<quint32, QString> &nombres, const QCollator &orden)
+{
+    const QHash<quint32, QList<qsizetype>> porCuestionario = lugaresMasFallados(orden);
+    QHash<qsizetype, QList<QPair<quint32, int>>> elegidasDe;
+    for (const QList<qsizetype> &lugares : porCuestionario)
+        for (qsizetype l : lugares)
+            elegidasDe.insert(l, {});
+    for (auto e = elegidas_.cbegin(); e != elegidas_.cend(); ++e) {
         const auto it = elegidasDe.find(qsizetype(e.key() >> 32));
         if (it != elegidasDe.end())
             it->append({quint32(e.key()), e.value()});
     }
+    QList<FallosDeCuestionario> fallos;
     for (auto q = porCuestionario.cbegin(); q != porCuestionario.cend(); ++q) {
         FallosDeCuestionario grupo {q.key(), nombres.value(q.key()), {}};
-        for (qsizetype l : *q) {
-            const Fallo &f = fallos[l];
-            ParFallado par {decodificar.termino(f.termino), f.aceptan->join(QStringLiteral(" / ")), f.veces, f.alumnos, {}};
-            for (const auto &[definicion, veces] : std::as_const(elegidasDe[l]))
-                par.elegidas.append({clase.texto(definicion), veces});
-            std::sort(par.elegidas.begin(), par.elegidas.end(), [&](const auto &a, const auto &b) {
-                return a.second != b.second ? a.second > b.second : orden.compare(a.first, b.first) < 0;
-            });
-            grupo.pares.append(par);
-        }
-        res.fallos.append(grupo);
+        for (qsizetype l : *q)
+            grupo.pares.append(parFallado(l, elegidasDe.value(l), orden));
+        fallos.append(grupo);
     }
-    std::sort(res.fallos.begin(), res.fallos.end(),
+    std::sort(fallos.begin(), fallos.end(),
               [&](const auto &a, const auto &b) { return orden.compare(a.cuestionario, b.cuestionario) < 0; });
+    return fallos;
+}
+
+} // namespace
+
+ResumenDeClase resumir(const Clase &clase, const FiltroDeClase &filtro, const QStringList &lista)
+{
+    Recuento recuento(clase);
+    for (const RespuestaLeida &r : clase.respuestas) {
+        const bool dentroDelFiltro = dentro(r, filtro);
+        // An answer outside the filter still tells its quiz's pairs; an opened board does not.
+        if (dentroDelFiltro || r.veredicto != Veredicto::SinTermino)
+            recuento.contar(r, dentroDelFiltro);
+    }
+    const QHash<quint32, QString> nombres = nombresDe(clase);
+    const QCollator orden = collator();
+    ResumenDeClase res;
+    res.ilegibles = clase.ilegibles;
+    res.omitidos = clase.omitidos;
+    recuento.filasYAlumnos(res, nombres);
+    agregarSinRespuestas(res, lista);
+    ordenar(res, orden);
+    res.fallos = recuento.masFallados(nombres, orden);
     return res;
 }
 
