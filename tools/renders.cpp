@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
                QStringLiteral("señuelo que no corresponde a ningún término"),
                QStringLiteral("una definición larga, larga, que necesita varios renglones para decir todo lo "
                               "que tiene que decir sobre el término que le corresponde")};
-    lista.claves = {{3}, {1, 2}, {}, {4}};
+    lista.acepta = {{2}, {0, 1}, {}, {3}}; // 0-based term rows
     const int kLista = esc.juego().agregarTablero(lista);
     esc.juego().cargarCuestionario(kLista);
     guardar(esc.ventanaCuestionario(kLista), salida, QStringLiteral("lista"));

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace tavirindo;
 
 class TstIdaYVuelta : public QObject
@@ -39,16 +41,8 @@ void TstIdaYVuelta::idaYVuelta()
     QFETCH(int, k);
     QFETCH(bool, csv);
     const DatosDeTablero d = datosDe(k);
-    QList<QList<int>> acepta;
-    int senuelos = 0;
-    for (size_t def = 0; def < d.claves.size(); ++def) {
-        QList<int> filas;
-        for (int t = 1; t <= int(d.terminos.size()); ++t)
-            if (d.claves[def].acepta(t))
-                filas << t - 1;
-        senuelos += filas.isEmpty();
-        acepta << filas;
-    }
+    const QList<FilasAceptadas> &acepta = d.acepta;
+    const int senuelos = int(std::count(acepta.cbegin(), acepta.cend(), FilasAceptadas {}));
     const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
     QCOMPARE(p.senuelosOmitidos, senuelos);
     // Each term once, with a definition the board accepts for it; every definition that

@@ -509,9 +509,9 @@ void TstEditor::editarUnoDelPrograma()
         const DatosDeTablero d = juego().datos(i);
         bool senuelo = false;
         bool varios = false;
-        for (const Clave &c : d.claves) {
-            senuelo = senuelo || c.filas == 0;
-            varios = varios || c.filasAceptadas(int(d.terminos.size())).size() > 1;
+        for (const FilasAceptadas &filas : d.acepta) {
+            senuelo = senuelo || filas.isEmpty();
+            varios = varios || filas.size() > 1;
         }
         if (senuelo && varios)
             k = i;
@@ -526,14 +526,14 @@ void TstEditor::editarUnoDelPrograma()
     QVERIFY(v->ruta().isEmpty());
     QVERIFY(!v->tieneCambios());
     int filasEsperadas = 0;
-    for (const Clave &c : d.claves)
-        filasEsperadas += int(c.filasAceptadas(int(d.terminos.size())).size());
+    for (const FilasAceptadas &aceptadas : d.acepta)
+        filasEsperadas += int(aceptadas.size());
     const QList<Par> &filas = v->modelo().lista().filas();
     QCOMPARE(filas.size(), filasEsperadas);
     for (const Par &p : filas) {
         const int t = int(d.terminos.indexOf(p.termino));
         const int j = int(d.definiciones.indexOf(p.definicion));
-        QVERIFY2(t >= 0 && j >= 0 && d.claves[size_t(j)].acepta(t + 1), qPrintable(p.termino + u" = " + p.definicion));
+        QVERIFY2(t >= 0 && j >= 0 && d.acepta.at(j).contains(t), qPrintable(p.termino + u" = " + p.definicion));
     }
 }
 

@@ -537,7 +537,7 @@ void TstEscritura::paresDeUnTablero()
     const QStringList definiciones {QStringLiteral("anfibio"), QStringLiteral("mamífero"), QStringLiteral("ave"),
                                     QStringLiteral("pez")};
     // "ave" and "pez" accept nothing (decoys); "suelto" has no definition; 9 is out of range.
-    const QList<QList<int>> acepta {{1}, {2, 0}, {}, {9}};
+    const QList<FilasAceptadas> acepta {{1}, {2, 0}, {}, {9}};
     const ParesExportables r = paresDeTablero(terminos, definiciones, acepta);
     QCOMPARE(textos(r.pares),
              (QStringList {QStringLiteral("perro = mamífero"), QStringLiteral("rana = anfibio"),

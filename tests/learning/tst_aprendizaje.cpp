@@ -44,7 +44,7 @@ struct Partida
     int abrir(int k)
     {
         if (k == kSinPareja)
-            k = juego.agregarTablero({s("Astros"), {s("Sol"), s("Luna")}, {s("Estrella")}, {Clave {1}}});
+            k = juego.agregarTablero({s("Astros"), {s("Sol"), s("Luna")}, {s("Estrella")}, {FilasAceptadas {0}}});
         juego.cargarCuestionario(k);
         return k;
     }
@@ -231,7 +231,7 @@ void TstAprendizaje::fallosDelPeriodo()
     const int r = p.juego.agregarTablero({s("Otra"),
                                           {s("Aníbal"), s("Telar de patrones")},
                                           {s(kAnibal), s("Joseph Marie Jacquard")},
-                                          {Clave {1}, Clave {2}}});
+                                          {FilasAceptadas {0}, FilasAceptadas {1}}});
     p.abrir(r);
     p.responder(r, {s("Aníbal")}, s("Joseph Marie Jacquard")); // missed again: stays, once
     p.juego.siguiente();
@@ -281,7 +281,7 @@ void TstAprendizaje::repasoTieneLoFallado()
         const int definicion = int(d.definiciones.indexOf(correctas[t]));
         QVERIFY2(definicion >= 0, qPrintable(correctas[t]));
         for (int otra = 0; otra < 4; ++otra)
-            QCOMPARE(d.claves[size_t(otra)].acepta(t + 1), otra == definicion);
+            QCOMPARE(d.acepta.at(otra).contains(t), otra == definicion);
     }
 }
 

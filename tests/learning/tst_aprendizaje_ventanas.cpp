@@ -184,7 +184,7 @@ void TstAprendizajeVentanas::parejaCorrectaTrasUnFallo()
     int k = kHistoria1;
     if (sinPareja) {
         Juego &j = esc().juego();
-        k = j.agregarTablero({s("Astros"), {s("Sol"), s("Luna")}, {s("Estrella")}, {Clave {1}}});
+        k = j.agregarTablero({s("Astros"), {s("Sol"), s("Luna")}, {s("Estrella")}, {FilasAceptadas {0}}});
         j.cargarCuestionario(k);
     } else {
         QVERIFY(abrir(k));

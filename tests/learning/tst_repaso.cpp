@@ -47,9 +47,9 @@ QList<ParDelCatalogo> paresDe(int k)
     const DatosDeTablero d = datosDe(k);
     QList<ParDelCatalogo> pares;
     for (int t = 0; t < d.terminos.size(); ++t)
-        for (size_t j = 0; j < d.claves.size(); ++j)
-            if (d.claves[j].acepta(t + 1)) {
-                pares.append({k, d.terminos.at(t), d.definiciones.at(qsizetype(j))});
+        for (int j = 0; j < d.acepta.size(); ++j)
+            if (d.acepta.at(j).contains(t)) {
+                pares.append({k, d.terminos.at(t), d.definiciones.at(j)});
                 break;
             }
     return pares;
@@ -184,9 +184,9 @@ void TestRepaso::responder(int k, const QString &termino, bool mal)
     const int fila = int(d.terminos.indexOf(termino)) + 1;
     QVERIFY(fila > 0);
     QString buscada;
-    for (size_t j = 0; j < d.claves.size(); ++j)
-        if (d.claves[j].acepta(fila) != mal) {
-            buscada = d.definiciones.at(qsizetype(j));
+    for (int j = 0; j < d.acepta.size(); ++j)
+        if (d.acepta.at(j).contains(fila - 1) != mal) {
+            buscada = d.definiciones.at(j);
             break;
         }
     CasillaVista *t = nullptr, *def = nullptr;

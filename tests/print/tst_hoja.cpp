@@ -56,9 +56,10 @@ void TstHoja::respuestas_data()
 {
     QTest::addColumn<QList<int>>("acepta");
     QTest::addColumn<QString>("esperada");
-    QTest::newRow("one") << QList<int> {3} << QStringLiteral("3");
-    QTest::newRow("two") << QList<int> {2, 7} << QStringLiteral("2, 7");
-    QTest::newRow("given out of order") << QList<int> {10, 1, 4} << QStringLiteral("1, 4, 10");
+    // Rows count from 0, the sheet numbers its terms from 1.
+    QTest::newRow("one") << QList<int> {2} << QStringLiteral("3");
+    QTest::newRow("two") << QList<int> {1, 6} << QStringLiteral("2, 7");
+    QTest::newRow("given out of order") << QList<int> {9, 0, 3} << QStringLiteral("1, 4, 10");
     QTest::newRow("decoy") << QList<int> {} << QStringLiteral("—");
 }
 
@@ -68,7 +69,7 @@ void TstHoja::respuestas()
     QFETCH(QString, esperada);
     Hoja h;
     h.definiciones = {QStringLiteral("otra"), QStringLiteral("esta")};
-    h.acepta = {{1}, acepta};
+    h.acepta = {{0}, acepta};
     QCOMPARE(respuesta(h, 1), esperada);
     QCOMPARE(respuesta(h, 0), QStringLiteral("1"));
 }
@@ -98,10 +99,10 @@ void TstHoja::cuestionario()
         QCOMPARE(h.terminos.at(i), QString::fromUtf8(f.termino));
         QCOMPARE(h.definiciones.at(i), QString::fromUtf8(f.definicion));
         for (int t = 1; t <= 16; ++t)
-            QVERIFY2(h.acepta.at(i).contains(t) == f.acepta.acepta(t),
+            QVERIFY2(h.acepta.at(i).contains(t - 1) == f.acepta.acepta(t),
                      qPrintable(QStringLiteral("definition %1, term %2").arg(i + 1).arg(t)));
         for (const int t : h.acepta.at(i)) {
-            QVERIFY(t >= 1 && t <= q.pares);
+            QVERIFY(t >= 0 && t < q.pares);
             aceptados.insert(t);
         }
         const Fuente ft = fuenteTermino(c, i + 1);

@@ -152,21 +152,21 @@ void TstPdfHojas::hojaLarga_data()
     for (int i = 0; i < 10; ++i) {
         definiciones.terminos.append(QStringLiteral("término%1").arg(i));
         definiciones.definiciones.append(largo(QStringLiteral("def%1x").arg(i), 60));
-        definiciones.acepta.append(QList<int> {i + 1});
+        definiciones.acepta.append(QList<int> {i});
         terminos.terminos.append(largo(QStringLiteral("ter%1x").arg(i), 60));
         terminos.definiciones.append(QStringLiteral("definición%1").arg(i));
-        terminos.acepta.append(QList<int> {i + 1});
+        terminos.acepta.append(QList<int> {i});
     }
     for (int i = 0; i < 6; ++i)
         pocas.terminos.append(largo(QStringLiteral("ter%1x").arg(i), 15));
     for (int j = 0; j < 3; ++j) {
         pocas.definiciones.append(largo(QStringLiteral("def%1x").arg(j), 40));
-        pocas.acepta.append(j == 0 ? QList<int> {} : QList<int> {j, j + 5});
+        pocas.acepta.append(j == 0 ? QList<int> {} : QList<int> {j - 1, j + 4});
     }
     for (int i = 0; i < 30; ++i) {
         muchas.terminos.append(QStringLiteral("t%1").arg(i));
         muchas.definiciones.append(QStringLiteral("d%1").arg(i));
-        muchas.acepta.append(QList<int> {30 - i});
+        muchas.acepta.append(QList<int> {29 - i});
     }
     QTest::newRow("long definitions") << definiciones << true;
     QTest::newRow("long terms") << terminos << true;

@@ -377,7 +377,7 @@ void TstEnvio::pruebaDelEditorNoSeAnota()
     d.titulo = QStringLiteral("Mi lista");
     d.terminos = QStringList {QStringLiteral("a"), QStringLiteral("b")};
     d.definiciones = QStringList {QStringLiteral("A"), QStringLiteral("B")};
-    d.claves = {Clave {1}, Clave {2}};
+    d.acepta = {FilasAceptadas {0}, FilasAceptadas {1}};
     for (const bool registrar : {false, true}) {
         DatosDeTablero t = d;
         t.registrar = registrar;

@@ -170,17 +170,17 @@ void TstGrabacion::huellaDeUnaLista()
     DatosDeTablero a {QStringLiteral("Verbos (1 de 2)"),
                       {QStringLiteral("ser"), QStringLiteral("ir")},
                       {QStringLiteral("to be"), QStringLiteral("to go")},
-                      {Clave {1}, Clave {2}}};
+                      {FilasAceptadas {0}, FilasAceptadas {1}}};
     DatosDeTablero cambiada = a;
     cambiada.definiciones[1] = QStringLiteral("to walk");
     DatosDeTablero otraClave = a;
-    otraClave.claves = {Clave {2}, Clave {1}};
+    otraClave.acepta = {FilasAceptadas {1}, FilasAceptadas {0}};
 
     const IdentidadDeCuestionario ia = identidadDe(95, a);
     QCOMPARE(ia.categoria, QStringLiteral("Lista"));
     QCOMPARE(ia.numero, 0);
     QCOMPARE(ia.titulo, a.titulo);
-    QCOMPARE(ia.huella.size(), 16);
+    QCOMPARE(ia.huella, QStringLiteral("d6fee420420ec6a9")); // as recorded by earlier versions: it must not move
     QCOMPARE(identidadDe(96, a).huella, ia.huella); // the same pairs, wherever they are loaded
     QVERIFY(identidadDe(95, cambiada).huella != ia.huella);
     QVERIFY(identidadDe(95, otraClave).huella != ia.huella);

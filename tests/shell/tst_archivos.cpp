@@ -648,12 +648,11 @@ void TstArchivos::exportarYVolverALeer()
     const QList<Par> pares = std::get<ListaDePares>(leido).pares;
     const DatosDeTablero d = juego().datos(k);
     int esperados = 0;
-    for (size_t def = 0; def < d.claves.size(); ++def)
-        for (int t = 1; t <= int(d.terminos.size()); ++t)
-            if (d.claves[def].acepta(t)) {
-                ++esperados;
-                QVERIFY(pares.contains(Par {d.terminos[t - 1], d.definiciones[int(def)]}));
-            }
+    for (int def = 0; def < d.acepta.size(); ++def)
+        for (const int t : d.acepta.at(def)) {
+            ++esperados;
+            QVERIFY(pares.contains(Par {d.terminos[t], d.definiciones[def]}));
+        }
     QCOMPARE(pares.size(), esperados);
 }
 

@@ -30,14 +30,7 @@ int fallo(const QString &texto)
 
 TableroDePagina tablero(const DatosDeTablero &d, const IdentidadDeCuestionario &id)
 {
-    TableroDePagina t {{d.titulo, d.terminos, d.definiciones, {}}, id.categoria, id.numero, id.huella};
-    for (const Clave &c : d.claves) {
-        QList<int> filas = c.filasAceptadas(int(d.terminos.size()));
-        for (int &f : filas)
-            --f;
-        t.tablero.acepta << filas;
-    }
-    return t;
+    return {{d.titulo, d.terminos, d.definiciones, d.acepta}, id.categoria, id.numero, id.huella};
 }
 
 } // namespace

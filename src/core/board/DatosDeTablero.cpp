@@ -16,21 +16,11 @@ DatosDeTablero datosDe(int k)
     for (const Fila &f : c.filas) {
         d.terminos << QString::fromUtf8(f.termino);
         d.definiciones << QString::fromUtf8(f.definicion);
-        d.claves.push_back(f.acepta);
+        d.acepta << f.acepta.aceptadas();
     }
     return d;
 }
 
-DatosDeTablero datosDe(const TableroDeArchivo &t)
-{
-    DatosDeTablero d {t.titulo, t.terminos, t.definiciones, {}};
-    for (const QList<int> &filas : t.acepta) {
-        Clave clave;
-        for (int fila : filas) // 0-based in the file's board
-            clave.filas |= std::uint16_t(1u << fila);
-        d.claves.push_back(clave);
-    }
-    return d;
-}
+DatosDeTablero datosDe(const TableroDeArchivo &t) { return {t.titulo, t.terminos, t.definiciones, t.acepta}; }
 
 } // namespace tavirindo

@@ -10,7 +10,6 @@
 #include "core/files/Tableros.h"
 
 #include <QStringList>
-#include <vector>
 
 namespace tavirindo {
 
@@ -19,7 +18,7 @@ struct DatosDeTablero
     QString titulo;
     QStringList terminos;
     QStringList definiciones;
-    std::vector<Clave> claves; // one per definition: 1-based term rows
+    QList<FilasAceptadas> acepta; // one per definition
     // False for a board the list editor opens to try a list: a teacher's tries are not a
     // pupil's answers.
     bool registrar = true;

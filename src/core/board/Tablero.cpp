@@ -36,7 +36,6 @@ void Tablero::alMarcarTermino(Casilla &t)
 void Tablero::alMarcarDefinicion(Casilla &d)
 {
     bloquearCuestionario();
-    const Clave clave = datos_.claves[size_t(d.fila() - 1)];
     int marcados = 0;
     int unico = 0;
     for (const Casilla &t : terminos_)
@@ -46,7 +45,7 @@ void Tablero::alMarcarDefinicion(Casilla &d)
         }
     // The verdict goes on the ticked terms before the listener hears it: the feedback
     // and the board's marks read it there.
-    if (marcados == 1 && clave.acepta(unico)) {
+    if (marcados == 1 && acepta(d.fila() - 1, unico)) {
         terminos_[size_t(unico - 1)].setJuicio(Juicio::Correcto);
         oyente_.respuestaCorrecta();
     } else if (marcados >= 1) {

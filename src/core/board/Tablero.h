@@ -34,7 +34,7 @@ public:
     int k() const { return k_; }
     const DatosDeTablero &datos() const { return datos_; }
     // Whether definition d (0-based, board order) accepts term row fila (1-based).
-    bool acepta(int d, int fila) const { return datos_.claves[size_t(d)].acepta(fila); }
+    bool acepta(int d, int fila) const { return datos_.acepta.at(d).contains(fila - 1); }
     std::deque<Casilla> &terminos() { return terminos_; }
     std::deque<Casilla> &definiciones() { return definiciones_; }
     const std::deque<Casilla> &terminos() const { return terminos_; }

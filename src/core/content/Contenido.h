@@ -6,6 +6,8 @@
 // the layout values in twips and the answer key. The records themselves live in
 // one file per category (astronomia.cpp, geografia.cpp, ...), written as tables.
 
+#include "core/content/FilasAceptadas.h"
+
 #include <QList>
 
 #include <cstdint>
@@ -46,7 +48,7 @@ struct Columna
     int width = 0;
 };
 
-// The term rows (1-based) that a definition accepts: none, one or several.
+// The term rows a definition accepts, as the tables write them: 1-based, as a mask.
 struct Clave
 {
     std::uint16_t filas = 0;
@@ -57,12 +59,12 @@ struct Clave
             filas |= std::uint16_t(1u << (r - 1));
     }
     constexpr bool acepta(int fila) const { return fila >= 1 && (filas >> (fila - 1)) & 1u; }
-    // The rows it accepts among the first n, in order.
-    QList<int> filasAceptadas(int n) const
+    // The one conversion to the form everything above the tables uses.
+    FilasAceptadas aceptadas() const
     {
-        QList<int> r;
-        for (int fila = 1; fila <= n; ++fila)
-            if (acepta(fila))
+        FilasAceptadas r;
+        for (int fila = 0; (filas >> fila) != 0; ++fila)
+            if ((filas >> fila) & 1u)
                 r.append(fila);
         return r;
     }

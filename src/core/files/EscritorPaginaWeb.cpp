@@ -79,7 +79,7 @@ QByteArray datosDePagina(const QString &titulo, const QList<TableroDePagina> &ta
     QJsonArray lista;
     for (const TableroDePagina &t : tableros) {
         QJsonArray acepta;
-        for (const QList<int> &filas : t.tablero.acepta) {
+        for (const FilasAceptadas &filas : t.tablero.acepta) {
             QJsonArray a;
             for (const int f : filas)
                 a.append(f);

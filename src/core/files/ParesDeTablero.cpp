@@ -6,13 +6,13 @@
 namespace tavirindo {
 
 ParesExportables paresDeTablero(const QStringList &terminos, const QStringList &definiciones,
-                                const QList<QList<int>> &acepta)
+                                const QList<FilasAceptadas> &acepta)
 {
     ParesExportables resultado;
     QList<QList<int>> aceptadoPor(terminos.size()); // for each term row, the definitions that accept it
     for (int j = 0; j < definiciones.size(); ++j) {
         bool aceptaAlguno = false;
-        for (const int fila : j < acepta.size() ? acepta.at(j) : QList<int> {}) {
+        for (const int fila : j < acepta.size() ? acepta.at(j) : FilasAceptadas {}) {
             if (fila < 0 || fila >= terminos.size())
                 continue;
             aceptaAlguno = true;

@@ -5,6 +5,7 @@
 // A board described by its columns (as an editor holds it) turned back into pairs
 // for saving: one pair per term, with the definition that accepts it.
 
+#include "core/content/FilasAceptadas.h"
 #include "core/files/Par.h"
 
 #include <QStringList>
@@ -18,9 +19,9 @@ struct ParesExportables
     int terminosSinDefinicion = 0; // terms no definition accepts: left out too
 };
 
-// acepta[j]: the term rows (0-based) that definition j accepts. A definition that
-// accepts several terms gives one pair for each; a row out of range is ignored.
+// acepta[j]: the term rows that definition j accepts. A definition that accepts
+// several terms gives one pair for each; a row out of range is ignored.
 ParesExportables paresDeTablero(const QStringList &terminos, const QStringList &definiciones,
-                                const QList<QList<int>> &acepta);
+                                const QList<FilasAceptadas> &acepta);
 
 } // namespace tavirindo

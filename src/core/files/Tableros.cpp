@@ -19,7 +19,7 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
 {
     TableroDeArchivo tablero;
     QStringList textos; // distinct definitions, first spelling kept
-    QList<QList<int>> filas; // term rows of each
+    QList<FilasAceptadas> filas; // term rows of each
     QHash<QString, int> indice; // comparison key -> position in textos
     QHash<QString, QList<int>> filasDelTermino; // comparison key -> rows that bear it
     for (int fila = 0; fila < pares.size(); ++fila) {
@@ -37,8 +37,8 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
     }
     // A term written twice is two boxes the player cannot tell apart, so each of their
     // definitions accepts both, in either order.
-    for (QList<int> &aceptadas : filas) {
-        QList<int> todas;
+    for (FilasAceptadas &aceptadas : filas) {
+        FilasAceptadas todas;
         for (const int fila : std::as_const(aceptadas))
             todas += filasDelTermino.value(claveDeComparacion(pares.at(fila).termino));
         std::sort(todas.begin(), todas.end());

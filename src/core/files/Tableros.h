@@ -4,6 +4,7 @@
 #pragma once
 // A word list laid out as boards of at most ten pairs, as the quiz window shows them.
 
+#include "core/content/FilasAceptadas.h"
 #include "core/files/Par.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ struct TableroDeArchivo
     QString titulo; // "Title", or "Title (1 de 3)" when the list needs several
     QStringList terminos; // in file order
     QStringList definiciones; // distinct texts, shuffled
-    QList<QList<int>> acepta; // for each definition, the term rows (0-based) it answers
+    QList<FilasAceptadas> acepta; // one per definition
 };
 
 // One definition written for several terms of a board is one box that accepts each of

@@ -20,9 +20,14 @@ IdentidadDeCuestionario identidadDe(int k, const DatosDeTablero &datos)
     for (const QString &t : datos.terminos)
         h.addData((t + QChar(0)).toUtf8());
     h.addData(QByteArrayView("\1"));
-    for (size_t d = 0; d < datos.claves.size(); ++d) {
-        h.addData((datos.definiciones.value(qsizetype(d)) + QChar(0)).toUtf8());
-        h.addData(QByteArray(QByteArray::number(datos.claves[d].filas) + '\0'));
+    // A key goes in as the mask of its rows, in decimal: the fingerprints already recorded
+    // in the class results were made so.
+    for (qsizetype d = 0; d < datos.acepta.size(); ++d) {
+        quint64 mascara = 0;
+        for (const int fila : datos.acepta.at(d))
+            mascara |= quint64(1) << fila;
+        h.addData((datos.definiciones.value(d) + QChar(0)).toUtf8());
+        h.addData(QByteArray(QByteArray::number(mascara) + '\0'));
     }
     return {QStringLiteral("Lista"), 0, datos.titulo, QString::fromLatin1(h.result().toHex().left(16)),
             int(datos.terminos.size())};

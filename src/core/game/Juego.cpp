@@ -47,7 +47,7 @@ void Juego::anotar(int k, Veredicto veredicto)
             continue;
         r.terminos << t->datos().terminos.value(c.fila() - 1);
         QStringList aceptan;
-        for (int d = 0; d < int(t->datos().claves.size()); ++d)
+        for (int d = 0; d < int(t->datos().acepta.size()); ++d)
             if (t->acepta(d, c.fila()))
                 aceptan << t->datos().definiciones.value(d);
         r.esperadas << aceptan.join(u'\n');

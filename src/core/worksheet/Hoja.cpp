@@ -18,13 +18,13 @@ QString letra(int i)
 
 QString respuesta(const Hoja &h, int definicion)
 {
-    QList<int> numeros = h.acepta.value(definicion);
-    if (numeros.isEmpty())
+    FilasAceptadas filas = h.acepta.value(definicion);
+    if (filas.isEmpty())
         return QStringLiteral("—");
-    std::sort(numeros.begin(), numeros.end());
+    std::sort(filas.begin(), filas.end());
     QStringList textos;
-    for (const int n : numeros)
-        textos.append(QString::number(n));
+    for (const int fila : filas)
+        textos.append(QString::number(fila + 1)); // terms are numbered from 1
     return textos.join(QStringLiteral(", "));
 }
 

@@ -5,6 +5,8 @@
 // A worksheet: a quiz as a matching exercise on paper, terms numbered 1, 2, 3… and
 // definitions lettered a, b, c…, each definition with a box for the number of its term.
 
+#include "core/content/FilasAceptadas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ struct Hoja
     QString titulo; // the quiz's caption, or a file board's title
     QStringList terminos; // numbered 1, 2, 3… in this order
     QStringList definiciones; // lettered a, b, c… in this order
-    QList<QList<int>> acepta; // per definition, the 1-based term numbers it accepts; empty: a decoy
+    QList<FilasAceptadas> acepta; // one per definition
     QList<FuenteDeHoja> fuentesTerminos; // per term; may be shorter (the standard font)
     QList<FuenteDeHoja> fuentesDefiniciones; // per definition; likewise
 };
@@ -35,8 +37,8 @@ struct Hoja
 // never repeated.
 QString letra(int i);
 
-// What the key says for a definition (0-based): "3", "2, 7" (any of them is right),
-// or "—" for a decoy.
+// What the key says for a definition (0-based): the numbers of the terms it accepts,
+// "3" or "2, 7" (any of them is right), or "—" for a decoy.
 QString respuesta(const Hoja &h, int definicion);
 
 // The font of a row, or an undefined one where the list is shorter.

@@ -29,7 +29,7 @@ Hoja hojaDe(int k)
         const Fila &f = c.filas[fila - 1];
         h.terminos.append(QString::fromUtf8(f.termino));
         h.definiciones.append(QString::fromUtf8(f.definicion));
-        h.acepta.append(f.acepta.filasAceptadas(n));
+        h.acepta.append(f.acepta.aceptadas());
         h.fuentesTerminos.append(deRegistro(fuenteTermino(c, fila)));
         h.fuentesDefiniciones.append(deRegistro(fuenteDefinicion(c, fila)));
     }
@@ -42,13 +42,7 @@ Hoja hojaDe(const TableroDeArchivo &t)
     h.titulo = t.titulo;
     h.terminos = t.terminos;
     h.definiciones = t.definiciones;
-    for (const QList<int> &filas : t.acepta) {
-        QList<int> numeros;
-        for (const int fila : filas)
-            if (fila >= 0 && fila < t.terminos.size())
-                numeros.append(fila + 1);
-        h.acepta.append(numeros);
-    }
+    h.acepta = t.acepta;
     return h;
 }
 

@@ -18,15 +18,7 @@ namespace tavirindo {
 TableroDePagina tableroDePagina(const DatosDeTablero &datos, const IdentidadDeCuestionario &identidad)
 {
     TableroDePagina t;
-    t.tablero.titulo = datos.titulo;
-    t.tablero.terminos = datos.terminos;
-    t.tablero.definiciones = datos.definiciones;
-    for (const Clave &c : datos.claves) {
-        QList<int> filas = c.filasAceptadas(int(datos.terminos.size()));
-        for (int &fila : filas)
-            --fila; // the page counts rows from 0
-        t.tablero.acepta << filas;
-    }
+    t.tablero = {datos.titulo, datos.terminos, datos.definiciones, datos.acepta};
     t.categoria = identidad.categoria;
     t.numero = identidad.numero;
     t.huella = identidad.huella;

@@ -131,14 +131,7 @@ VentanaEditor *Editores::editar(int k, const QString &ruta)
     }
     // A quiz that is no file: its rows as pairs, as the export writes them.
     const DatosDeTablero d = juego_.datos(k);
-    QList<QList<int>> acepta;
-    for (const Clave &c : d.claves) {
-        QList<int> filas = c.filasAceptadas(int(d.terminos.size()));
-        for (int &fila : filas)
-            --fila;
-        acepta << filas;
-    }
-    const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, acepta);
+    const ParesExportables p = paresDeTablero(d.terminos, d.definiciones, d.acepta);
     return mostrar(new VentanaEditor(*this, ListaEditable(d.titulo, p.pares), {}));
 }
 

@@ -271,14 +271,7 @@ void Archivos::exportarActivo()
     ParesExportables p;
     for (const int tablero : archivo ? archivo->tableros : QList<int> {k}) {
         const DatosDeTablero d = juego_.datos(tablero);
-        QList<QList<int>> acepta;
-        for (const Clave &c : d.claves) {
-            QList<int> filas = c.filasAceptadas(int(d.terminos.size()));
-            for (int &fila : filas)
-                --fila; // the pairs count rows from 0
-            acepta << filas;
-        }
-        const ParesExportables deEste = paresDeTablero(d.terminos, d.definiciones, acepta);
+        const ParesExportables deEste = paresDeTablero(d.terminos, d.definiciones, d.acepta);
         p.pares += deEste.pares;
         p.senuelosOmitidos += deEste.senuelosOmitidos;
     }

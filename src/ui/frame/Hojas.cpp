@@ -34,13 +34,7 @@ Hoja Hojas::hojaDe(int k) const
         return tavirindo::hojaDe(k);
     // A file's board: its texts in the window's standard font.
     const DatosDeTablero d = juego_.datos(k);
-    Hoja h;
-    h.titulo = d.titulo;
-    h.terminos = d.terminos;
-    h.definiciones = d.definiciones;
-    for (const Clave &c : d.claves)
-        h.acepta << c.filasAceptadas(int(d.terminos.size()));
-    return h;
+    return {d.titulo, d.terminos, d.definiciones, d.acepta, {}, {}};
 }
 
 int Hojas::alFrente()
