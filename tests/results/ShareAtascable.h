@@ -39,7 +39,15 @@ public:
     ~ShareAtascable()
     {
         QFile::remove(atasco());
-        QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), montaje()});
+        // A writer may still be closing its file in it for a moment; then the share is
+        // let go of lazily, never left mounted.
+        const QDeadlineTimer plazo(5000);
+        bool suelto = false;
+        while (!(suelto = QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), montaje()}) == 0)
+               && !plazo.hasExpired())
+            QTest::qWait(100);
+        if (!suelto)
+            QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), QStringLiteral("-z"), montaje()});
         fs_.waitForFinished(5000);
     }
 
