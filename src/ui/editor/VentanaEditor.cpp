@@ -84,7 +84,7 @@ VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, con
     exportar->addActions({ui_->accExportar_pagina_web, ui_->accExportar_para_Moodle});
     ui_->cmdExportar->setMenu(exportar);
     QAction *deshacer = pila_.createUndoAction(this, QStringLiteral("Deshacer"));
-    deshacer->setShortcuts({QKeySequence::Undo});
+    deshacer->setShortcuts(QKeySequence::Undo);
     QAction *rehacer = pila_.createRedoAction(this, QStringLiteral("Rehacer"));
     rehacer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction *a : {deshacer, rehacer}) {
