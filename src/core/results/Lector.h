@@ -50,8 +50,8 @@ struct Clase
 
 // A text found again by its bytes, in a QHash, without copying them: whoever fills the
 // table keeps the bytes alive. The hash is Qt's unseeded one, made once per text: a
-// school year looks up millions of texts, and Qt's seeded hash took three times the
-// processor time over the whole reading here (bench/RESULTS.md).
+// school year looks up millions of texts, and with Qt's seeded hash the hashing alone
+// outweighed the rest of the reading (bench/RESULTS.md).
 struct VistaDeTexto
 {
     QByteArrayView bytes;
