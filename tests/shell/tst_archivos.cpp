@@ -497,15 +497,17 @@ void TstArchivos::variosMalosUnMensaje()
     QVERIFY2(lineas[40].contains(QStringLiteral("falta 39.csv")), qPrintable(lineas[40]));
     QVERIFY(mensajero_.noPlanos.isEmpty());
 
-    std::unique_ptr<QMessageBox> caja = crearCajaDeMensaje(marco_.get(), mensajero_.textos[0], lineas);
+    std::unique_ptr<QDialog> caja = crearCajaDeLista(marco_.get(), mensajero_.textos[0], lineas);
     caja->show();
     QVERIFY(QTest::qWaitForWindowExposed(caja.get()));
     auto *lista = caja->findChild<QPlainTextEdit *>(QStringLiteral("txtLineas"));
     QVERIFY(lista);
     QVERIFY(lista->isReadOnly());
+    QVERIFY(lista->isVisible());
+    QVERIFY(lista->height() >= 12 * lista->fontMetrics().lineSpacing());
     QVERIFY(lista->verticalScrollBar()->maximum() > 0);
     QVERIFY(caja->frameGeometry().height() <= caja->screen()->availableGeometry().height());
-    QCOMPARE(caja->buttons().size(), 1);
+    QCOMPARE(caja->findChildren<QAbstractButton *>().size(), 1);
 
     // One bad file alone: its message, as always.
     mensajero_.textos.clear();
@@ -618,18 +620,17 @@ void TstArchivos::ampersandEnUnaCasilla()
 void TstArchivos::exportarYVolverALeer_data()
 {
     QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("archivo");
-    QTest::newRow("Historia 1, KVTML") << 27 << Archivos::kFiltrosExportar[0] << "historia.kvtml";
-    QTest::newRow("Historia 1, CSV, extension added") << 27 << Archivos::kFiltrosExportar[1] << "historia";
-    QTest::newRow("Matemática 1: one definition for eleven terms")
-            << 41 << Archivos::kFiltrosExportar[1] << "matematica.csv";
+    QTest::newRow("Historia 1, KVTML") << 27 << 0 << "historia.kvtml";
+    QTest::newRow("Historia 1, CSV, extension added") << 27 << 1 << "historia";
+    QTest::newRow("Matemática 1: one definition for eleven terms") << 41 << 1 << "matematica.csv";
 }
 
 void TstArchivos::exportarYVolverALeer()
 {
     QFETCH(int, k);
-    QFETCH(QString, tipo);
+    QFETCH(int, tipo);
     QFETCH(QString, archivo);
     marco_->itemCuestionario(k)->trigger();
     const QString ruta = tmp_->filePath(archivo);
@@ -752,7 +753,7 @@ void TstArchivos::hojaAPdf()
         marco_->itemCuestionario(27)->trigger();
     }
     const QString ruta = tmp_->filePath(QStringLiteral("hoja"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, QStringLiteral("Documento PDF (*.pdf)")});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 0});
     exportar->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     const QString titulo = juego().datos(juego().activo()).titulo;
@@ -822,7 +823,7 @@ void TstArchivos::actuanSobreLaVentanaAlFrente()
     const QString titulo = juego().datos(27).titulo;
     QVERIFY(titulo != juego().datos(28).titulo);
     const QString ruta = tmp_->filePath(QStringLiteral("al frente.csv"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, Archivos::kFiltrosExportar[1]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 1});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «%1»").arg(titulo));
@@ -850,7 +851,7 @@ void TstArchivos::listaDeArchivoEntera()
     QVERIFY(marco_->archivos().abrir(origen, 1)); // the second board, "veintitres (2 de 3)"
     QCOMPARE(juego().activo(), 96);
     const QString ruta = tmp_->filePath(QStringLiteral("copia.kvtml"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, Archivos::kFiltrosExportar[0]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 0});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «veintitres»"));
@@ -882,7 +883,7 @@ void TstArchivos::elNombreEscritoDecide()
     QFETCH(QString, archivo);
     QFETCH(bool, kvtml);
     marco_->itemCuestionario(27)->trigger();
-    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), Archivos::kFiltrosExportar[tipo]});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), tipo});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QFile f(tmp_->filePath(archivo));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -897,21 +898,21 @@ void TstArchivos::elNombreEscritoDecide()
 void TstArchivos::preguntaAntesDeReemplazar_data()
 {
     QTest::addColumn<QString>("orden");
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<bool>("si");
     const QString lista = QStringLiteral("mnuCuestionariosExportar_cuestionario");
     const QString pdf = QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF");
-    QTest::newRow("list, no") << lista << Archivos::kFiltrosExportar[1] << "lista.csv" << false;
-    QTest::newRow("list, yes") << lista << Archivos::kFiltrosExportar[1] << "lista.csv" << true;
-    QTest::newRow("PDF, no") << pdf << QStringLiteral("Documento PDF (*.pdf)") << "lista.pdf" << false;
-    QTest::newRow("PDF, yes") << pdf << QStringLiteral("Documento PDF (*.pdf)") << "lista.pdf" << true;
+    QTest::newRow("list, no") << lista << 1 << "lista.csv" << false;
+    QTest::newRow("list, yes") << lista << 1 << "lista.csv" << true;
+    QTest::newRow("PDF, no") << pdf << 0 << "lista.pdf" << false;
+    QTest::newRow("PDF, yes") << pdf << 0 << "lista.pdf" << true;
 }
 
 void TstArchivos::preguntaAntesDeReemplazar()
 {
     QFETCH(QString, orden);
-    QFETCH(QString, tipo);
+    QFETCH(int, tipo);
     QFETCH(QString, archivo);
     QFETCH(bool, si);
     const QString ruta = tmp_->filePath(archivo);
@@ -919,11 +920,11 @@ void TstArchivos::preguntaAntesDeReemplazar()
     QVERIFY(escribir(ruta, anterior));
     marco_->itemCuestionario(27)->trigger();
     dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(QStringLiteral("lista")), tipo});
-    dialogos_.respuestas.push_back(si);
+    mensajero_.respuestas.push_back(si ? 0 : 1);
     marco_->findChild<QAction *>(orden)->trigger();
-    QCOMPARE(dialogos_.preguntas.size(), 1);
-    QCOMPARE(dialogos_.preguntas[0].texto, QStringLiteral("Ya existe «%1». ¿Desea reemplazarlo?").arg(archivo));
-    QCOMPARE(dialogos_.preguntas[0].titulo, dialogos_.pedidosDestino[0].titulo);
+    QCOMPARE(mensajero_.preguntas.size(), 1);
+    QCOMPARE(mensajero_.preguntas[0].texto, QStringLiteral("Ya existe «%1». ¿Desea reemplazarlo?").arg(archivo));
+    QCOMPARE(mensajero_.preguntas[0].titulo, dialogos_.pedidosDestino[0].titulo);
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll() == anterior, !si);
@@ -957,13 +958,13 @@ void TstArchivos::enlaceNombraSuDestino()
     const QString enlace = dir.filePath(QStringLiteral("elegida/lista.csv"));
     QVERIFY(QFile::link(destino, enlace));
     marco_->itemCuestionario(27)->trigger();
-    dialogos_.destinos.push_back(Dialogos::Destino {enlace, Archivos::kFiltrosExportar[1]});
-    dialogos_.respuestas.push_back(si);
+    dialogos_.destinos.push_back(Dialogos::Destino {enlace, 1});
+    mensajero_.respuestas.push_back(si ? 0 : 1);
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
-    QCOMPARE(dialogos_.preguntas.size(), 1);
-    QVERIFY2(dialogos_.preguntas[0].texto.startsWith(
+    QCOMPARE(mensajero_.preguntas.size(), 1);
+    QVERIFY2(mensajero_.preguntas[0].texto.startsWith(
                      QStringLiteral("«lista.csv» es un enlace a «%1»").arg(QDir::toNativeSeparators(destino))),
-             qPrintable(dialogos_.preguntas[0].texto));
+             qPrintable(mensajero_.preguntas[0].texto));
     QVERIFY(QFileInfo(enlace).isSymLink());
     QCOMPARE(QFileInfo::exists(destino), destinoExiste || si);
     if (si) {

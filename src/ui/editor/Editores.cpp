@@ -10,8 +10,8 @@
 #include "core/files/Recuperacion.h"
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/TiposDeArchivo.h"
 #include "ui/base/Mensajero.h"
-#include "ui/editor/Preguntas.h"
 #include "ui/editor/VentanaEditor.h"
 
 #include <QDir>
@@ -40,9 +40,7 @@ Editores::Editores(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos 
     : area_(area),
       juego_(juego),
       mensajero_(mensajero),
-      dialogos_(dialogos),
-      propias_(std::make_unique<PreguntasModales>()),
-      preguntas_(propias_.get())
+      dialogos_(dialogos)
 {
     // The session is ending (a logout): what is being written goes to the copies.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Editores::escribirCopias);
@@ -53,8 +51,6 @@ Editores::~Editores() = default;
 QString Editores::carpetaPropia() { return enDatosPropios(QStringLiteral("cuestionarios")); }
 
 QString Editores::carpetaDeRecuperacion() { return enDatosPropios(QStringLiteral("recuperacion")); }
-
-void Editores::ponerPreguntas(Preguntas *preguntas) { preguntas_ = preguntas ? preguntas : propias_.get(); }
 
 QList<VentanaEditor *> Editores::abiertos() const
 {
@@ -147,7 +143,7 @@ VentanaEditor *Editores::editarArchivo(QWidget *padre)
     if (carpetaElegida_.isEmpty())
         carpetaElegida_ = carpetaPropia();
     const std::optional<QString> ruta = dialogos_.elegirArchivo(
-            padre ? padre->window() : area_->window(), kTituloEditar, kFiltrosEditar.join(QStringLiteral(";;")),
+            padre ? padre->window() : area_->window(), kTituloEditar, tipos::abrirListas.join(QStringLiteral(";;")),
             carpetaElegida_);
     if (!ruta)
         return nullptr;
