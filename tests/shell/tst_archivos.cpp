@@ -10,6 +10,7 @@
 #include "support/Archivos.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/Plataforma.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/frame/Archivos.h"
@@ -21,6 +22,9 @@
 #include "ui/score/VentanaMarcador.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
@@ -140,6 +144,8 @@ private Q_SLOTS:
     void preguntaAntesDeReemplazar();
     void enlaceNombraSuDestino_data();
     void enlaceNombraSuDestino();
+    void selectorRealDeGuardado_data();
+    void selectorRealDeGuardado();
 
 private:
     Juego &juego() { return marco_->escritorio().juego(); }
@@ -982,6 +988,102 @@ void TstArchivos::enlaceNombraSuDestino()
     }
     QCOMPARE(QDir(dir.filePath(QStringLiteral("elegida"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList {QStringLiteral("lista.csv")});
+}
+
+// The real save chooser, as a teacher meets it: it starts in the folder on the name made
+// from the title, the request's type chosen, its types listed by their names; another type
+// chosen there gives a name typed without an extension that type's, and the chooser's
+// own question guards a file of that name (no second question of ours).
+void TstArchivos::selectorRealDeGuardado_data()
+{
+    QTest::addColumn<int>("inicial"); // the type chosen at first
+    QTest::addColumn<int>("elegido"); // the type the teacher chooses (-1: leaves it)
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("existente"); // a file there already, or ""
+    QTest::addColumn<int>("respuesta"); // to the chooser's question: -1 none asked, 0 no, 1 yes
+    QTest::addColumn<QString>("ruta"); // what the save writes ("" nothing)
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("another type, no extension, replaced")
+            << 0 << 1 << "lista" << "lista.csv" << 1 << "lista.csv" << 1;
+    QTest::newRow("another type, no extension, kept") << 0 << 2 << "lista" << "lista.txt" << 0 << "" << -1;
+    QTest::newRow("the type first chosen, a new file") << 2 << -1 << "nueva" << "" << -1 << "nueva.txt" << 2;
+    QTest::newRow("an extension typed decides") << 0 << -1 << "otra.csv" << "" << -1 << "otra.csv" << 1;
+    QTest::newRow("the name suggested") << 1 << -1 << "" << "" << -1 << "Ríos de Europa.csv" << 1;
+}
+
+void TstArchivos::selectorRealDeGuardado()
+{
+    QFETCH(int, inicial);
+    QFETCH(int, elegido);
+    QFETCH(QString, escrito);
+    QFETCH(QString, existente);
+    QFETCH(int, respuesta);
+    QFETCH(QString, ruta);
+    QFETCH(int, tipo);
+    const QDir dir(tmp_->path());
+    if (!existente.isEmpty())
+        QVERIFY(escribir(dir.filePath(existente), "antes"));
+    struct
+    {
+        QString titulo, carpeta, nombre, filtro, sufijo, pregunta;
+        QStringList filtros;
+    } visto;
+    QTimer::singleShot(0, this, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nombre = d ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        auto *tipos = d ? d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")) : nullptr;
+        if (!nombre || !tipos) {
+            if (auto *otro = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                otro->reject();
+            return;
+        }
+        visto.titulo = d->windowTitle();
+        visto.carpeta = d->directory().absolutePath();
+        visto.nombre = nombre->text();
+        visto.filtros = d->nameFilters();
+        visto.filtro = d->selectedNameFilter();
+        visto.sufijo = d->defaultSuffix();
+        // Chosen with the keyboard, as a teacher would.
+        for (int i = inicial; i < elegido; ++i)
+            QTest::keyClick(tipos, Qt::Key_Down);
+        if (!escrito.isEmpty())
+            nombre->setText(escrito);
+        QTimer::singleShot(0, this, [&] {
+            if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                visto.pregunta = caja->text();
+                caja->button(respuesta == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        QTest::keyClick(nombre, Qt::Key_Return);
+        if (d->isVisible())
+            d->reject();
+    });
+    DialogosModales reales;
+    QString carpeta = tmp_->path();
+    const std::optional<Guardado> donde = elegirDondeGuardar(
+            reales, mensajero_, marco_.get(),
+            {QStringLiteral("Exportar cuestionario «Ríos de Europa»"), tipos::listas, QStringLiteral("Ríos de Europa"),
+             inicial},
+            carpeta);
+
+    QCOMPARE(visto.titulo, QStringLiteral("Exportar cuestionario «Ríos de Europa»"));
+    QCOMPARE(visto.carpeta, QFileInfo(tmp_->path()).absoluteFilePath());
+    QCOMPARE(visto.nombre, u"Ríos de Europa." + tipos::listas[inicial].extension);
+    QCOMPARE(visto.filtros, (QStringList {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
+                                          QStringLiteral("Planilla CSV (*.csv)"),
+                                          QStringLiteral("Texto con tabulaciones (*.txt)")}));
+    QCOMPARE(visto.filtro, tipos::listas[inicial].filtro());
+    QCOMPARE(visto.sufijo, tipos::listas[inicial].extension);
+    QCOMPARE(visto.pregunta.isEmpty(), respuesta < 0);
+    if (respuesta >= 0)
+        QVERIFY2(visto.pregunta.contains(existente), qPrintable(visto.pregunta));
+    QVERIFY(mensajero_.preguntas.isEmpty());
+    QCOMPARE(donde.has_value(), !ruta.isEmpty());
+    if (donde) {
+        QCOMPARE(donde->ruta, dir.filePath(ruta));
+        QCOMPARE(donde->tipo, tipo);
+        QCOMPARE(carpeta, QFileInfo(tmp_->path()).absoluteFilePath());
+    }
 }
 
 QTEST_MAIN(TstArchivos)
