@@ -8,8 +8,8 @@
 
 #include "core/files/Deteccion.h"
 #include "core/files/Lectura.h"
-#include "core/files/Pegado.h"
 #include "core/files/ParesDeTablero.h"
+#include "core/files/Pegado.h"
 #include "core/files/Recuperacion.h"
 #include "core/files/Texto.h"
 #include "core/game/Juego.h"
@@ -901,7 +901,8 @@ void TstEditor::guardarSobreUnCambioAjeno()
     dialogos_.destinos.push_back(std::nullopt);
     const bool guardado = v->guardar();
     QCOMPARE(preguntas().size(), 1);
-    QVERIFY2(preguntas()[0].startsWith(QStringLiteral("«compartida.csv» cambió en el disco")), qPrintable(preguntas()[0]));
+    QVERIFY2(preguntas()[0].startsWith(QStringLiteral("«compartida.csv» cambió en el disco")),
+             qPrintable(preguntas()[0]));
     QCOMPARE(guardado, queda.isEmpty());
     QCOMPARE(dialogos_.pedidosDestino.size(), respuesta == int(preguntas::CambiadoEnDisco::OtroNombre) ? 1 : 0);
     if (!queda.isEmpty()) {
@@ -980,11 +981,11 @@ void TstEditor::guardarComoCambiaElTitulo()
     VentanaEditor *v = editorEscrito(QStringLiteral("Ríos"), {"Rin=Alemania", "Danubio=Mar Negro"});
     QVERIFY(v->guardar());
     mensajero_.respuestas.push_back(cambiar ? 0 : 1);
-    dialogos_.destinos.push_back(
-            Dialogos::Destino {tmp_->filePath(QStringLiteral("Ríos de Europa.kvtml")), 0});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(QStringLiteral("Ríos de Europa.kvtml")), 0});
     QVERIFY(v->guardarComo());
-    QCOMPARE(preguntas(), QStringList {QStringLiteral("¿Cambiar también el título de la lista, «Ríos», por «Ríos de "
-                                                      "Europa»?")});
+    QCOMPARE(preguntas(),
+             QStringList {QStringLiteral("¿Cambiar también el título de la lista, «Ríos», por «Ríos de "
+                                         "Europa»?")});
     QCOMPARE(v->modelo().lista().titulo(), titulo);
     QCOMPARE(v->findChild<QLineEdit *>(QStringLiteral("txtTitulo"))->text(), titulo);
     QVERIFY(!v->tieneCambios());
@@ -1229,9 +1230,10 @@ void TstEditor::ningunaPreguntaEscribeConIntro_data()
     QTest::addColumn<QString>("pregunta");
     QTest::addColumn<QString>("predeterminado");
     QTest::addColumn<int>("respuesta");
-    QTest::addRow("closing with changes") << "alCerrar" << "&Cancelar" << int(preguntas::AlCerrar::Cancelar);
-    QTest::addRow("a name that is taken") << "nombreOcupado" << "&Otro nombre..."
-                                          << int(preguntas::NombreOcupado::OtroNombre);
+    QTest::addRow("closing with changes") << "alCerrar"
+                                          << "&Cancelar" << int(preguntas::AlCerrar::Cancelar);
+    QTest::addRow("a name that is taken") << "nombreOcupado"
+                                          << "&Otro nombre..." << int(preguntas::NombreOcupado::OtroNombre);
 }
 
 // The real boxes: Enter presses a button that writes nothing.

@@ -1003,12 +1003,16 @@ void TstArchivos::selectorRealDeGuardado_data()
     QTest::addColumn<int>("respuesta"); // to the chooser's question: -1 none asked, 0 no, 1 yes
     QTest::addColumn<QString>("ruta"); // what the save writes ("" nothing)
     QTest::addColumn<int>("tipo");
-    QTest::newRow("another type, no extension, replaced")
-            << 0 << 1 << "lista" << "lista.csv" << 1 << "lista.csv" << 1;
-    QTest::newRow("another type, no extension, kept") << 0 << 2 << "lista" << "lista.txt" << 0 << "" << -1;
-    QTest::newRow("the type first chosen, a new file") << 2 << -1 << "nueva" << "" << -1 << "nueva.txt" << 2;
-    QTest::newRow("an extension typed decides") << 0 << -1 << "otra.csv" << "" << -1 << "otra.csv" << 1;
-    QTest::newRow("the name suggested") << 1 << -1 << "" << "" << -1 << "Ríos de Europa.csv" << 1;
+    QTest::newRow("another type, no extension, replaced") << 0 << 1 << "lista"
+                                                          << "lista.csv" << 1 << "lista.csv" << 1;
+    QTest::newRow("another type, no extension, kept") << 0 << 2 << "lista"
+                                                      << "lista.txt" << 0 << "" << -1;
+    QTest::newRow("the type first chosen, a new file") << 2 << -1 << "nueva"
+                                                       << "" << -1 << "nueva.txt" << 2;
+    QTest::newRow("an extension typed decides") << 0 << -1 << "otra.csv"
+                                                << "" << -1 << "otra.csv" << 1;
+    QTest::newRow("the name suggested") << 1 << -1 << ""
+                                        << "" << -1 << "Ríos de Europa.csv" << 1;
 }
 
 void TstArchivos::selectorRealDeGuardado()
@@ -1060,18 +1064,17 @@ void TstArchivos::selectorRealDeGuardado()
     });
     DialogosModales reales;
     QString carpeta = tmp_->path();
-    const std::optional<Guardado> donde = elegirDondeGuardar(
-            reales, mensajero_, marco_.get(),
-            {QStringLiteral("Exportar cuestionario «Ríos de Europa»"), tipos::listas, QStringLiteral("Ríos de Europa"),
-             inicial},
-            carpeta);
+    const std::optional<Guardado> donde = elegirDondeGuardar(reales, mensajero_, marco_.get(),
+                                                             {QStringLiteral("Exportar cuestionario «Ríos de Europa»"),
+                                                              tipos::listas, QStringLiteral("Ríos de Europa"), inicial},
+                                                             carpeta);
 
     QCOMPARE(visto.titulo, QStringLiteral("Exportar cuestionario «Ríos de Europa»"));
     QCOMPARE(visto.carpeta, QFileInfo(tmp_->path()).absoluteFilePath());
     QCOMPARE(visto.nombre, u"Ríos de Europa." + tipos::listas[inicial].extension);
-    QCOMPARE(visto.filtros, (QStringList {QStringLiteral("Vocabulario KVTML (*.kvtml)"),
-                                          QStringLiteral("Planilla CSV (*.csv)"),
-                                          QStringLiteral("Texto con tabulaciones (*.txt)")}));
+    QCOMPARE(visto.filtros,
+             (QStringList {QStringLiteral("Vocabulario KVTML (*.kvtml)"), QStringLiteral("Planilla CSV (*.csv)"),
+                           QStringLiteral("Texto con tabulaciones (*.txt)")}));
     QCOMPARE(visto.filtro, tipos::listas[inicial].filtro());
     QCOMPARE(visto.sufijo, tipos::listas[inicial].extension);
     QCOMPARE(visto.pregunta.isEmpty(), respuesta < 0);

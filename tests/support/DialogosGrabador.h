@@ -46,8 +46,8 @@ public:
         return tomar(archivos);
     }
 
-    std::optional<Destino> elegirDestino(QWidget *, const QString &titulo, const QList<TipoDeArchivo> &tipos,
-                                         int tipo, const QString &inicial) override
+    std::optional<Destino> elegirDestino(QWidget *, const QString &titulo, const QList<TipoDeArchivo> &tipos, int tipo,
+                                         const QString &inicial) override
     {
         QStringList filtros;
         for (const TipoDeArchivo &t : tipos)

@@ -42,9 +42,8 @@ std::optional<Dialogos::Destino> DialogosModales::elegirDestino(QWidget *padre, 
     dialogo.selectNameFilter(filtros.value(tipo));
     // A name typed without an extension gets the type's before the chooser looks whether
     // it exists, so it asks before replacing "lista.csv" when "lista" was typed.
-    const auto sufijo = [&](const QString &filtro) {
-        dialogo.setDefaultSuffix(tipos.value(filtros.indexOf(filtro)).extension);
-    };
+    const auto sufijo
+            = [&](const QString &filtro) { dialogo.setDefaultSuffix(tipos.value(filtros.indexOf(filtro)).extension); };
     sufijo(dialogo.selectedNameFilter());
     QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, sufijo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

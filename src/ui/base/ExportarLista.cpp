@@ -96,9 +96,9 @@ void exportarParaMoodle(Dialogos &dialogos, Mensajero &mensajero, QWidget *padre
                                e.avisos);
         return;
     }
-    const std::optional<Guardado> donde = elegirDondeGuardar(
-            dialogos, mensajero, padre, {tituloConNombre(kTituloMoodle, lista.titulo), tipos::moodle, lista.titulo},
-            carpeta);
+    const std::optional<Guardado> donde
+            = elegirDondeGuardar(dialogos, mensajero, padre,
+                                 {tituloConNombre(kTituloMoodle, lista.titulo), tipos::moodle, lista.titulo}, carpeta);
     if (!donde)
         return;
     const bool gift = tipos::moodle.value(donde->tipo).extension == tipos::gift.extension;

@@ -10,8 +10,8 @@
 #include "core/files/Recuperacion.h"
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
-#include "ui/base/TiposDeArchivo.h"
 #include "ui/base/Mensajero.h"
+#include "ui/base/TiposDeArchivo.h"
 #include "ui/editor/VentanaEditor.h"
 
 #include <QDir>
@@ -37,10 +37,7 @@ QString enDatosPropios(const QString &carpeta)
 } // namespace
 
 Editores::Editores(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos &dialogos)
-    : area_(area),
-      juego_(juego),
-      mensajero_(mensajero),
-      dialogos_(dialogos)
+    : area_(area), juego_(juego), mensajero_(mensajero), dialogos_(dialogos)
 {
     // The session is ending (a logout): what is being written goes to the copies.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Editores::escribirCopias);
@@ -142,9 +139,9 @@ VentanaEditor *Editores::editarArchivo(QWidget *padre)
 {
     if (carpetaElegida_.isEmpty())
         carpetaElegida_ = carpetaPropia();
-    const std::optional<QString> ruta = dialogos_.elegirArchivo(
-            padre ? padre->window() : area_->window(), kTituloEditar, tipos::abrirListas.join(QStringLiteral(";;")),
-            carpetaElegida_);
+    const std::optional<QString> ruta
+            = dialogos_.elegirArchivo(padre ? padre->window() : area_->window(), kTituloEditar,
+                                      tipos::abrirListas.join(QStringLiteral(";;")), carpetaElegida_);
     if (!ruta)
         return nullptr;
     carpetaElegida_ = QFileInfo(*ruta).absolutePath();

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QSize>
 
-
 class QMdiArea;
 class QWidget;
 

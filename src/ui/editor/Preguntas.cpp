@@ -28,15 +28,15 @@ NombreOcupado nombreOcupado(Mensajero &mensajero, QWidget *padre, const QString 
 
 CambiadoEnDisco cambiadoEnDisco(Mensajero &mensajero, QWidget *padre, const QString &nombre)
 {
-    return CambiadoEnDisco(mensajero.preguntar(
-            padre,
-            {QStringLiteral("«%1» cambió en el disco desde que se abrió aquí: otra persona u otro "
-                            "programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
-                     .arg(nombre),
-             {QStringLiteral("&Reemplazar"), QStringLiteral("Guardar con &otro nombre..."),
-              QStringLiteral("&Cancelar")},
-             // Nothing is written by Enter: replacing loses the other person's changes.
-             2}));
+    return CambiadoEnDisco(
+            mensajero.preguntar(padre,
+                                {QStringLiteral("«%1» cambió en el disco desde que se abrió aquí: otra persona u otro "
+                                                "programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
+                                         .arg(nombre),
+                                 {QStringLiteral("&Reemplazar"), QStringLiteral("Guardar con &otro nombre..."),
+                                  QStringLiteral("&Cancelar")},
+                                 // Nothing is written by Enter: replacing loses the other person's changes.
+                                 2}));
 }
 
 TituloSinLugar tituloSinLugar(Mensajero &mensajero, QWidget *padre, const QString &nombre, const QString &titulo)
@@ -54,11 +54,11 @@ TituloSinLugar tituloSinLugar(Mensajero &mensajero, QWidget *padre, const QStrin
 
 bool cambiarTitulo(Mensajero &mensajero, QWidget *padre, const QString &titulo, const QString &nuevo)
 {
-    return mensajero.preguntar(padre,
-                               {QStringLiteral("¿Cambiar también el título de la lista, «%1», por «%2»?")
-                                        .arg(titulo, nuevo),
-                                {QStringLiteral("&Sí, cambiarlo"), QStringLiteral("&No, mantenerlo")},
-                                0})
+    return mensajero.preguntar(
+                   padre,
+                   {QStringLiteral("¿Cambiar también el título de la lista, «%1», por «%2»?").arg(titulo, nuevo),
+                    {QStringLiteral("&Sí, cambiarlo"), QStringLiteral("&No, mantenerlo")},
+                    0})
             == 0;
 }
 

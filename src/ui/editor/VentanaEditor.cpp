@@ -603,10 +603,9 @@ bool VentanaEditor::guardarComo()
 bool VentanaEditor::guardarComoEn(QString carpeta, const QString &nombre, FormatoDeArchivo formato, bool libre)
 {
     QDir().mkpath(Editores::carpetaPropia());
-    const std::optional<Guardado> donde
-            = elegirDondeGuardar(editores_.dialogos(), editores_.mensajero(), this,
-                                 {kTituloGuardarComo, tipos::listas, nombre, tipos::indiceDeLista(formato), libre},
-                                 carpeta);
+    const std::optional<Guardado> donde = elegirDondeGuardar(
+            editores_.dialogos(), editores_.mensajero(), this,
+            {kTituloGuardarComo, tipos::listas, nombre, tipos::indiceDeLista(formato), libre}, carpeta);
     if (!donde)
         return false;
     const QString nuevo = tituloDeArchivo(QFileInfo(donde->ruta).fileName());

@@ -225,9 +225,8 @@ void Archivos::llenarMios()
         mios_->addAction(QStringLiteral("(leyendo…)"))->setEnabled(false);
         return;
     }
-    const auto habilitado = [this](const ArchivoIndizado &archivo, int tablero) {
-        return this->habilitado(archivo, tablero);
-    };
+    const auto habilitado
+            = [this](const ArchivoIndizado &archivo, int tablero) { return this->habilitado(archivo, tablero); };
     if (!menuDeListas_.llenar(mios_, carpetas_->indice(), habilitado))
         mios_->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
 }

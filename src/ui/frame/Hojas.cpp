@@ -65,9 +65,9 @@ void Hojas::exportarActivaAPdf()
     if (!k)
         return;
     const Hoja hoja = hojaDe(k);
-    const std::optional<Guardado> donde
-            = elegirDondeGuardar(dialogos_, mensajero_, area_->window(),
-                                 {tituloConNombre(kTituloPdf, hoja.titulo), {tipos::pdf}, hoja.titulo}, carpetaElegida_);
+    const std::optional<Guardado> donde = elegirDondeGuardar(
+            dialogos_, mensajero_, area_->window(),
+            {tituloConNombre(kTituloPdf, hoja.titulo), {tipos::pdf}, hoja.titulo}, carpetaElegida_);
     if (!donde)
         return;
     if (const std::optional<QString> error = exportarPdf(area_->window(), donde->ruta, {hoja}, true))

@@ -69,7 +69,8 @@ private:
     static QList<Grupo> agrupar(QList<Entrada> entradas, bool porInicial);
     static QList<Entrada> entradasDe(const CarpetaIndizada &c);
     void llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const FuenteCompartida &fuente);
-    QMenu *subMenu(QMenu *menu, const QString &texto, const FuenteCompartida &fuente, QList<Entrada> entradas, bool agrupadas);
+    QMenu *subMenu(QMenu *menu, const QString &texto, const FuenteCompartida &fuente, QList<Entrada> entradas,
+                   bool agrupadas);
     void agregarArchivo(QMenu *menu, const ArchivoIndizado &a, const QString &texto, const Habilitado &habilitado);
     QString acotado(const QMenu *menu, const QString &texto) const;
 };

@@ -75,10 +75,10 @@ QAction *agregarBorrarProgreso(QMenu *formato, Repasos &repasos, Mensajero &mens
     a->setObjectName(QStringLiteral("mnuFormatoBorrar_mi_progreso"));
     QObject::connect(a, &QAction::triggered, &repasos, [&repasos, &mensajero, ventana] {
         if (mensajero.confirmar(ventana, QStringLiteral("Borrar mi progreso"),
-                               QStringLiteral("¿Desea borrar el progreso de %1 guardado en esta cuenta? Las cajas de "
-                                              "repaso empiezan de nuevo y el «Repaso del día» queda vacío. Los "
-                                              "resultados de la clase no cambian. No se puede deshacer.")
-                                       .arg(repasos.alumno())))
+                                QStringLiteral("¿Desea borrar el progreso de %1 guardado en esta cuenta? Las cajas de "
+                                               "repaso empiezan de nuevo y el «Repaso del día» queda vacío. Los "
+                                               "resultados de la clase no cambian. No se puede deshacer.")
+                                        .arg(repasos.alumno())))
             repasos.borrar();
     });
     QObject::connect(&repasos, &Repasos::borrado, a, [&mensajero, ventana](const QStringList &fallos) {

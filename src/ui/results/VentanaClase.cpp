@@ -689,9 +689,9 @@ const QString kNombreSugerido = QStringLiteral("resultados");
 
 void VentanaClase::exportar()
 {
-    if (const std::optional<Guardado> donde = elegirDondeGuardar(
-                dialogos_, mensajero_, this, {QStringLiteral("Exportar la tabla"), {tipos::csv}, kNombreSugerido},
-                carpetaElegida_))
+    if (const std::optional<Guardado> donde
+        = elegirDondeGuardar(dialogos_, mensajero_, this,
+                             {QStringLiteral("Exportar la tabla"), {tipos::csv}, kNombreSugerido}, carpetaElegida_))
         avisar(exportarA(donde->ruta));
 }
 
