@@ -28,7 +28,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QScrollArea>
@@ -36,6 +35,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -506,7 +506,7 @@ void TstArchivos::variosMalosUnMensaje()
     std::unique_ptr<QDialog> caja = crearCajaDeLista(marco_.get(), mensajero_.textos[0], lineas);
     caja->show();
     QVERIFY(QTest::qWaitForWindowExposed(caja.get()));
-    auto *lista = caja->findChild<QPlainTextEdit *>(QStringLiteral("txtLineas"));
+    auto *lista = caja->findChild<QTextEdit *>(QStringLiteral("txtLineas"));
     QVERIFY(lista);
     QVERIFY(lista->isReadOnly());
     QVERIFY(lista->isVisible());

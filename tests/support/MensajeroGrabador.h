@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -75,7 +75,7 @@ public:
     static bool esListaPlana(const QDialog &caja, const QString &texto, const QStringList &lineas)
     {
         const auto *etiqueta = caja.findChild<QLabel *>(QStringLiteral("lblTexto"));
-        const auto *lista = caja.findChild<QPlainTextEdit *>(QStringLiteral("txtLineas"));
+        const auto *lista = caja.findChild<QTextEdit *>(QStringLiteral("txtLineas"));
         return etiqueta && etiqueta->textFormat() == Qt::PlainText && etiqueta->text() == texto && lista
                 && lista->toPlainText() == lineas.join(u'\n');
     }

@@ -8,8 +8,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace tavirindo {
@@ -74,13 +76,23 @@ std::unique_ptr<QDialog> crearCajaDeLista(QWidget *padre, const QString &texto, 
     etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     capa->addWidget(etiqueta);
 
-    auto *lista = new QPlainTextEdit;
+    // Each line a paragraph of its own, wrapped to the box: they are sentences, read whole.
+    auto *lista = new QTextEdit;
     lista->setObjectName(QStringLiteral("txtLineas"));
     lista->setReadOnly(true);
-    lista->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lista->setPlainText(lineas.join(u'\n'));
+    lista->setAcceptRichText(false);
     lista->setAccessibleName(texto);
     const QFontMetrics medidas(lista->font());
+    QTextBlockFormat parrafo;
+    parrafo.setBottomMargin(medidas.lineSpacing() / 3.0);
+    QTextCursor cursor(lista->document());
+    cursor.setBlockFormat(parrafo);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(parrafo);
+        cursor.insertText(lineas.at(i));
+    }
+    lista->moveCursor(QTextCursor::Start);
     const int visibles = int(std::min<qsizetype>(lineas.size(), 12));
     lista->setMinimumHeight(medidas.lineSpacing() * visibles + 2 * lista->frameWidth()
                             + int(lista->document()->documentMargin() * 2));

@@ -50,8 +50,8 @@ inline constexpr int kBordesDelTitulo = 120;
 // box: no icon, one "Aceptar" without a picture, at least as wide as its whole caption,
 // its text plain.
 std::unique_ptr<QMessageBox> crearCajaDeMensaje(QWidget *padre, const QString &texto);
-// The text over the lines, in a read-only box of their own (object name "txtLineas")
-// that scrolls past a dozen of them, and "Aceptar".
+// The text over the lines, in a read-only box of their own (object name "txtLineas"),
+// each line a paragraph, that scrolls past a dozen of them; and "Aceptar".
 std::unique_ptr<QDialog> crearCajaDeLista(QWidget *padre, const QString &texto, const QStringList &lineas);
 std::unique_ptr<QMessageBox> crearCajaDePregunta(QWidget *padre, const Pregunta &pregunta);
 
