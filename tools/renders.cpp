@@ -47,6 +47,8 @@ class SinMensajes final : public Mensajero
 {
 public:
     void mostrar(QWidget *, const QString &) override { }
+    void mostrarLista(QWidget *, const QString &, const QStringList &) override { }
+    int preguntar(QWidget *, const Pregunta &p) override { return int(p.botones.size()) - 1; }
 };
 
 void guardar(QWidget *w, const QDir &salida, const QString &nombre)

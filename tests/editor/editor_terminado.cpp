@@ -7,7 +7,6 @@
 
 #include "support/DialogosGrabador.h"
 #include "support/MensajeroGrabador.h"
-#include "support/PreguntasGrabadora.h"
 #include "support/ReproductorGrabador.h"
 #include "ui/editor/Editores.h"
 #include "ui/editor/VentanaEditor.h"
@@ -31,13 +30,11 @@ int main(int argc, char *argv[])
     tavirindo::prueba::MensajeroGrabador mensajero;
     tavirindo::prueba::DialogosGrabador dialogos;
     tavirindo::prueba::ReproductorGrabador sonidos;
-    tavirindo::prueba::PreguntasGrabadora preguntas;
     tavirindo::MarcoPrincipal marco(mensajero, QDir(QStringLiteral(TAVIRINDO_IMAGENES)), nullptr, &dialogos, &sonidos);
     marco.show();
     marco.activateWindow();
     if (!QTest::qWaitForWindowActive(&marco))
         return 3;
-    marco.editores().ponerPreguntas(&preguntas);
     tavirindo::VentanaEditor *v = marco.editores().nuevo();
     v->modelo().cambiarTitulo(QStringLiteral("A medias"));
     v->modelo().reemplazarFilas(QStringLiteral("Pegar"), 0, 1, {{QStringLiteral("uno"), QStringLiteral("1"), 0}});
@@ -55,7 +52,7 @@ int main(int argc, char *argv[])
     // Once the event loop runs, as the signal would come to a running program.
     QTimer::singleShot(0, &app, [senal] { std::raise(senal); });
     const int salida = app.exec();
-    std::printf("preguntas: %d\n", int(preguntas.preguntas.size()));
+    std::printf("preguntas: %d\n", int(mensajero.preguntas.size()));
     std::fflush(stdout);
     return salida;
 }

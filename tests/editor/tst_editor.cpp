@@ -8,13 +8,12 @@
 
 #include "core/files/Deteccion.h"
 #include "core/files/Lectura.h"
-#include "core/files/Pegado.h"
 #include "core/files/ParesDeTablero.h"
+#include "core/files/Pegado.h"
 #include "core/files/Recuperacion.h"
 #include "core/files/Texto.h"
 #include "core/game/Juego.h"
 #include "support/MarcoDePrueba.h"
-#include "support/PreguntasGrabadora.h"
 #include "ui/base/Plataforma.h"
 #include "ui/editor/Editores.h"
 #include "ui/editor/ModeloDePares.h"
@@ -168,8 +167,14 @@ private:
     }
     QAction *accion(const char *nombre) { return marco_->findChild<QAction *>(QString::fromLatin1(nombre)); }
 
+    // The question asked before a list with changes closes.
+    static QString alCerrar(const QString &titulo)
+    {
+        return QStringLiteral("«%1» tiene cambios que no se guardaron. ¿Guardarlos antes de cerrar?").arg(titulo);
+    }
+    QStringList preguntas() const { return mensajero_.textosDePreguntas(); }
+
     std::unique_ptr<QTemporaryDir> tmp_;
-    prueba::PreguntasGrabadora preguntas_;
 };
 
 void TstEditor::initTestCase() { instalarSustitutosDeFuentes(); }
@@ -180,9 +185,7 @@ void TstEditor::init()
     QVERIFY(tmp_->isValid());
     qputenv("XDG_DATA_HOME", tmp_->filePath(QStringLiteral("datos")).toUtf8());
     qputenv("XDG_DATA_DIRS", tmp_->filePath(QStringLiteral("compartidos")).toUtf8());
-    preguntas_ = {};
     QVERIFY(abrirMarco());
-    editores().ponerPreguntas(&preguntas_);
 }
 
 void TstEditor::cleanup() { marco_.reset(); }
@@ -632,7 +635,7 @@ void TstEditor::kvtmlAjenoNoSeReemplaza()
 
     // Another name: saved there; the foreign file is still untouched.
     const QString otra = tmp_->filePath(QStringLiteral("rios-propio"));
-    dialogos_.destinos.push_back(Dialogos::Destino {otra, VentanaEditor::kFiltros.at(0)});
+    dialogos_.destinos.push_back(Dialogos::Destino {otra, 0});
     QVERIFY(v->guardar());
     QCOMPARE(v->ruta(), otra + QStringLiteral(".kvtml"));
     QVERIFY(std::holds_alternative<ListaDePares>(leerArchivo(v->ruta())));
@@ -659,7 +662,7 @@ void TstEditor::guardarComoElNombreEscritoDecide()
     QFETCH(QString, archivo);
     QFETCH(bool, kvtml);
     VentanaEditor *v = editorEscrito(QStringLiteral("Capitales"), {"Roma=Italia", "Lima=Perú"});
-    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), VentanaEditor::kFiltros.at(tipo)});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), tipo});
     QVERIFY(v->guardarComo());
     QCOMPARE(v->ruta(), tmp_->filePath(archivo));
     QCOMPARE(leer(v->ruta()).contains("<kvtml"), kvtml);
@@ -674,9 +677,9 @@ void TstEditor::nombreOcupado_data()
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<bool>("reemplazado");
     QTest::addColumn<int>("destinosPedidos");
-    QTest::addRow("replace") << int(Preguntas::NombreOcupado::Reemplazar) << true << 0;
-    QTest::addRow("another name") << int(Preguntas::NombreOcupado::OtroNombre) << false << 1;
-    QTest::addRow("cancel") << int(Preguntas::NombreOcupado::Cancelar) << false << 0;
+    QTest::addRow("replace") << int(preguntas::NombreOcupado::Reemplazar) << true << 0;
+    QTest::addRow("another name") << int(preguntas::NombreOcupado::OtroNombre) << false << 1;
+    QTest::addRow("cancel") << int(preguntas::NombreOcupado::Cancelar) << false << 0;
 }
 
 void TstEditor::nombreOcupado()
@@ -688,9 +691,11 @@ void TstEditor::nombreOcupado()
     const QByteArray viejo = "x;1\ny;2\n";
     QVERIFY(escribir(ruta, viejo));
     VentanaEditor *v = editorEscrito(QStringLiteral("Capitales"), {"Roma=Italia", "Lima=Perú"});
-    preguntas_.respuestasNombreOcupado.push_back(Preguntas::NombreOcupado(respuesta));
+    mensajero_.respuestas.push_back(respuesta);
     QCOMPARE(v->guardar(), reemplazado);
-    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("nombreOcupado: Capitales.kvtml")});
+    QCOMPARE(preguntas(),
+             QStringList {QStringLiteral(
+                     "Ya hay un cuestionario llamado «Capitales.kvtml» en Mis cuestionarios. ¿Reemplazarlo?")});
     QCOMPARE(leer(ruta) != viejo, reemplazado);
     QCOMPARE(dialogos_.pedidosDestino.size(), destinosPedidos);
     QCOMPARE(v->tieneCambios(), !reemplazado);
@@ -701,9 +706,9 @@ void TstEditor::cerrarConCambios_data()
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<bool>("cerrado");
     QTest::addColumn<bool>("guardado");
-    QTest::addRow("save") << int(Preguntas::AlCerrar::Guardar) << true << true;
-    QTest::addRow("discard") << int(Preguntas::AlCerrar::Descartar) << true << false;
-    QTest::addRow("cancel") << int(Preguntas::AlCerrar::Cancelar) << false << false;
+    QTest::addRow("save") << int(preguntas::AlCerrar::Guardar) << true << true;
+    QTest::addRow("discard") << int(preguntas::AlCerrar::Descartar) << true << false;
+    QTest::addRow("cancel") << int(preguntas::AlCerrar::Cancelar) << false << false;
 }
 
 void TstEditor::cerrarConCambios()
@@ -714,18 +719,18 @@ void TstEditor::cerrarConCambios()
     VentanaEditor *v = editorEscrito(QStringLiteral("Cerrar"), {"a=1", "b=2"});
     v->escribirCopia();
     QCOMPARE(copiasDeRecuperacion().size(), 1);
-    preguntas_.respuestasAlCerrar.push_back(Preguntas::AlCerrar(respuesta));
+    mensajero_.respuestas.push_back(respuesta);
     QCOMPARE(v->close(), cerrado);
-    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("alCerrar: Cerrar")});
+    QCOMPARE(preguntas(), QStringList {alCerrar(QStringLiteral("Cerrar"))});
     QCOMPARE(QFile::exists(QDir(Editores::carpetaPropia()).filePath(QStringLiteral("Cerrar.kvtml"))), guardado);
     // The copy goes with the list, saved or discarded; kept while the list stays open.
     QCOMPARE(copiasDeRecuperacion().size(), cerrado ? 0 : 1);
 
     // A list without changes closes without a question.
-    preguntas_.preguntas.clear();
+    mensajero_.preguntas.clear();
     VentanaEditor *limpio = editorCon(QStringLiteral("Limpio"), {"a=1"});
     QVERIFY(limpio->close());
-    QVERIFY(preguntas_.preguntas.isEmpty());
+    QVERIFY(mensajero_.preguntas.isEmpty());
 }
 
 // Closing the program asks for each list with changes; cancelled, nothing closes.
@@ -733,16 +738,16 @@ void TstEditor::salirConCambiosPregunta()
 {
     VentanaEditor *v = editorEscrito(QStringLiteral("Abierta"), {"a=1", "b=2"});
     editorCon(QStringLiteral("Sin cambios"), {"a=1"});
-    preguntas_.respuestasAlCerrar.push_back(Preguntas::AlCerrar::Cancelar);
+    mensajero_.respuestas.push_back(int(preguntas::AlCerrar::Cancelar));
     QVERIFY(!marco_->close());
-    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("alCerrar: Abierta")});
+    QCOMPARE(preguntas(), QStringList {alCerrar(QStringLiteral("Abierta"))});
     QVERIFY(marco_->isVisible());
     QCOMPARE(editores().abiertos().size(), 2);
     QVERIFY(v->isVisible());
 
-    preguntas_.respuestasAlCerrar.push_back(Preguntas::AlCerrar::Descartar);
+    mensajero_.respuestas.push_back(int(preguntas::AlCerrar::Descartar));
     accion("mnuCuestionariosSalir")->trigger();
-    QCOMPARE(preguntas_.preguntas.size(), 2);
+    QCOMPARE(mensajero_.preguntas.size(), 2);
     QVERIFY(editores().abiertos().isEmpty() || !editores().abiertos().constFirst()->isVisible());
 }
 
@@ -762,7 +767,6 @@ void TstEditor::copiaOfrecidaTrasUnaCaida()
     QCOMPARE(copiasDeRecuperacion().size(), 1);
 
     QVERIFY(abrirMarco());
-    editores().ponerPreguntas(&preguntas_);
     QTRY_COMPARE(editores().abiertos().size(), 1);
     VentanaEditor *v = editores().abiertos().constFirst();
     QCOMPARE(textos(v->modelo().lista().filas()), (QStringList {"uno=1", "dos="}));
@@ -772,7 +776,7 @@ void TstEditor::copiaOfrecidaTrasUnaCaida()
 
     // Held by this program now: another start would not open it again.
     QVERIFY(Recuperacion::huerfanas(Editores::carpetaDeRecuperacion()).empty());
-    preguntas_.respuestasAlCerrar.push_back(Preguntas::AlCerrar::Descartar);
+    mensajero_.respuestas.push_back(int(preguntas::AlCerrar::Descartar));
     QVERIFY(v->close());
     QVERIFY(copiasDeRecuperacion().isEmpty());
 }
@@ -897,10 +901,10 @@ void TstEditor::guardarSobreUnCambioAjeno_data()
 {
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<QByteArray>("queda");
-    QTest::newRow("cancel") << int(Preguntas::CambiadoEnDisco::Cancelar) << QByteArray("perro;dog\ngato;gatito\n");
-    QTest::newRow("other name") << int(Preguntas::CambiadoEnDisco::OtroNombre)
+    QTest::newRow("cancel") << int(preguntas::CambiadoEnDisco::Cancelar) << QByteArray("perro;dog\ngato;gatito\n");
+    QTest::newRow("other name") << int(preguntas::CambiadoEnDisco::OtroNombre)
                                 << QByteArray("perro;dog\ngato;gatito\n");
-    QTest::newRow("replace") << int(Preguntas::CambiadoEnDisco::Reemplazar) << QByteArray();
+    QTest::newRow("replace") << int(preguntas::CambiadoEnDisco::Reemplazar) << QByteArray();
 }
 
 void TstEditor::guardarSobreUnCambioAjeno()
@@ -914,15 +918,17 @@ void TstEditor::guardarSobreUnCambioAjeno()
     QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("hound")));
     // Saving once with nothing changed on disk asks nothing.
     QVERIFY(v->guardar());
-    QVERIFY(preguntas_.preguntas.isEmpty());
+    QVERIFY(mensajero_.preguntas.isEmpty());
     QVERIFY(escribir(ruta, "perro;dog\ngato;gatito\n"));
     QVERIFY(v->modelo().setData(v->modelo().index(1, 0), QStringLiteral("gata")));
-    preguntas_.respuestasCambiadoEnDisco.push_back(Preguntas::CambiadoEnDisco(respuesta));
+    mensajero_.respuestas.push_back(respuesta);
     dialogos_.destinos.push_back(std::nullopt);
     const bool guardado = v->guardar();
-    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("cambiadoEnDisco: compartida.csv")});
+    QCOMPARE(preguntas().size(), 1);
+    QVERIFY2(preguntas()[0].startsWith(QStringLiteral("«compartida.csv» cambió en el disco")),
+             qPrintable(preguntas()[0]));
     QCOMPARE(guardado, queda.isEmpty());
-    QCOMPARE(dialogos_.pedidosDestino.size(), respuesta == int(Preguntas::CambiadoEnDisco::OtroNombre) ? 1 : 0);
+    QCOMPARE(dialogos_.pedidosDestino.size(), respuesta == int(preguntas::CambiadoEnDisco::OtroNombre) ? 1 : 0);
     if (!queda.isEmpty()) {
         QCOMPARE(leer(ruta), queda);
         QVERIFY(v->tieneCambios());
@@ -931,7 +937,7 @@ void TstEditor::guardarSobreUnCambioAjeno()
         // Saved: the next save has nothing new on disk to ask about.
         QVERIFY(v->modelo().setData(v->modelo().index(1, 1), QStringLiteral("kitty")));
         QVERIFY(v->guardar());
-        QCOMPARE(preguntas_.preguntas.size(), 1);
+        QCOMPARE(mensajero_.preguntas.size(), 1);
     }
 }
 
@@ -942,11 +948,11 @@ void TstEditor::tituloDeUnaPlanilla_data()
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<QStringList>("archivos");
     QTest::addColumn<QString>("ruta");
-    QTest::newRow("rename the file") << int(Preguntas::TituloSinLugar::RenombrarArchivo)
+    QTest::newRow("rename the file") << int(preguntas::TituloSinLugar::RenombrarArchivo)
                                      << QStringList {"Animales de la granja.csv"} << "Animales de la granja.csv";
-    QTest::newRow("save as KVTML") << int(Preguntas::TituloSinLugar::GuardarKvtml)
+    QTest::newRow("save as KVTML") << int(preguntas::TituloSinLugar::GuardarKvtml)
                                    << QStringList {"animales.csv", "animales.kvtml"} << "animales.kvtml";
-    QTest::newRow("cancel") << int(Preguntas::TituloSinLugar::Cancelar) << QStringList {"animales.csv"}
+    QTest::newRow("cancel") << int(preguntas::TituloSinLugar::Cancelar) << QStringList {"animales.csv"}
                             << "animales.csv";
 }
 
@@ -963,12 +969,16 @@ void TstEditor::tituloDeUnaPlanilla()
     QVERIFY(v);
     QCOMPARE(v->modelo().lista().titulo(), QStringLiteral("animales"));
     v->modelo().cambiarTitulo(QStringLiteral("Animales de la granja"));
-    preguntas_.respuestasTituloSinLugar.push_back(Preguntas::TituloSinLugar(respuesta));
-    QCOMPARE(v->guardar(), respuesta != int(Preguntas::TituloSinLugar::Cancelar));
-    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("tituloSinLugar: animales.csv, Animales de la granja")});
+    mensajero_.respuestas.push_back(respuesta);
+    QCOMPARE(v->guardar(), respuesta != int(preguntas::TituloSinLugar::Cancelar));
+    QCOMPARE(preguntas().size(), 1);
+    QVERIFY2(preguntas()[0].startsWith(QStringLiteral("«animales.csv» es una planilla o un texto, que no guarda el "
+                                                      "título de la lista: al abrirlo de nuevo la lista ya no se "
+                                                      "llamaría «Animales de la granja».")),
+             qPrintable(preguntas()[0]));
     QCOMPARE(carpeta.entryList(QDir::Files), archivos);
     QCOMPARE(v->ruta(), carpeta.filePath(ruta));
-    if (respuesta == int(Preguntas::TituloSinLugar::Cancelar))
+    if (respuesta == int(preguntas::TituloSinLugar::Cancelar))
         return;
     const ResultadoDeLectura leido = leerArchivo(v->ruta());
     QVERIFY(std::holds_alternative<ListaDePares>(leido));
@@ -976,7 +986,7 @@ void TstEditor::tituloDeUnaPlanilla()
     // Asked once: the title now has its place.
     QVERIFY(v->modelo().setData(v->modelo().index(0, 1), QStringLiteral("hound")));
     QVERIFY(v->guardar());
-    QCOMPARE(preguntas_.preguntas.size(), 1);
+    QCOMPARE(mensajero_.preguntas.size(), 1);
 }
 
 // "Guardar como" under another name asks whether the title follows it.
@@ -994,11 +1004,12 @@ void TstEditor::guardarComoCambiaElTitulo()
     QFETCH(QString, titulo);
     VentanaEditor *v = editorEscrito(QStringLiteral("Ríos"), {"Rin=Alemania", "Danubio=Mar Negro"});
     QVERIFY(v->guardar());
-    preguntas_.respuestasCambiarTitulo.push_back(cambiar);
-    dialogos_.destinos.push_back(
-            Dialogos::Destino {tmp_->filePath(QStringLiteral("Ríos de Europa.kvtml")), VentanaEditor::kFiltros.at(0)});
+    mensajero_.respuestas.push_back(cambiar ? 0 : 1);
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(QStringLiteral("Ríos de Europa.kvtml")), 0});
     QVERIFY(v->guardarComo());
-    QCOMPARE(preguntas_.preguntas, QStringList {QStringLiteral("cambiarTitulo: Ríos -> Ríos de Europa")});
+    QCOMPARE(preguntas(),
+             QStringList {QStringLiteral("¿Cambiar también el título de la lista, «Ríos», por «Ríos de "
+                                         "Europa»?")});
     QCOMPARE(v->modelo().lista().titulo(), titulo);
     QCOMPARE(v->findChild<QLineEdit *>(QStringLiteral("txtTitulo"))->text(), titulo);
     QVERIFY(!v->tieneCambios());
@@ -1025,7 +1036,7 @@ void TstEditor::noSePudoGuardarDicePorQue()
     QFETCH(QString, motivo);
     QVERIFY(QDir(tmp_->path()).mkdir(QStringLiteral("carpeta.kvtml")));
     VentanaEditor *v = editorEscrito(QStringLiteral("Ríos"), {"Rin=Alemania", "Danubio=Mar Negro"});
-    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), VentanaEditor::kFiltros.at(0)});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), 0});
     QVERIFY(!v->guardarComo());
     QCOMPARE(mensajero_.textos.size(), 1);
     QVERIFY2(mensajero_.textos.constFirst().contains(motivo), qPrintable(mensajero_.textos.constFirst()));
@@ -1205,9 +1216,9 @@ void TstEditor::unaPreguntaAlSalir_data()
 {
     QTest::addColumn<bool>("conElMenu"); // else the frame's close box
     QTest::addColumn<int>("primera"); // the answer for the first list; the second is discarded
-    QTest::addRow("Salir, discard both") << true << int(Preguntas::AlCerrar::Descartar);
-    QTest::addRow("close box, discard both") << false << int(Preguntas::AlCerrar::Descartar);
-    QTest::addRow("Salir, save one, discard the other") << true << int(Preguntas::AlCerrar::Guardar);
+    QTest::addRow("Salir, discard both") << true << int(preguntas::AlCerrar::Descartar);
+    QTest::addRow("close box, discard both") << false << int(preguntas::AlCerrar::Descartar);
+    QTest::addRow("Salir, save one, discard the other") << true << int(preguntas::AlCerrar::Guardar);
 }
 
 // Closing the program with unsaved lists asks once for each; «Descartar» is final (the
@@ -1218,7 +1229,7 @@ void TstEditor::unaPreguntaAlSalir()
     QFETCH(int, primera);
     editorEscrito(QStringLiteral("Primera"), {"a=1", "b=2"});
     editorEscrito(QStringLiteral("Segunda"), {"c=3", "d=4"});
-    preguntas_.respuestasAlCerrar = {Preguntas::AlCerrar(primera), Preguntas::AlCerrar::Descartar};
+    mensajero_.respuestas = {primera, int(preguntas::AlCerrar::Descartar)};
     // Quitting closes every window only while the event loop runs, as in the program.
     QTimer::singleShot(0, marco_.get(), [this, conElMenu] {
         if (conElMenu)
@@ -1231,9 +1242,9 @@ void TstEditor::unaPreguntaAlSalir()
     connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
     guardia.start(20000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(preguntas_.preguntas, (QStringList {"alCerrar: Primera", "alCerrar: Segunda"}));
+    QCOMPARE(preguntas(), (QStringList {alCerrar(QStringLiteral("Primera")), alCerrar(QStringLiteral("Segunda"))}));
     const QDir propia(Editores::carpetaPropia());
-    QCOMPARE(propia.exists(QStringLiteral("Primera.kvtml")), primera == int(Preguntas::AlCerrar::Guardar));
+    QCOMPARE(propia.exists(QStringLiteral("Primera.kvtml")), primera == int(preguntas::AlCerrar::Guardar));
     QVERIFY(!propia.exists(QStringLiteral("Segunda.kvtml")));
     QVERIFY(copiasDeRecuperacion().isEmpty());
 }
@@ -1243,9 +1254,10 @@ void TstEditor::ningunaPreguntaEscribeConIntro_data()
     QTest::addColumn<QString>("pregunta");
     QTest::addColumn<QString>("predeterminado");
     QTest::addColumn<int>("respuesta");
-    QTest::addRow("closing with changes") << "alCerrar" << "&Cancelar" << int(Preguntas::AlCerrar::Cancelar);
-    QTest::addRow("a name that is taken") << "nombreOcupado" << "&Otro nombre..."
-                                          << int(Preguntas::NombreOcupado::OtroNombre);
+    QTest::addRow("closing with changes") << "alCerrar"
+                                          << "&Cancelar" << int(preguntas::AlCerrar::Cancelar);
+    QTest::addRow("a name that is taken") << "nombreOcupado"
+                                          << "&Otro nombre..." << int(preguntas::NombreOcupado::OtroNombre);
 }
 
 // The real boxes: Enter presses a button that writes nothing.
@@ -1254,7 +1266,7 @@ void TstEditor::ningunaPreguntaEscribeConIntro()
     QFETCH(QString, pregunta);
     QFETCH(QString, predeterminado);
     QFETCH(int, respuesta);
-    PreguntasModales modales;
+    MensajeroModal modal;
     QString boton;
     QTimer::singleShot(0, qApp, [&boton] {
         auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -1264,8 +1276,9 @@ void TstEditor::ningunaPreguntaEscribeConIntro()
             boton = caja->defaultButton()->text();
         QTest::keyClick(caja, Qt::Key_Return);
     });
-    const int r = pregunta == u"alCerrar" ? int(modales.alCerrar(marco_.get(), QStringLiteral("Lista")))
-                                          : int(modales.nombreOcupado(marco_.get(), QStringLiteral("Lista.kvtml")));
+    const int r = pregunta == u"alCerrar"
+            ? int(preguntas::alCerrar(modal, marco_.get(), QStringLiteral("Lista")))
+            : int(preguntas::nombreOcupado(modal, marco_.get(), QStringLiteral("Lista.kvtml")));
     QCOMPARE(boton, predeterminado);
     QCOMPARE(r, respuesta);
 }
@@ -1321,7 +1334,6 @@ void TstEditor::copiaAlTerminarConUnaSenal()
     QCOMPARE(copiasDeRecuperacion().size(), 1);
 
     QVERIFY(abrirMarco());
-    editores().ponerPreguntas(&preguntas_);
     QTRY_COMPARE(editores().abiertos().size(), 1);
     VentanaEditor *v = editores().abiertos().constFirst();
     QCOMPARE(v->modelo().lista().titulo(), QStringLiteral("A medias"));
@@ -1343,7 +1355,6 @@ void TstEditor::copiaIlegibleSeApartaYSeNombra()
                      datosDeCopia({QStringLiteral("Buena"), filas({"a=1", "b=2"}), {}})));
 
     QVERIFY(abrirMarco());
-    editores().ponerPreguntas(&preguntas_);
     QTRY_COMPARE(editores().abiertos().size(), 1);
     QCOMPARE(editores().abiertos().constFirst()->modelo().lista().titulo(), QStringLiteral("Buena"));
     QTRY_COMPARE(mensajero_.textos.size(), 1);

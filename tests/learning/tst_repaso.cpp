@@ -346,13 +346,13 @@ void TestRepaso::borrarMiProgreso()
 
     // "No": nothing changes.
     borrar->trigger();
-    QCOMPARE(dialogos_.preguntas.size(), 1);
-    QCOMPARE(dialogos_.preguntas[0].titulo, QStringLiteral("Borrar mi progreso"));
-    QVERIFY(dialogos_.preguntas[0].texto.contains(nombreDeLaCuenta()));
+    QCOMPARE(mensajero_.preguntas.size(), 1);
+    QCOMPARE(mensajero_.preguntas[0].titulo, QStringLiteral("Borrar mi progreso"));
+    QVERIFY(mensajero_.preguntas[0].texto.contains(nombreDeLaCuenta()));
     QCOMPARE(archivosDe(carpeta()).size(), 2);
     QCOMPARE(marco_->repasos().pendientes(), 12);
 
-    dialogos_.respuestas.push_back(true);
+    mensajero_.respuestas.push_back(0); // "Sí"
     borrar->trigger();
     QTRY_VERIFY(marco_->repasos().conocido());
     QCOMPARE(marco_->repasos().pendientes(), 0);

@@ -10,6 +10,7 @@
 #include "support/Archivos.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/Plataforma.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/frame/Archivos.h"
@@ -21,10 +22,12 @@
 #include "ui/score/VentanaMarcador.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QScrollArea>
@@ -32,6 +35,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -140,6 +144,8 @@ private Q_SLOTS:
     void preguntaAntesDeReemplazar();
     void enlaceNombraSuDestino_data();
     void enlaceNombraSuDestino();
+    void selectorRealDeGuardado_data();
+    void selectorRealDeGuardado();
 
 private:
     Juego &juego() { return marco_->escritorio().juego(); }
@@ -497,15 +503,17 @@ void TstArchivos::variosMalosUnMensaje()
     QVERIFY2(lineas[40].contains(QStringLiteral("falta 39.csv")), qPrintable(lineas[40]));
     QVERIFY(mensajero_.noPlanos.isEmpty());
 
-    std::unique_ptr<QMessageBox> caja = crearCajaDeMensaje(marco_.get(), mensajero_.textos[0], lineas);
+    std::unique_ptr<QDialog> caja = crearCajaDeLista(marco_.get(), mensajero_.textos[0], lineas);
     caja->show();
     QVERIFY(QTest::qWaitForWindowExposed(caja.get()));
-    auto *lista = caja->findChild<QPlainTextEdit *>(QStringLiteral("txtLineas"));
+    auto *lista = caja->findChild<QTextEdit *>(QStringLiteral("txtLineas"));
     QVERIFY(lista);
     QVERIFY(lista->isReadOnly());
+    QVERIFY(lista->isVisible());
+    QVERIFY(lista->height() >= 12 * lista->fontMetrics().lineSpacing());
     QVERIFY(lista->verticalScrollBar()->maximum() > 0);
     QVERIFY(caja->frameGeometry().height() <= caja->screen()->availableGeometry().height());
-    QCOMPARE(caja->buttons().size(), 1);
+    QCOMPARE(caja->findChildren<QAbstractButton *>().size(), 1);
 
     // One bad file alone: its message, as always.
     mensajero_.textos.clear();
@@ -618,18 +626,17 @@ void TstArchivos::ampersandEnUnaCasilla()
 void TstArchivos::exportarYVolverALeer_data()
 {
     QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("archivo");
-    QTest::newRow("Historia 1, KVTML") << 27 << Archivos::kFiltrosExportar[0] << "historia.kvtml";
-    QTest::newRow("Historia 1, CSV, extension added") << 27 << Archivos::kFiltrosExportar[1] << "historia";
-    QTest::newRow("Matemática 1: one definition for eleven terms")
-            << 41 << Archivos::kFiltrosExportar[1] << "matematica.csv";
+    QTest::newRow("Historia 1, KVTML") << 27 << 0 << "historia.kvtml";
+    QTest::newRow("Historia 1, CSV, extension added") << 27 << 1 << "historia";
+    QTest::newRow("Matemática 1: one definition for eleven terms") << 41 << 1 << "matematica.csv";
 }
 
 void TstArchivos::exportarYVolverALeer()
 {
     QFETCH(int, k);
-    QFETCH(QString, tipo);
+    QFETCH(int, tipo);
     QFETCH(QString, archivo);
     marco_->itemCuestionario(k)->trigger();
     const QString ruta = tmp_->filePath(archivo);
@@ -751,7 +758,7 @@ void TstArchivos::hojaAPdf()
         marco_->itemCuestionario(27)->trigger();
     }
     const QString ruta = tmp_->filePath(QStringLiteral("hoja"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, QStringLiteral("Documento PDF (*.pdf)")});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 0});
     exportar->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     const QString titulo = juego().datos(juego().activo()).titulo;
@@ -821,7 +828,7 @@ void TstArchivos::actuanSobreLaVentanaAlFrente()
     const QString titulo = juego().datos(27).titulo;
     QVERIFY(titulo != juego().datos(28).titulo);
     const QString ruta = tmp_->filePath(QStringLiteral("al frente.csv"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, Archivos::kFiltrosExportar[1]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 1});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «%1»").arg(titulo));
@@ -849,7 +856,7 @@ void TstArchivos::listaDeArchivoEntera()
     QVERIFY(marco_->archivos().abrir(origen, 1)); // the second board, "veintitres (2 de 3)"
     QCOMPARE(juego().activo(), 96);
     const QString ruta = tmp_->filePath(QStringLiteral("copia.kvtml"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, Archivos::kFiltrosExportar[0]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 0});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «veintitres»"));
@@ -881,7 +888,7 @@ void TstArchivos::elNombreEscritoDecide()
     QFETCH(QString, archivo);
     QFETCH(bool, kvtml);
     marco_->itemCuestionario(27)->trigger();
-    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), Archivos::kFiltrosExportar[tipo]});
+    dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(escrito), tipo});
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
     QFile f(tmp_->filePath(archivo));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -896,21 +903,21 @@ void TstArchivos::elNombreEscritoDecide()
 void TstArchivos::preguntaAntesDeReemplazar_data()
 {
     QTest::addColumn<QString>("orden");
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<bool>("si");
     const QString lista = QStringLiteral("mnuCuestionariosExportar_cuestionario");
     const QString pdf = QStringLiteral("mnuCuestionariosExportar_hoja_a_PDF");
-    QTest::newRow("list, no") << lista << Archivos::kFiltrosExportar[1] << "lista.csv" << false;
-    QTest::newRow("list, yes") << lista << Archivos::kFiltrosExportar[1] << "lista.csv" << true;
-    QTest::newRow("PDF, no") << pdf << QStringLiteral("Documento PDF (*.pdf)") << "lista.pdf" << false;
-    QTest::newRow("PDF, yes") << pdf << QStringLiteral("Documento PDF (*.pdf)") << "lista.pdf" << true;
+    QTest::newRow("list, no") << lista << 1 << "lista.csv" << false;
+    QTest::newRow("list, yes") << lista << 1 << "lista.csv" << true;
+    QTest::newRow("PDF, no") << pdf << 0 << "lista.pdf" << false;
+    QTest::newRow("PDF, yes") << pdf << 0 << "lista.pdf" << true;
 }
 
 void TstArchivos::preguntaAntesDeReemplazar()
 {
     QFETCH(QString, orden);
-    QFETCH(QString, tipo);
+    QFETCH(int, tipo);
     QFETCH(QString, archivo);
     QFETCH(bool, si);
     const QString ruta = tmp_->filePath(archivo);
@@ -918,11 +925,11 @@ void TstArchivos::preguntaAntesDeReemplazar()
     QVERIFY(escribir(ruta, anterior));
     marco_->itemCuestionario(27)->trigger();
     dialogos_.destinos.push_back(Dialogos::Destino {tmp_->filePath(QStringLiteral("lista")), tipo});
-    dialogos_.respuestas.push_back(si);
+    mensajero_.respuestas.push_back(si ? 0 : 1);
     marco_->findChild<QAction *>(orden)->trigger();
-    QCOMPARE(dialogos_.preguntas.size(), 1);
-    QCOMPARE(dialogos_.preguntas[0].texto, QStringLiteral("Ya existe «%1». ¿Desea reemplazarlo?").arg(archivo));
-    QCOMPARE(dialogos_.preguntas[0].titulo, dialogos_.pedidosDestino[0].titulo);
+    QCOMPARE(mensajero_.preguntas.size(), 1);
+    QCOMPARE(mensajero_.preguntas[0].texto, QStringLiteral("Ya existe «%1». ¿Desea reemplazarlo?").arg(archivo));
+    QCOMPARE(mensajero_.preguntas[0].titulo, dialogos_.pedidosDestino[0].titulo);
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll() == anterior, !si);
@@ -956,13 +963,13 @@ void TstArchivos::enlaceNombraSuDestino()
     const QString enlace = dir.filePath(QStringLiteral("elegida/lista.csv"));
     QVERIFY(QFile::link(destino, enlace));
     marco_->itemCuestionario(27)->trigger();
-    dialogos_.destinos.push_back(Dialogos::Destino {enlace, Archivos::kFiltrosExportar[1]});
-    dialogos_.respuestas.push_back(si);
+    dialogos_.destinos.push_back(Dialogos::Destino {enlace, 1});
+    mensajero_.respuestas.push_back(si ? 0 : 1);
     marco_->findChild<QAction *>(QStringLiteral("mnuCuestionariosExportar_cuestionario"))->trigger();
-    QCOMPARE(dialogos_.preguntas.size(), 1);
-    QVERIFY2(dialogos_.preguntas[0].texto.startsWith(
+    QCOMPARE(mensajero_.preguntas.size(), 1);
+    QVERIFY2(mensajero_.preguntas[0].texto.startsWith(
                      QStringLiteral("«lista.csv» es un enlace a «%1»").arg(QDir::toNativeSeparators(destino))),
-             qPrintable(dialogos_.preguntas[0].texto));
+             qPrintable(mensajero_.preguntas[0].texto));
     QVERIFY(QFileInfo(enlace).isSymLink());
     QCOMPARE(QFileInfo::exists(destino), destinoExiste || si);
     if (si) {
@@ -980,6 +987,105 @@ void TstArchivos::enlaceNombraSuDestino()
     }
     QCOMPARE(QDir(dir.filePath(QStringLiteral("elegida"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList {QStringLiteral("lista.csv")});
+}
+
+// The real save chooser, as a teacher meets it: it starts in the folder on the name made
+// from the title, the request's type chosen, its types listed by their names; another type
+// chosen there gives a name typed without an extension that type's, and the chooser's
+// own question guards a file of that name (no second question of ours).
+void TstArchivos::selectorRealDeGuardado_data()
+{
+    QTest::addColumn<int>("inicial"); // the type chosen at first
+    QTest::addColumn<int>("elegido"); // the type the teacher chooses (-1: leaves it)
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("existente"); // a file there already, or ""
+    QTest::addColumn<int>("respuesta"); // to the chooser's question: -1 none asked, 0 no, 1 yes
+    QTest::addColumn<QString>("ruta"); // what the save writes ("" nothing)
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("another type, no extension, replaced") << 0 << 1 << "lista"
+                                                          << "lista.csv" << 1 << "lista.csv" << 1;
+    QTest::newRow("another type, no extension, kept") << 0 << 2 << "lista"
+                                                      << "lista.txt" << 0 << "" << -1;
+    QTest::newRow("the type first chosen, a new file") << 2 << -1 << "nueva"
+                                                       << "" << -1 << "nueva.txt" << 2;
+    QTest::newRow("an extension typed decides") << 0 << -1 << "otra.csv"
+                                                << "" << -1 << "otra.csv" << 1;
+    QTest::newRow("the name suggested") << 1 << -1 << ""
+                                        << "" << -1 << "Ríos de Europa.csv" << 1;
+}
+
+void TstArchivos::selectorRealDeGuardado()
+{
+    QFETCH(int, inicial);
+    QFETCH(int, elegido);
+    QFETCH(QString, escrito);
+    QFETCH(QString, existente);
+    QFETCH(int, respuesta);
+    QFETCH(QString, ruta);
+    QFETCH(int, tipo);
+    const QDir dir(tmp_->path());
+    if (!existente.isEmpty())
+        QVERIFY(escribir(dir.filePath(existente), "antes"));
+    struct
+    {
+        QString titulo, carpeta, nombre, filtro, sufijo, pregunta;
+        QStringList filtros;
+    } visto;
+    QTimer::singleShot(0, this, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nombre = d ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        auto *tipos = d ? d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")) : nullptr;
+        if (!nombre || !tipos) {
+            if (auto *otro = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                otro->reject();
+            return;
+        }
+        visto.titulo = d->windowTitle();
+        visto.carpeta = d->directory().absolutePath();
+        visto.nombre = nombre->text();
+        visto.filtros = d->nameFilters();
+        visto.filtro = d->selectedNameFilter();
+        visto.sufijo = d->defaultSuffix();
+        // Chosen with the keyboard, as a teacher would.
+        for (int i = inicial; i < elegido; ++i)
+            QTest::keyClick(tipos, Qt::Key_Down);
+        if (!escrito.isEmpty())
+            nombre->setText(escrito);
+        QTimer::singleShot(0, this, [&] {
+            if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                visto.pregunta = caja->text();
+                caja->button(respuesta == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        QTest::keyClick(nombre, Qt::Key_Return);
+        if (d->isVisible())
+            d->reject();
+    });
+    DialogosModales reales;
+    QString carpeta = tmp_->path();
+    const std::optional<Guardado> donde = elegirDondeGuardar(reales, mensajero_, marco_.get(),
+                                                             {QStringLiteral("Exportar cuestionario «Ríos de Europa»"),
+                                                              tipos::listas, QStringLiteral("Ríos de Europa"), inicial},
+                                                             carpeta);
+
+    QCOMPARE(visto.titulo, QStringLiteral("Exportar cuestionario «Ríos de Europa»"));
+    QCOMPARE(visto.carpeta, QFileInfo(tmp_->path()).absoluteFilePath());
+    QCOMPARE(visto.nombre, u"Ríos de Europa." + tipos::listas[inicial].extension);
+    QCOMPARE(visto.filtros,
+             (QStringList {QStringLiteral("Vocabulario KVTML (*.kvtml)"), QStringLiteral("Planilla CSV (*.csv)"),
+                           QStringLiteral("Texto con tabulaciones (*.txt)")}));
+    QCOMPARE(visto.filtro, tipos::listas[inicial].filtro());
+    QCOMPARE(visto.sufijo, tipos::listas[inicial].extension);
+    QCOMPARE(visto.pregunta.isEmpty(), respuesta < 0);
+    if (respuesta >= 0)
+        QVERIFY2(visto.pregunta.contains(existente), qPrintable(visto.pregunta));
+    QVERIFY(mensajero_.preguntas.isEmpty());
+    QCOMPARE(donde.has_value(), !ruta.isEmpty());
+    if (donde) {
+        QCOMPARE(donde->ruta, dir.filePath(ruta));
+        QCOMPARE(donde->tipo, tipo);
+        QCOMPARE(carpeta, QFileInfo(tmp_->path()).absoluteFilePath());
+    }
 }
 
 QTEST_MAIN(TstArchivos)

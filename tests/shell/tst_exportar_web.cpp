@@ -8,6 +8,7 @@
 #include "core/game/Juego.h"
 #include "support/MarcoDePrueba.h"
 #include "ui/base/ExportarLista.h"
+#include "ui/base/TiposDeArchivo.h"
 #include "ui/editor/Editores.h"
 #include "ui/editor/VentanaEditor.h"
 #include "ui/frame/Archivos.h"
@@ -116,11 +117,11 @@ void TstExportarWeb::paginaDelCuestionarioAlFrente()
         titulo = juego().datos(27).titulo;
     }
     const QString ruta = tmp_->filePath(QStringLiteral("tarea"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, kFiltrosPaginaWeb[0]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 0});
     accion("mnuCuestionariosExportar_pagina_web")->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar página web «%1»").arg(titulo));
-    QCOMPARE(dialogos_.pedidosDestino[0].filtro, kFiltrosPaginaWeb.join(QStringLiteral(";;")));
+    QCOMPARE(dialogos_.pedidosDestino[0].filtro, tipos::paginaWeb.filtro());
     QCOMPARE(mensajero_.textos.size(), 1);
     QVERIFY2(mensajero_.textos[0].startsWith(QStringLiteral("Se exportó la página web «tarea.html»")),
              qPrintable(mensajero_.textos[0]));
@@ -154,7 +155,7 @@ void TstExportarWeb::moodleDelCuestionarioAlFrente()
     QFETCH(bool, gift);
     QCOMPARE(abrirLista().size(), 3);
     const QString ruta = tmp_->filePath(QStringLiteral("banco"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, kFiltrosMoodle[gift ? 1 : 0]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, gift ? 1 : 0});
     accion("mnuCuestionariosExportar_para_Moodle")->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar para Moodle «Vocabulario de 3.º B»"));
@@ -196,7 +197,7 @@ void TstExportarWeb::desdeElEditor()
     QAction *web = editor->findChild<QAction *>(QStringLiteral("accExportar_pagina_web"));
     QVERIFY(web);
     const QString ruta = tmp_->filePath(QStringLiteral("desde el editor.html"));
-    dialogos_.destinos.push_back(Dialogos::Destino {ruta, kFiltrosPaginaWeb[0]});
+    dialogos_.destinos.push_back(Dialogos::Destino {ruta, 0});
     web->trigger();
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     const QJsonArray tableros = datosDeLaPagina(ruta).value(u"tableros").toArray();
@@ -207,7 +208,7 @@ void TstExportarWeb::desdeElEditor()
     QAction *moodle = editor->findChild<QAction *>(QStringLiteral("accExportar_para_Moodle"));
     QVERIFY(moodle);
     const QString banco = tmp_->filePath(QStringLiteral("banco.gift"));
-    dialogos_.destinos.push_back(Dialogos::Destino {banco, kFiltrosMoodle[1]});
+    dialogos_.destinos.push_back(Dialogos::Destino {banco, 1});
     moodle->trigger();
     QVERIFY(QFile::exists(banco));
 }

@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void menuDelIcono();
     void cajaDeMensaje_data();
     void cajaDeMensaje();
+    void preguntaReal_data();
+    void preguntaReal();
     void ajustesDeQtSoloParaLaSesion();
 
 private:
@@ -434,6 +437,49 @@ void TstMarco::cajaDeMensaje()
     negrita.setBold(true);
     const int titulo = QFontMetrics(negrita).horizontalAdvance(caja->windowTitle());
     QVERIFY2(caja->width() >= titulo + 100, qPrintable(QStringLiteral("%1 < %2").arg(caja->width()).arg(titulo + 100)));
+}
+
+// A real yes-or-no question: its own title, no icon, the text as written; Enter and Esc
+// answer "No", which loses nothing; only "Sí" says yes.
+void TstMarco::preguntaReal_data()
+{
+    QTest::addColumn<int>("tecla"); // 0: a click on "Sí"
+    QTest::addColumn<bool>("si");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Sí") << 0 << true;
+}
+
+void TstMarco::preguntaReal()
+{
+    QFETCH(int, tecla);
+    QFETCH(bool, si);
+    const QString texto = QStringLiteral("¿Desea borrar el progreso de <b>Ana</b> & <img src=x>?");
+    QString titulo;
+    QString visto;
+    QStringList botones;
+    bool comoSeEscribio = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caja)
+            return;
+        comoSeEscribio = caja->icon() == QMessageBox::NoIcon && caja->textFormat() == Qt::PlainText;
+        titulo = caja->windowTitle();
+        visto = caja->text();
+        for (QAbstractButton *b : caja->buttons())
+            botones << b->text();
+        if (tecla)
+            QTest::keyClick(caja, Qt::Key(tecla));
+        else
+            caja->buttons().value(botones.indexOf(QStringLiteral("&Sí")))->click();
+    });
+    MensajeroModal modal;
+    QCOMPARE(modal.confirmar(marco_.get(), QStringLiteral("Borrar mi progreso"), texto), si);
+    QCOMPARE(titulo, QStringLiteral("Borrar mi progreso"));
+    QVERIFY(comoSeEscribio);
+    QCOMPARE(visto, texto);
+    botones.sort();
+    QCOMPARE(botones, (QStringList {QStringLiteral("&No"), QStringLiteral("&Sí")}));
 }
 
 // Qt's own settings (the choosers' history and custom colours) go to a folder of this

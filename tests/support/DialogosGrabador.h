@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Answers the colour and file choosers and the questions from a queue instead of
-// showing them, and records how each was asked: the title, the filter, the starting
-// value, the question's text.
+// Answers the colour and file choosers from a queue instead of showing them, and records
+// how each was asked: the title, the filter, the starting value.
 
 #include "ui/base/Dialogos.h"
 
@@ -23,6 +22,7 @@ public:
         QString filtro; // file chooser only
         QString rutaInicial; // file chooser only
         QColor colorInicial; // colour chooser only
+        int tipo = 0; // save chooser only: the type chosen at first
     };
 
     // The next answers, in order; std::nullopt stands for the player's cancel. A
@@ -33,15 +33,6 @@ public:
     QList<Pedido> pedidosColor;
     QList<Pedido> pedidosArchivo;
     QList<Pedido> pedidosDestino; // filtro: the choices joined by ";;"
-    // The answers to the questions, in order; a question asked with none queued is
-    // answered "No".
-    std::deque<bool> respuestas;
-    struct Pregunta
-    {
-        QString titulo;
-        QString texto;
-    };
-    QList<Pregunta> preguntas;
 
     std::optional<QColor> elegirColor(QWidget *, const QColor &inicial, const QString &titulo) override
     {
@@ -55,21 +46,14 @@ public:
         return tomar(archivos);
     }
 
-    std::optional<Destino> elegirDestino(QWidget *, const QString &titulo, const QStringList &filtros,
+    std::optional<Destino> elegirDestino(QWidget *, const QString &titulo, const QList<TipoDeArchivo> &tipos, int tipo,
                                          const QString &inicial) override
     {
-        pedidosDestino << Pedido {titulo, filtros.join(QStringLiteral(";;")), inicial, {}};
+        QStringList filtros;
+        for (const TipoDeArchivo &t : tipos)
+            filtros << t.filtro();
+        pedidosDestino << Pedido {titulo, filtros.join(QStringLiteral(";;")), inicial, {}, tipo};
         return tomar(destinos);
-    }
-
-    bool confirmar(QWidget *, const QString &titulo, const QString &texto) override
-    {
-        preguntas << Pregunta {titulo, texto};
-        if (respuestas.empty())
-            return false;
-        const bool si = respuestas.front();
-        respuestas.pop_front();
-        return si;
     }
 
 private:

@@ -30,6 +30,8 @@ protected:
         mensajero_.textos.clear();
         mensajero_.listas.clear();
         mensajero_.noPlanos.clear();
+        mensajero_.preguntas.clear();
+        mensajero_.respuestas.clear();
         mensajero_.alMostrar = nullptr;
         dialogos_ = {};
         sonidos_ = {};

@@ -27,7 +27,7 @@ FormatoDeArchivo formatoPorExtension(const QString &ruta);
 // The file a save command writes, from the name the chooser gave and the type chosen in
 // it. A name that ends in one of the command's extensions keeps it, and that extension
 // decides the type; any other name gets the chosen type's extension appended (the
-// chooser may not have asked about that file: the caller must, when it exists).
+// chooser did not ask about that file: the caller asks, when it exists).
 struct NombreElegido
 {
     QString ruta;
@@ -36,13 +36,13 @@ struct NombreElegido
 };
 NombreElegido nombreConExtension(const QString &ruta, const QStringList &extensiones, int tipoElegido);
 
-// Where a symbolic link at ruta finally points, as an absolute path, whether that file
-// exists or not; nothing when ruta is not a link.
 // Why writing the file failed, in Spanish, for a message that names it: what stands in
 // the way at its place (no folder, no permission, a read-only medium, a full disk with
 // less than bytes free), else what the file reported.
 QString motivoDeEscritura(const QFileDevice &archivo, qint64 bytes = 0);
 
+// Where a symbolic link at ruta finally points, as an absolute path, whether that file
+// exists or not; nothing when ruta is not a link.
 std::optional<QString> destinoDeEnlace(const QString &ruta);
 
 // The Spanish message when saving failed; nothing when it worked.

@@ -21,7 +21,7 @@ inline constexpr int kBytesDeNombre = 255 - 7 - 6 - 5; // the temporary ".XXXXXX
 QString nombreDeArchivoPara(const QString &titulo);
 
 // A name in carpeta that no file takes yet: nombre + extension, else "nombre (2)" and
-// on. extension with its dot.
+// on up to "nombre (99)", which is given even when taken. extension with its dot.
 QString nombreLibre(const QString &carpeta, const QString &nombre, const QString &extension);
 
 } // namespace tavirindo

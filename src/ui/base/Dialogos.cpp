@@ -3,16 +3,8 @@
 
 #include "ui/base/Dialogos.h"
 
-#include "core/files/Guardar.h"
-#include "core/files/Mensajes.h"
-
 #include <QColorDialog>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRegularExpression>
 
 namespace tavirindo {
 
@@ -38,67 +30,25 @@ std::optional<QString> DialogosModales::elegirArchivo(QWidget *padre, const QStr
 }
 
 std::optional<Dialogos::Destino> DialogosModales::elegirDestino(QWidget *padre, const QString &titulo,
-                                                                const QStringList &filtros, const QString &inicial)
+                                                                const QList<TipoDeArchivo> &tipos, int tipo,
+                                                                const QString &inicial)
 {
     QFileDialog dialogo(padre, titulo, inicial);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filtros;
+    for (const TipoDeArchivo &t : tipos)
+        filtros << t.filtro();
     dialogo.setNameFilters(filtros);
+    dialogo.selectNameFilter(filtros.value(tipo));
     // A name typed without an extension gets the type's before the chooser looks whether
     // it exists, so it asks before replacing "lista.csv" when "lista" was typed.
-    dialogo.setDefaultSuffix(extensionDeFiltro(dialogo.selectedNameFilter()));
-    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
-                     [&dialogo](const QString &filtro) { dialogo.setDefaultSuffix(extensionDeFiltro(filtro)); });
+    const auto sufijo
+            = [&](const QString &filtro) { dialogo.setDefaultSuffix(tipos.value(filtros.indexOf(filtro)).extension); };
+    sufijo(dialogo.selectedNameFilter());
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, sufijo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    return Destino {dialogo.selectedFiles().constFirst(), dialogo.selectedNameFilter()};
-}
-
-bool DialogosModales::confirmar(QWidget *padre, const QString &titulo, const QString &texto)
-{
-    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre);
-    caja.setTextFormat(Qt::PlainText);
-    QPushButton *si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-    caja.setDefaultButton(caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole));
-    caja.exec();
-    return caja.clickedButton() == si;
-}
-
-QString extensionDeFiltro(const QString &filtro)
-{
-    static const QRegularExpression patron(QStringLiteral("\\*\\.(\\w+)"));
-    return patron.match(filtro).captured(1);
-}
-
-std::optional<QString> confirmarDestino(Dialogos &dialogos, QWidget *padre, const QString &titulo, const QString &ruta,
-                                        bool extensionAgregada)
-{
-    const QFileInfo info(ruta);
-    if (const std::optional<QString> destino = destinoDeEnlace(ruta)) {
-        const bool existe = QFileInfo::exists(*destino);
-        if (!dialogos.confirmar(padre, titulo,
-                                mensajes::preguntaEnlace(info.fileName(), QDir::toNativeSeparators(*destino), existe)))
-            return std::nullopt;
-        return *destino;
-    }
-    if (extensionAgregada && info.exists() && !info.isDir()
-        && !dialogos.confirmar(padre, titulo, mensajes::preguntaReemplazar(info.fileName())))
-        return std::nullopt;
-    return ruta;
-}
-
-std::optional<DondeGuardar> elegirDondeGuardar(Dialogos &dialogos, QWidget *padre, const QString &titulo,
-                                               const QStringList &filtros, const QStringList &extensiones,
-                                               const QString &inicial)
-{
-    const std::optional<Dialogos::Destino> destino = dialogos.elegirDestino(padre, titulo, filtros, inicial);
-    if (!destino)
-        return std::nullopt;
-    const NombreElegido elegido = nombreConExtension(destino->ruta, extensiones, int(filtros.indexOf(destino->filtro)));
-    const std::optional<QString> ruta
-            = confirmarDestino(dialogos, padre, titulo, elegido.ruta, elegido.extensionAgregada);
-    if (!ruta)
-        return std::nullopt;
-    return DondeGuardar {*ruta, elegido.tipo, QFileInfo(destino->ruta).absolutePath()};
+    return Destino {dialogo.selectedFiles().constFirst(), int(filtros.indexOf(dialogo.selectedNameFilter()))};
 }
 
 QString tituloConNombre(const QString &orden, const QString &nombre)

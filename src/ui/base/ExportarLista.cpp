@@ -6,11 +6,10 @@
 #include "core/content/Catalogo.h"
 #include "core/files/EscritorMoodle.h"
 #include "core/files/Guardar.h"
-#include "core/files/NombreDeArchivo.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/Mensajero.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tavirindo {
@@ -39,18 +38,6 @@ ListaParaExportar listaParaExportar(const ListaDePares &lista)
 
 namespace {
 
-std::optional<DondeGuardar> preguntarDonde(Dialogos &dialogos, QWidget *padre, const QString &orden,
-                                           const QStringList &filtros, const QStringList &extensiones,
-                                           const QString &titulo, QString &carpeta)
-{
-    const QString sugerido = QDir(carpeta).filePath(nombreDeArchivoPara(titulo) + u'.' + extensiones.constFirst());
-    std::optional<DondeGuardar> donde
-            = elegirDondeGuardar(dialogos, padre, tituloConNombre(orden, titulo), filtros, extensiones, sugerido);
-    if (donde)
-        carpeta = donde->carpeta;
-    return donde;
-}
-
 Escritura hecha(bool bien) { return bien ? Escritura::Hecha : Escritura::Fallida; }
 
 int contarPares(const ListaParaExportar &lista)
@@ -66,8 +53,9 @@ int contarPares(const ListaParaExportar &lista)
 void exportarPaginaWeb(Dialogos &dialogos, Mensajero &mensajero, QWidget *padre, const ListaParaExportar &lista,
                        QString &carpeta)
 {
-    const std::optional<DondeGuardar> donde = preguntarDonde(dialogos, padre, kTituloPaginaWeb, kFiltrosPaginaWeb,
-                                                             kExtensionesPaginaWeb, lista.titulo, carpeta);
+    const std::optional<Guardado> donde = elegirDondeGuardar(
+            dialogos, mensajero, padre,
+            {tituloConNombre(kTituloPaginaWeb, lista.titulo), {tipos::paginaWeb}, lista.titulo}, carpeta);
     if (!donde)
         return;
     if (const std::optional<QString> error = escribirASalvo(donde->ruta, [&lista](QIODevice &d) {
@@ -100,11 +88,12 @@ void exportarParaMoodle(Dialogos &dialogos, Mensajero &mensajero, QWidget *padre
                                e.avisos);
         return;
     }
-    const std::optional<DondeGuardar> donde = preguntarDonde(dialogos, padre, kTituloMoodle, kFiltrosMoodle,
-                                                             kExtensionesMoodle, lista.titulo, carpeta);
+    const std::optional<Guardado> donde
+            = elegirDondeGuardar(dialogos, mensajero, padre,
+                                 {tituloConNombre(kTituloMoodle, lista.titulo), tipos::moodle, lista.titulo}, carpeta);
     if (!donde)
         return;
-    const bool gift = donde->tipo == 1;
+    const bool gift = tipos::moodle.value(donde->tipo).extension == tipos::gift.extension;
     if (const std::optional<QString> error = escribirASalvo(donde->ruta, [&](QIODevice &d) {
             return hecha(gift ? escribirGift(d, lista.titulo, e.preguntas)
                               : escribirMoodleXml(d, lista.titulo, e.preguntas));

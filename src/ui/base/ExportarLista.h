@@ -29,11 +29,7 @@ TableroDePagina tableroDePagina(const DatosDeTablero &datos, const IdentidadDeCu
 ListaParaExportar listaParaExportar(const ListaDePares &lista);
 
 inline const QString kTituloPaginaWeb = QStringLiteral("Exportar página web");
-inline const QStringList kFiltrosPaginaWeb {QStringLiteral("Página web (*.html)")};
-inline const QStringList kExtensionesPaginaWeb {QStringLiteral("html")};
 inline const QString kTituloMoodle = QStringLiteral("Exportar para Moodle");
-inline const QStringList kFiltrosMoodle {QStringLiteral("Moodle XML (*.xml)"), QStringLiteral("GIFT de Moodle (*.gift)")};
-inline const QStringList kExtensionesMoodle {QStringLiteral("xml"), QStringLiteral("gift")};
 
 // carpeta: where the chooser starts, and where it was left (kept for the next time).
 void exportarPaginaWeb(Dialogos &dialogos, Mensajero &mensajero, QWidget *padre, const ListaParaExportar &lista,

@@ -11,7 +11,7 @@
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
-#include "ui/editor/Preguntas.h"
+#include "ui/base/TiposDeArchivo.h"
 #include "ui/editor/VentanaEditor.h"
 
 #include <QDir>
@@ -37,12 +37,7 @@ QString enDatosPropios(const QString &carpeta)
 } // namespace
 
 Editores::Editores(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos &dialogos)
-    : area_(area),
-      juego_(juego),
-      mensajero_(mensajero),
-      dialogos_(dialogos),
-      propias_(std::make_unique<PreguntasModales>()),
-      preguntas_(propias_.get())
+    : area_(area), juego_(juego), mensajero_(mensajero), dialogos_(dialogos)
 {
     // The session is ending (a logout): what is being written goes to the copies.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Editores::escribirCopias);
@@ -53,8 +48,6 @@ Editores::~Editores() = default;
 QString Editores::carpetaPropia() { return enDatosPropios(QStringLiteral("cuestionarios")); }
 
 QString Editores::carpetaDeRecuperacion() { return enDatosPropios(QStringLiteral("recuperacion")); }
-
-void Editores::ponerPreguntas(Preguntas *preguntas) { preguntas_ = preguntas ? preguntas : propias_.get(); }
 
 QList<VentanaEditor *> Editores::abiertos() const
 {
@@ -139,9 +132,9 @@ VentanaEditor *Editores::editarArchivo(QWidget *padre)
 {
     if (carpetaElegida_.isEmpty())
         carpetaElegida_ = carpetaPropia();
-    const std::optional<QString> ruta = dialogos_.elegirArchivo(
-            padre ? padre->window() : area_->window(), kTituloEditar, kFiltrosEditar.join(QStringLiteral(";;")),
-            carpetaElegida_);
+    const std::optional<QString> ruta
+            = dialogos_.elegirArchivo(padre ? padre->window() : area_->window(), kTituloEditar,
+                                      tipos::abrirListas.join(QStringLiteral(";;")), carpetaElegida_);
     if (!ruta)
         return nullptr;
     carpetaElegida_ = QFileInfo(*ruta).absolutePath();

@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QSize>
 
-#include <memory>
-
 class QMdiArea;
 class QWidget;
 
@@ -23,7 +21,6 @@ class Dialogos;
 class Juego;
 class ListaEditable;
 class Mensajero;
-class Preguntas;
 class VentanaEditor;
 
 class Editores : public QObject
@@ -38,8 +35,6 @@ public:
     static QString carpetaPropia();
     static QString carpetaDeRecuperacion();
     inline static const QString kTituloEditar = QStringLiteral("Editar cuestionario");
-    inline static const QStringList kFiltrosEditar {QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
-                                                    QStringLiteral("Todos los archivos (*)")};
 
     VentanaEditor *nuevo();
     // The list of quiz k: a teacher's file (ruta) with all its pairs; a built-in quiz,
@@ -75,9 +70,6 @@ public:
     Juego &juego() const { return juego_; }
     Mensajero &mensajero() const { return mensajero_; }
     Dialogos &dialogos() const { return dialogos_; }
-    Preguntas &preguntas() const { return *preguntas_; }
-    // Tests answer the questions themselves.
-    void ponerPreguntas(Preguntas *preguntas);
 
 private:
     VentanaEditor *mostrar(VentanaEditor *v);
@@ -87,8 +79,6 @@ private:
     Juego &juego_;
     Mensajero &mensajero_;
     Dialogos &dialogos_;
-    std::unique_ptr<Preguntas> propias_;
-    Preguntas *preguntas_;
     QList<QPointer<VentanaEditor>> editores_;
     struct PruebaDe
     {

@@ -4,7 +4,6 @@
 #include "ui/editor/VentanaEditor.h"
 
 #include "core/board/DatosDeTablero.h"
-#include "core/files/NombreDeArchivo.h"
 #include "core/files/Pegado.h"
 #include "core/files/Perdidas.h"
 #include "core/files/Recuperacion.h"
@@ -12,6 +11,7 @@
 #include "core/files/Texto.h"
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/ExportarLista.h"
 #include "ui/base/Mensajero.h"
 #include "ui/base/Plataforma.h"
@@ -40,19 +40,6 @@ namespace {
 
 // The checks show this many lines; a list with more problems says how many are left.
 constexpr int kProblemasMostrados = 50;
-
-QString extensionDe(FormatoDeArchivo formato)
-{
-    switch (formato) {
-    case FormatoDeArchivo::Csv:
-        return QStringLiteral(".csv");
-    case FormatoDeArchivo::Texto:
-        return QStringLiteral(".txt");
-    case FormatoDeArchivo::Kvtml:
-        break;
-    }
-    return QStringLiteral(".kvtml");
-}
 
 } // namespace
 
@@ -426,20 +413,19 @@ bool VentanaEditor::guardar()
         return guardarSobreSuArchivo();
     const QString carpeta = Editores::carpetaPropia();
     QDir().mkpath(carpeta);
-    return guardarEnLaCarpeta(QDir(carpeta).filePath(nombreDeArchivoPara(tituloVisible()) + extensionDe(formato_)),
-                              formato_);
+    return guardarEnLaCarpeta(archivoPara(carpeta, tituloVisible(), tipos::deLista(formato_).extension), formato_);
 }
 
 // A name the teacher did not choose: a file there already is replaced only when asked.
 bool VentanaEditor::guardarEnLaCarpeta(const QString &ruta, FormatoDeArchivo formato)
 {
     if (QFileInfo::exists(ruta) && (ruta_.isEmpty() || QFileInfo(ruta) != QFileInfo(ruta_))) {
-        switch (editores_.preguntas().nombreOcupado(this, QFileInfo(ruta).fileName())) {
-        case Preguntas::NombreOcupado::Reemplazar:
+        switch (preguntas::nombreOcupado(editores_.mensajero(), this, QFileInfo(ruta).fileName())) {
+        case preguntas::NombreOcupado::Reemplazar:
             break;
-        case Preguntas::NombreOcupado::OtroNombre:
+        case preguntas::NombreOcupado::OtroNombre:
             return guardarComo();
-        case Preguntas::NombreOcupado::Cancelar:
+        case preguntas::NombreOcupado::Cancelar:
             return false;
         }
     }
@@ -452,63 +438,64 @@ bool VentanaEditor::guardarSobreSuArchivo()
 {
     const QFileInfo archivo(ruta_);
     if (cambioDesde(huella_, ruta_)) {
-        switch (editores_.preguntas().cambiadoEnDisco(this, archivo.fileName())) {
-        case Preguntas::CambiadoEnDisco::Reemplazar:
+        switch (preguntas::cambiadoEnDisco(editores_.mensajero(), this, archivo.fileName())) {
+        case preguntas::CambiadoEnDisco::Reemplazar:
             break;
-        case Preguntas::CambiadoEnDisco::OtroNombre:
+        case preguntas::CambiadoEnDisco::OtroNombre:
             return guardarComo();
-        case Preguntas::CambiadoEnDisco::Cancelar:
+        case preguntas::CambiadoEnDisco::Cancelar:
             return false;
         }
     }
     const QString titulo = modelo_.lista().titulo().simplified();
     if (formato_ == FormatoDeArchivo::Kvtml || titulo.isEmpty() || titulo == tituloDeArchivo(archivo.fileName()))
         return escribirEn(ruta_, formato_);
-    switch (editores_.preguntas().tituloSinLugar(this, archivo.fileName(), titulo)) {
-    case Preguntas::TituloSinLugar::RenombrarArchivo: {
+    switch (preguntas::tituloSinLugar(editores_.mensajero(), this, archivo.fileName(), titulo)) {
+    case preguntas::TituloSinLugar::RenombrarArchivo: {
         const QString anterior = ruta_;
-        const QString nueva = archivo.dir().filePath(nombreDeArchivoPara(titulo) + u'.' + archivo.suffix());
-        if (!guardarEnLaCarpeta(nueva, formato_))
+        if (!guardarEnLaCarpeta(archivoPara(archivo.absolutePath(), titulo, archivo.suffix()), formato_))
             return false;
         // Renamed: the old name goes once the list is safe under the new one.
         if (QFileInfo(ruta_) != QFileInfo(anterior))
             QFile::remove(anterior);
         return true;
     }
-    case Preguntas::TituloSinLugar::GuardarKvtml:
-        return guardarEnLaCarpeta(
-                archivo.dir().filePath(archivo.completeBaseName() + extensionDe(FormatoDeArchivo::Kvtml)),
-                FormatoDeArchivo::Kvtml);
-    case Preguntas::TituloSinLugar::Cancelar:
+    case preguntas::TituloSinLugar::GuardarKvtml:
+        return guardarEnLaCarpeta(archivo.dir().filePath(archivo.completeBaseName() + u'.' + tipos::kvtml.extension),
+                                  FormatoDeArchivo::Kvtml);
+    case preguntas::TituloSinLugar::Cancelar:
         break;
     }
     return false;
 }
 
+// A list with a file starts from that file; a new one from the teacher's folder, under
+// its title.
 bool VentanaEditor::guardarComo()
 {
     terminarEdicion();
     if (!sePuede(QStringLiteral("guardar")))
         return false;
-    const QString inicial = !ruta_.isEmpty()
-            ? ruta_
-            : QDir(Editores::carpetaPropia()).filePath(nombreDeArchivoPara(tituloVisible()) + extensionDe(formato_));
-    return guardarComoDesde(inicial);
+    if (ruta_.isEmpty())
+        return guardarComoEn(Editores::carpetaPropia(), tituloVisible(), formato_, false);
+    const QFileInfo archivo(ruta_);
+    return guardarComoEn(archivo.absolutePath(), archivo.completeBaseName(), formato_, false);
 }
 
 // The chooser, then whether the title follows the new name (as it would for a CSV).
-bool VentanaEditor::guardarComoDesde(const QString &inicial)
+// libre: the name suggested is one no file in carpeta takes yet.
+bool VentanaEditor::guardarComoEn(QString carpeta, const QString &nombre, FormatoDeArchivo formato, bool libre)
 {
     QDir().mkpath(Editores::carpetaPropia());
-    const std::optional<DondeGuardar> donde
-            = elegirDondeGuardar(editores_.dialogos(), this, kTituloGuardarComo, kFiltros, kExtensiones, inicial);
+    const std::optional<Guardado> donde = elegirDondeGuardar(
+            editores_.dialogos(), editores_.mensajero(), this,
+            {kTituloGuardarComo, tipos::listas, nombre, tipos::indiceDeLista(formato), libre}, carpeta);
     if (!donde)
         return false;
     const QString nuevo = tituloDeArchivo(QFileInfo(donde->ruta).fileName());
     const QString titulo = modelo_.lista().titulo().simplified();
-    if (nuevo != titulo && editores_.preguntas().cambiarTitulo(this, tituloVisible(), nuevo)) {
+    if (nuevo != titulo && preguntas::cambiarTitulo(editores_.mensajero(), this, tituloVisible(), nuevo))
         modelo_.cambiarTitulo(nuevo);
-    }
     return escribirEn(donde->ruta, formatoPorExtension(donde->ruta));
 }
 
@@ -519,9 +506,7 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
     const QString nombre = QFileInfo(ruta).fileName();
     if (const std::optional<QString> perdido = loQueSePerderia(ruta)) {
         mensaje(noSeReemplaza(nombre, *perdido));
-        const QString carpeta = Editores::carpetaPropia();
-        QDir().mkpath(carpeta);
-        return guardarComoDesde(nombreLibre(carpeta, nombreDeArchivoPara(tituloVisible()), extensionDe(formato)));
+        return guardarComoEn(Editores::carpetaPropia(), tituloVisible(), formato, true);
     }
     const ListaDePares lista = modelo_.lista().paraJugar(tituloVisible());
     if (const std::optional<QString> error = tavirindo::guardar(ruta, formato, lista)) {
@@ -540,7 +525,8 @@ bool VentanaEditor::escribirEn(const QString &ruta, FormatoDeArchivo formato)
     return true;
 }
 
-// The list as the editor holds it, boards and all, as "Probar" would play it.
+// The list as the editor holds it, boards and all, as "Probar" would play it. The
+// chooser starts in the list's own folder, then where it was left.
 void VentanaEditor::exportarComo(bool moodle)
 {
     terminarEdicion();
@@ -652,18 +638,18 @@ void VentanaEditor::closeEvent(QCloseEvent *e)
     terminarEdicion();
     if (tieneCambios() && !descartada_) {
         mostrarAlFrente();
-        switch (editores_.preguntas().alCerrar(this, tituloVisible())) {
-        case Preguntas::AlCerrar::Guardar:
+        switch (preguntas::alCerrar(editores_.mensajero(), this, tituloVisible())) {
+        case preguntas::AlCerrar::Guardar:
             if (!guardar()) {
                 e->ignore();
                 return;
             }
             break;
-        case Preguntas::AlCerrar::Descartar:
+        case preguntas::AlCerrar::Descartar:
             // Final: closing again (the program's own end closes every window) asks nothing.
             descartada_ = true;
             break;
-        case Preguntas::AlCerrar::Cancelar:
+        case preguntas::AlCerrar::Cancelar:
             e->ignore();
             return;
         }

@@ -11,7 +11,6 @@
 #include "core/files/Guardar.h"
 #include "core/files/Huella.h"
 #include "core/files/Recuperacion.h"
-#include "ui/base/Dialogos.h"
 #include "ui/base/VentanaHija.h"
 #include "ui/editor/ModeloDePares.h"
 
@@ -40,8 +39,6 @@ public:
 
     inline static const QString kTituloNuevo = QStringLiteral("Nuevo cuestionario");
     inline static const QString kTituloGuardarComo = QStringLiteral("Guardar cuestionario como");
-    inline static const QStringList kFiltros = kFiltrosDeListas;
-    inline static const QStringList kExtensiones = kExtensionesDeListas;
     // How long after a change the recovery copy is written, at most once per interval.
     static constexpr int kIntervaloDeRecuperacion = 3000; // ms
 
@@ -98,7 +95,7 @@ private:
     QList<int> filasElegidas() const;
     bool escribirEn(const QString &ruta, FormatoDeArchivo formato);
     bool guardarSobreSuArchivo();
-    bool guardarComoDesde(const QString &inicial);
+    bool guardarComoEn(QString carpeta, const QString &nombre, FormatoDeArchivo formato, bool libre);
     bool guardarEnLaCarpeta(const QString &ruta, FormatoDeArchivo formato);
     bool sePuede(const QString &para);
     void exportarComo(bool moodle);

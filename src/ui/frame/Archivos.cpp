@@ -6,11 +6,11 @@
 #include "core/board/DatosDeTablero.h"
 #include "core/files/Guardar.h"
 #include "core/files/Lectura.h"
-#include "core/files/NombreDeArchivo.h"
 #include "core/files/ParesDeTablero.h"
 #include "core/files/Tableros.h"
 #include "core/game/Juego.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/Mensajero.h"
 #include "ui/frame/AlFrente.h"
 #include "ui/frame/CarpetasDelDocente.h"
@@ -34,8 +34,7 @@ Archivos::Archivos(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos 
       juego_(juego),
       mensajero_(mensajero),
       dialogos_(dialogos),
-      carpetas_(new CarpetasDelDocente(carpetas(), this)),
-      menuDeListas_(*this)
+      carpetas_(new CarpetasDelDocente(carpetas(), this))
 {
     connect(&menuDeListas_, &MenuDeListas::elegido, this, &Archivos::abrirEnSegundoPlano);
     connect(carpetas_, &CarpetasDelDocente::actualizadas, this, [this] {
@@ -79,7 +78,7 @@ void Archivos::mensaje(const QString &texto) { mensajero_.mostrar(area_->window(
 void Archivos::abrirConDialogo()
 {
     if (std::optional<QString> ruta = dialogos_.elegirArchivo(
-                area_->window(), kTituloAbrir, kFiltrosAbrir.join(QStringLiteral(";;")), carpetaElegida_)) {
+                area_->window(), kTituloAbrir, tipos::abrirListas.join(QStringLiteral(";;")), carpetaElegida_)) {
         carpetaElegida_ = QFileInfo(*ruta).absolutePath();
         abrirPorNombre(*ruta);
     }
@@ -226,7 +225,9 @@ void Archivos::llenarMios()
         mios_->addAction(QStringLiteral("(leyendo…)"))->setEnabled(false);
         return;
     }
-    if (!menuDeListas_.llenar(mios_, carpetas_->indice()))
+    const auto habilitado
+            = [this](const ArchivoIndizado &archivo, int tablero) { return this->habilitado(archivo, tablero); };
+    if (!menuDeListas_.llenar(mios_, carpetas_->indice(), habilitado))
         mios_->addAction(QStringLiteral("(ninguno)"))->setEnabled(false);
 }
 
@@ -276,14 +277,11 @@ void Archivos::exportarActivo()
         p.senuelosOmitidos += deEste.senuelosOmitidos;
     }
 
-    const QString tituloDelDialogo = tituloConNombre(kTituloExportar, titulo);
-    const QString sugerido
-            = QDir(carpetaElegida_).filePath(nombreDeArchivoPara(titulo) + u'.' + kExtensionesExportar[0]);
-    const std::optional<DondeGuardar> donde = elegirDondeGuardar(dialogos_, area_->window(), tituloDelDialogo,
-                                                                 kFiltrosExportar, kExtensionesExportar, sugerido);
+    const std::optional<Guardado> donde
+            = elegirDondeGuardar(dialogos_, mensajero_, area_->window(),
+                                 {tituloConNombre(kTituloExportar, titulo), tipos::listas, titulo}, carpetaElegida_);
     if (!donde)
         return;
-    carpetaElegida_ = donde->carpeta;
 
     const FormatoDeArchivo formato = formatoPorExtension(donde->ruta);
     if (const std::optional<QString> error = guardar(donde->ruta, formato, {titulo, p.pares})) {

@@ -12,7 +12,6 @@
 // quizzes, and the old ones, no longer listed, keep their windows until closed.
 
 #include "core/files/Par.h"
-#include "ui/base/Dialogos.h"
 #include "ui/frame/MenuDeListas.h"
 
 #include <QDateTime>
@@ -33,18 +32,14 @@ class Dialogos;
 class Juego;
 class Mensajero;
 
-class Archivos : public QObject, private MenuDeListas::Estado
+class Archivos : public QObject
 {
 public:
     Archivos(QMdiArea *area, Juego &juego, Mensajero &mensajero, Dialogos &dialogos);
     ~Archivos() override;
 
     inline static const QString kTituloAbrir = QStringLiteral("Abrir cuestionario");
-    inline static const QStringList kFiltrosAbrir {QStringLiteral("Cuestionarios (*.kvtml *.csv *.tsv *.txt)"),
-                                                   QStringLiteral("Todos los archivos (*)")};
     inline static const QString kTituloExportar = QStringLiteral("Exportar cuestionario");
-    inline static const QStringList kFiltrosExportar = kFiltrosDeListas;
-    inline static const QStringList kExtensionesExportar = kExtensionesDeListas;
 
     // The teacher's folders: tavirindo/cuestionarios under $XDG_DATA_HOME, then under
     // each of $XDG_DATA_DIRS.
@@ -113,14 +108,14 @@ private:
     void agregarTableros(QMenu *menu, const QString &ruta, const QString &titulo, const QStringList &titulos);
     void mensaje(const QString &texto);
     void llenarMios();
-    bool habilitado(const ArchivoIndizado &archivo, int tablero) const override;
+    bool habilitado(const ArchivoIndizado &archivo, int tablero) const;
 
     QMdiArea *area_;
     Juego &juego_;
     Mensajero &mensajero_;
     Dialogos &dialogos_;
     QMap<QString, Abierto> abiertos_; // by absolute path
-    QString carpetaElegida_;
+    QString carpetaElegida_; // where the open or the export chooser was left
     CarpetasDelDocente *carpetas_;
     MenuDeListas menuDeListas_;
     QPointer<QMenu> mios_; // "Mis cuestionarios", once it has opened

@@ -4,11 +4,10 @@
 #include "ui/frame/Hojas.h"
 
 #include "core/content/Catalogo.h"
-#include "core/files/Guardar.h"
-#include "core/files/NombreDeArchivo.h"
 #include "core/game/Juego.h"
 #include "core/worksheet/HojaDe.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/Mensajero.h"
 #include "ui/frame/AlFrente.h"
 #include "ui/frame/Archivos.h"
@@ -16,8 +15,6 @@
 #include "ui/print/ExportarPdf.h"
 #include "ui/print/Imprimir.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMdiArea>
 
 namespace tavirindo {
@@ -62,13 +59,11 @@ void Hojas::exportarActivaAPdf()
     if (!k)
         return;
     const Hoja hoja = hojaDe(k);
-    const QString titulo = tituloConNombre(kTituloPdf, hoja.titulo);
-    const QString sugerido = QDir(carpetaElegida_).filePath(nombreDeArchivoPara(hoja.titulo) + QStringLiteral(".pdf"));
-    const std::optional<DondeGuardar> donde
-            = elegirDondeGuardar(dialogos_, area_->window(), titulo, {kFiltroPdf}, {QStringLiteral("pdf")}, sugerido);
+    const std::optional<Guardado> donde = elegirDondeGuardar(
+            dialogos_, mensajero_, area_->window(),
+            {tituloConNombre(kTituloPdf, hoja.titulo), {tipos::pdf}, hoja.titulo}, carpetaElegida_);
     if (!donde)
         return;
-    carpetaElegida_ = donde->carpeta;
     if (const std::optional<QString> error = exportarPdf(area_->window(), donde->ruta, {hoja}, true))
         mensaje(*error);
 }

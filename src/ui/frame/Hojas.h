@@ -24,7 +24,6 @@ public:
     Hojas(QMdiArea *area, Juego &juego, Archivos &archivos, Mensajero &mensajero, Dialogos &dialogos);
 
     inline static const QString kTituloPdf = QStringLiteral("Exportar hoja a PDF");
-    inline static const QString kFiltroPdf = QStringLiteral("Documento PDF (*.pdf)");
     inline static const QString kTituloImprimir = QStringLiteral("Imprimir");
 
     void imprimirActiva();
@@ -44,7 +43,7 @@ private:
     Archivos &archivos_;
     Mensajero &mensajero_;
     Dialogos &dialogos_;
-    QString carpetaElegida_;
+    QString carpetaElegida_; // where the PDF chooser was left
 };
 
 } // namespace tavirindo

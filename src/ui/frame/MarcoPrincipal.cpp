@@ -81,7 +81,7 @@ MarcoPrincipal::MarcoPrincipal(Mensajero &mensajero, const QDir &raiz, QWidget *
     repasos_ = std::make_unique<Repasos>(escritorio_->juego());
     seguirAlAlumno(*repasos_, *registro_);
     aprendizaje_->setRepasos(repasos_.get());
-    agregarMenusDeProgreso(this, *repasos_, *dialogos, mensajero);
+    agregarMenusDeProgreso(this, *repasos_, mensajero);
     crearBarra();
     agregarCierreConTeclado(this, area_);
     connect(escritorio_.get(), &Escritorio::itemActualizado, this, [this](int k) {

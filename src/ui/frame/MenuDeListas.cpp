@@ -43,15 +43,15 @@ QList<MenuDeListas::Entrada> MenuDeListas::entradasDe(const CarpetaIndizada &c)
     return r;
 }
 
-bool MenuDeListas::llenar(QMenu *menu, const IndiceDeCarpetas &indice)
+bool MenuDeListas::llenar(QMenu *menu, const IndiceDeCarpetas &indice, Habilitado habilitado)
 {
     // The sub-menus of the last filling, and the index they were filled from, go with it.
     for (QMenu *m : menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
         m->deleteLater();
     menu->clear();
-    auto propio = std::make_shared<const IndiceDeCarpetas>(indice);
+    auto propio = std::make_shared<const Fuente>(Fuente {indice, std::move(habilitado)});
     QList<Entrada> entradas;
-    for (const CarpetaIndizada &c : propio->carpetas)
+    for (const CarpetaIndizada &c : propio->indice.carpetas)
         entradas << entradasDe(c);
     if (entradas.isEmpty())
         return false;
@@ -66,27 +66,28 @@ QString MenuDeListas::acotado(const QMenu *menu, const QString &texto) const
     return textoDeMenu(menu->fontMetrics().elidedText(texto, Qt::ElideMiddle, ancho));
 }
 
-QMenu *MenuDeListas::subMenu(QMenu *menu, const QString &texto, const Indice &indice, QList<Entrada> entradas,
+QMenu *MenuDeListas::subMenu(QMenu *menu, const QString &texto, const FuenteCompartida &fuente, QList<Entrada> entradas,
                              bool agrupadas)
 {
     QMenu *sub = menu->addMenu(acotado(menu, texto));
     // A sub-menu shows its arrow only with a line in it: this one until it opens.
     sub->addAction(QStringLiteral("…"))->setEnabled(false);
-    connect(sub, &QMenu::aboutToShow, this, [this, sub, indice, entradas = std::move(entradas), agrupadas] {
+    connect(sub, &QMenu::aboutToShow, this, [this, sub, fuente, entradas = std::move(entradas), agrupadas] {
         if (sub->property("lleno").toBool())
             return;
         sub->setProperty("lleno", true);
         sub->clear();
-        llenarNivel(sub, entradas, agrupadas, indice);
+        llenarNivel(sub, entradas, agrupadas, fuente);
     });
     return sub;
 }
 
-void MenuDeListas::agregarArchivo(QMenu *menu, const ArchivoIndizado &a, const QString &texto)
+void MenuDeListas::agregarArchivo(QMenu *menu, const ArchivoIndizado &a, const QString &texto,
+                                  const Habilitado &habilitado)
 {
-    auto linea = [this, &a](QMenu *en, const QString &caption, int tablero) {
+    auto linea = [this, &a, &habilitado](QMenu *en, const QString &caption, int tablero) {
         QAction *accion = en->addAction(acotado(en, caption));
-        accion->setEnabled(estado_.habilitado(a, tablero));
+        accion->setEnabled(habilitado(a, tablero));
         connect(accion, &QAction::triggered, this, [this, ruta = a.ruta, tablero] { Q_EMIT elegido(ruta, tablero); });
     };
     if (a.tableros.size() <= 1) {
@@ -130,7 +131,7 @@ QList<MenuDeListas::Grupo> MenuDeListas::agrupar(QList<Entrada> entradas, bool p
     return r;
 }
 
-void MenuDeListas::llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const Indice &indice)
+void MenuDeListas::llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const FuenteCompartida &fuente)
 {
     if (entradas.size() > kMaximoPorMenu) {
         // The subfolders stay on top, as they are, where there is room beside the lists' groups.
@@ -144,16 +145,16 @@ void MenuDeListas::llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupa
             grupos = agrupar(entradas, !agrupadas);
         }
         for (const Entrada &e : std::as_const(carpetas))
-            subMenu(menu, e.texto, indice, entradasDe(*e.carpeta), false);
+            subMenu(menu, e.texto, fuente, entradasDe(*e.carpeta), false);
         for (const Grupo &g : std::as_const(grupos))
-            subMenu(menu, g.texto, indice, g.entradas, true);
+            subMenu(menu, g.texto, fuente, g.entradas, true);
         return;
     }
     for (const Entrada &e : entradas) {
         if (e.carpeta)
-            subMenu(menu, e.texto, indice, entradasDe(*e.carpeta), false);
+            subMenu(menu, e.texto, fuente, entradasDe(*e.carpeta), false);
         else
-            agregarArchivo(menu, *e.archivo, e.texto);
+            agregarArchivo(menu, *e.archivo, e.texto, fuente->habilitado);
     }
 }
 

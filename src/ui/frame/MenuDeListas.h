@@ -13,6 +13,7 @@
 #include "core/files/IndiceDeCarpetas.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -29,19 +30,15 @@ class MenuDeListas : public QObject
 public:
     static constexpr int kMaximoPorMenu = 30;
 
-    // Whether a list's board is offered: the active quiz's is not.
-    class Estado
-    {
-    public:
-        virtual ~Estado() = default;
-        virtual bool habilitado(const ArchivoIndizado &archivo, int tablero) const = 0;
-    };
+    using QObject::QObject;
 
-    explicit MenuDeListas(const Estado &estado, QObject *padre = nullptr) : QObject(padre), estado_(estado) { }
+    // Whether a list's board is offered (the active quiz's is not): asked as its line is
+    // made, in a sub-menu when that first opens.
+    using Habilitado = std::function<bool(const ArchivoIndizado &archivo, int tablero)>;
 
     // Fills menu (emptied first, with the sub-menus of its last filling) from indice.
     // Returns false, leaving it empty, when indice lists nothing.
-    bool llenar(QMenu *menu, const IndiceDeCarpetas &indice);
+    bool llenar(QMenu *menu, const IndiceDeCarpetas &indice, Habilitado habilitado);
 
 Q_SIGNALS:
     // A board chosen (0 for a list that cannot be read: choosing it explains why).
@@ -54,7 +51,13 @@ private:
         const CarpetaIndizada *carpeta = nullptr;
         const ArchivoIndizado *archivo = nullptr;
     };
-    using Indice = std::shared_ptr<const IndiceDeCarpetas>;
+    // What the sub-menus are filled from when they open: kept by them, gone with them.
+    struct Fuente
+    {
+        IndiceDeCarpetas indice;
+        Habilitado habilitado;
+    };
+    using FuenteCompartida = std::shared_ptr<const Fuente>;
     struct Grupo
     {
         QString texto; // "A", or "first … last"
@@ -65,12 +68,11 @@ private:
     // into two or more, else by ranges in their order.
     static QList<Grupo> agrupar(QList<Entrada> entradas, bool porInicial);
     static QList<Entrada> entradasDe(const CarpetaIndizada &c);
-    void llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const Indice &indice);
-    QMenu *subMenu(QMenu *menu, const QString &texto, const Indice &indice, QList<Entrada> entradas, bool agrupadas);
-    void agregarArchivo(QMenu *menu, const ArchivoIndizado &a, const QString &texto);
+    void llenarNivel(QMenu *menu, QList<Entrada> entradas, bool agrupadas, const FuenteCompartida &fuente);
+    QMenu *subMenu(QMenu *menu, const QString &texto, const FuenteCompartida &fuente, QList<Entrada> entradas,
+                   bool agrupadas);
+    void agregarArchivo(QMenu *menu, const ArchivoIndizado &a, const QString &texto, const Habilitado &habilitado);
     QString acotado(const QMenu *menu, const QString &texto) const;
-
-    const Estado &estado_;
 };
 
 } // namespace tavirindo

@@ -4,7 +4,6 @@
 #include "ui/frame/MenusDeProgreso.h"
 
 #include "core/results/Cuenta.h"
-#include "ui/base/Dialogos.h"
 #include "ui/base/Mensajero.h"
 #include "ui/learning/Repasos.h"
 #include "ui/learning/VentanaProgreso.h"
@@ -70,17 +69,16 @@ QAction *agregarMiProgreso(QMenu *ver, Repasos &repasos, QWidget *ventana)
     return a;
 }
 
-QAction *agregarBorrarProgreso(QMenu *formato, Repasos &repasos, Dialogos &dialogos, Mensajero &mensajero,
-                               QWidget *ventana)
+QAction *agregarBorrarProgreso(QMenu *formato, Repasos &repasos, Mensajero &mensajero, QWidget *ventana)
 {
     QAction *a = formato->addAction(QStringLiteral("Borrar mi pro&greso..."));
     a->setObjectName(QStringLiteral("mnuFormatoBorrar_mi_progreso"));
-    QObject::connect(a, &QAction::triggered, &repasos, [&repasos, &dialogos, ventana] {
-        if (dialogos.confirmar(ventana, QStringLiteral("Borrar mi progreso"),
-                               QStringLiteral("¿Desea borrar el progreso de %1 guardado en esta cuenta? Las cajas de "
-                                              "repaso empiezan de nuevo y el «Repaso del día» queda vacío. Los "
-                                              "resultados de la clase no cambian. No se puede deshacer.")
-                                       .arg(repasos.alumno())))
+    QObject::connect(a, &QAction::triggered, &repasos, [&repasos, &mensajero, ventana] {
+        if (mensajero.confirmar(ventana, QStringLiteral("Borrar mi progreso"),
+                                QStringLiteral("¿Desea borrar el progreso de %1 guardado en esta cuenta? Las cajas de "
+                                               "repaso empiezan de nuevo y el «Repaso del día» queda vacío. Los "
+                                               "resultados de la clase no cambian. No se puede deshacer.")
+                                        .arg(repasos.alumno())))
             repasos.borrar();
     });
     QObject::connect(&repasos, &Repasos::borrado, a, [&mensajero, ventana](const QStringList &fallos) {
@@ -93,14 +91,14 @@ QAction *agregarBorrarProgreso(QMenu *formato, Repasos &repasos, Dialogos &dialo
 
 } // namespace
 
-void agregarMenusDeProgreso(QWidget *marco, Repasos &repasos, Dialogos &dialogos, Mensajero &mensajero)
+void agregarMenusDeProgreso(QWidget *marco, Repasos &repasos, Mensajero &mensajero)
 {
     if (auto *m = marco->findChild<QMenu *>(QStringLiteral("mnuCuestionarios")))
         agregarRepasoDelDia(m, repasos);
     if (auto *m = marco->findChild<QMenu *>(QStringLiteral("mnuVer")))
         agregarMiProgreso(m, repasos, marco);
     if (auto *m = marco->findChild<QMenu *>(QStringLiteral("mnuFormato")))
-        agregarBorrarProgreso(m, repasos, dialogos, mensajero, marco);
+        agregarBorrarProgreso(m, repasos, mensajero, marco);
 }
 
 } // namespace tavirindo

@@ -11,7 +11,6 @@ class QWidget;
 
 namespace tavirindo {
 
-class Dialogos;
 class Mensajero;
 class Registro;
 class Repasos;
@@ -23,6 +22,6 @@ void seguirAlAlumno(Repasos &repasos, Registro &registro);
 // "Repaso del día (12)" (disabled while nothing is due, or while the boxes are being read)
 // before "Resetear Contador"; "Mi progreso" at the end of "Ver"; "Borrar mi progreso..." at
 // the end of "Formato". The frame's menus are found by their names.
-void agregarMenusDeProgreso(QWidget *marco, Repasos &repasos, Dialogos &dialogos, Mensajero &mensajero);
+void agregarMenusDeProgreso(QWidget *marco, Repasos &repasos, Mensajero &mensajero);
 
 } // namespace tavirindo

@@ -6,6 +6,7 @@
 #include "core/files/Guardar.h"
 #include "core/results/Formato.h"
 #include "ui/base/Dialogos.h"
+#include "ui/base/DondeGuardar.h"
 #include "ui/base/Mensajero.h"
 #include "ui/results/ImprimirClase.h"
 #include "ui_VentanaClase.h"
@@ -604,33 +605,25 @@ void VentanaClase::avisar(const std::optional<QString> &fallo)
         mensajero_.mostrar(this, *fallo);
 }
 
-// The program's own chooser, as every other save: a name typed without the extension
-// gets it, and a link or a file the chooser did not ask about is asked about.
-std::optional<QString> VentanaClase::elegirDestino(const QString &titulo, const QString &filtro,
-                                                   const QString &extension)
-{
-    const QString sugerido = QDir(carpetaElegida_).filePath(QStringLiteral("resultados.") + extension);
-    const std::optional<DondeGuardar> donde
-            = elegirDondeGuardar(dialogos_, this, titulo, {filtro}, {extension}, sugerido);
-    if (!donde)
-        return std::nullopt;
-    carpetaElegida_ = donde->carpeta;
-    return donde->ruta;
-}
+namespace {
+// What an export of the table is called at first.
+const QString kNombreSugerido = QStringLiteral("resultados");
+} // namespace
 
 void VentanaClase::exportar()
 {
-    if (const std::optional<QString> ruta = elegirDestino(
-                QStringLiteral("Exportar la tabla"), QStringLiteral("Planilla CSV (*.csv)"), QStringLiteral("csv")))
-        avisar(exportarA(*ruta));
+    if (const std::optional<Guardado> donde
+        = elegirDondeGuardar(dialogos_, mensajero_, this,
+                             {QStringLiteral("Exportar la tabla"), {tipos::csv}, kNombreSugerido}, carpetaElegida_))
+        avisar(exportarA(donde->ruta));
 }
 
 void VentanaClase::exportarPdf()
 {
-    if (const std::optional<QString> ruta
-        = elegirDestino(QStringLiteral("Guardar la tabla como PDF"), QStringLiteral("Documento PDF (*.pdf)"),
-                        QStringLiteral("pdf")))
-        avisar(exportarPdfA(*ruta));
+    if (const std::optional<Guardado> donde = elegirDondeGuardar(
+                dialogos_, mensajero_, this,
+                {QStringLiteral("Guardar la tabla como PDF"), {tipos::pdf}, kNombreSugerido}, carpetaElegida_))
+        avisar(exportarPdfA(donde->ruta));
 }
 
 void VentanaClase::imprimir() { avisar(imprimirTablaDeClase(this, windowTitle(), textoDelFiltro(), resumen_.filas)); }

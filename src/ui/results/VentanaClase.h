@@ -88,7 +88,6 @@ private:
     void exportar();
     void exportarPdf();
     void imprimir();
-    std::optional<QString> elegirDestino(const QString &titulo, const QString &filtro, const QString &extension);
     void avisar(const std::optional<QString> &fallo);
     void ponerDias(const QDate &desde, const QDate &hasta);
 
