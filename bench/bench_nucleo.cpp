@@ -6,7 +6,7 @@
 // QBENCHMARK_ONCE block is one action on a game set up outside it.
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "core/game/Juego.h"
 
 #include "PantallaNula.h"

@@ -20,7 +20,7 @@
 // "-callgrind" (instruction counts, repeatable) as well as for wall time.
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "support/MensajeroGrabador.h"
 #include "ui/base/EstiloDeVentanas.h"
 #include "ui/base/Nombres.h"

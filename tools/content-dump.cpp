@@ -5,7 +5,7 @@
 // program's content with its sources: texts, keys, box rectangles (twips) and fonts.
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "ui/base/Nombres.h"
 
 #include <QJsonArray>

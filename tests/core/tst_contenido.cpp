@@ -5,7 +5,7 @@
 // fault without restating the tables, and the layout cases that stand out.
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 #include <QtTest>
 
@@ -15,8 +15,8 @@ class TstContenido : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cadaRegistro_data();
-    void cadaRegistro();
+    void cadaTabla_data();
+    void cadaTabla();
     void cifrasDeLasClaves();
     void disposicion_data();
     void disposicion();
@@ -32,7 +32,7 @@ namespace {
 QString t(const char *s) { return QString::fromUtf8(s); }
 } // namespace
 
-void TstContenido::cadaRegistro_data()
+void TstContenido::cadaTabla_data()
 {
     QTest::addColumn<int>("k");
     for (const Cuestionario &q : catalogo::todos())
@@ -43,7 +43,7 @@ void TstContenido::cadaRegistro_data()
 // some definition, no empty or padded text, every box inside the client area (but
 // the one that is meant to stick out), no two boxes overlapping, the two boxes of a
 // row at the same top.
-void TstContenido::cadaRegistro()
+void TstContenido::cadaTabla()
 {
     QFETCH(int, k);
     const Cuestionario &q = catalogo::cuestionario(k);

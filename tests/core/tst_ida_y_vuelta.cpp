@@ -66,7 +66,7 @@ void TstIdaYVuelta::idaYVuelta()
     const std::optional<QString> error
             = guardar(ruta, csv ? FormatoDeArchivo::Csv : FormatoDeArchivo::Kvtml, {d.titulo, p.pares});
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
-    const ResultadoDeLectura leido = leerArchivo(ruta);
+    const ResultadoDeLectura leido = leerLista(ruta);
     if (const auto *e = std::get_if<ErrorDeLectura>(&leido))
         QFAIL(qPrintable(e->mensaje));
     QList<Par> pares = std::get<ListaDePares>(leido).pares;

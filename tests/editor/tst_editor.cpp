@@ -552,7 +552,7 @@ void TstEditor::guardarYVolverAAbrir()
     QCOMPARE(v->ruta(), ruta);
     QVERIFY(!v->tieneCambios());
     QVERIFY(mensajero_.textos.isEmpty());
-    const ResultadoDeLectura leido = leerArchivo(ruta);
+    const ResultadoDeLectura leido = leerLista(ruta);
     if (const auto *error = std::get_if<ErrorDeLectura>(&leido))
         QFAIL(qPrintable(error->mensaje));
     QCOMPARE(std::get<ListaDePares>(leido).titulo, QStringLiteral("Ríos: América/Sur"));
@@ -605,7 +605,7 @@ void TstEditor::csvSigueSiendoCsv()
     QVERIFY(v->modelo().setData(v->modelo().index(1, 1), QStringLiteral("kitten")));
     QVERIFY(v->guardar());
     QCOMPARE(detectarContenido(decodificarTexto(leer(ruta))), Contenido::Texto);
-    const ResultadoDeLectura leido = leerArchivo(ruta);
+    const ResultadoDeLectura leido = leerLista(ruta);
     QVERIFY(std::holds_alternative<ListaDePares>(leido));
     QCOMPARE(textos(std::get<ListaDePares>(leido).pares), (QStringList {"perro=dog", "gato=kitten"}));
     QVERIFY(mensajero_.textos.isEmpty());
@@ -638,7 +638,7 @@ void TstEditor::kvtmlAjenoNoSeReemplaza()
     dialogos_.destinos.push_back(Dialogos::Destino {otra, 0});
     QVERIFY(v->guardar());
     QCOMPARE(v->ruta(), otra + QStringLiteral(".kvtml"));
-    QVERIFY(std::holds_alternative<ListaDePares>(leerArchivo(v->ruta())));
+    QVERIFY(std::holds_alternative<ListaDePares>(leerLista(v->ruta())));
     QCOMPARE(leer(ruta), antes);
 }
 
@@ -666,7 +666,7 @@ void TstEditor::guardarComoElNombreEscritoDecide()
     QVERIFY(v->guardarComo());
     QCOMPARE(v->ruta(), tmp_->filePath(archivo));
     QCOMPARE(leer(v->ruta()).contains("<kvtml"), kvtml);
-    const ResultadoDeLectura leido = leerArchivo(v->ruta());
+    const ResultadoDeLectura leido = leerLista(v->ruta());
     QVERIFY(std::holds_alternative<ListaDePares>(leido));
     QCOMPARE(textos(std::get<ListaDePares>(leido).pares), (QStringList {"Roma=Italia", "Lima=Perú"}));
     QVERIFY(mensajero_.textos.isEmpty());
@@ -870,7 +870,7 @@ void TstEditor::guardarNoPierdeNada()
         const int columna = palabras.contains(u"término") ? 0 : 1;
         QVERIFY(v->modelo().setData(v->modelo().index(fila, columna), QStringLiteral("acabado")));
         QVERIFY(v->guardar());
-        const ResultadoDeLectura leido = leerArchivo(ruta);
+        const ResultadoDeLectura leido = leerLista(ruta);
         QVERIFY(std::holds_alternative<ListaDePares>(leido));
         QCOMPARE(std::get<ListaDePares>(leido).pares.size(), v->modelo().lista().filas().size());
     } else if (resultado == u"preguntado") {
@@ -889,7 +889,7 @@ void TstEditor::guardarNoPierdeNada()
         QVERIFY(mensajero_.textos.isEmpty());
         QVERIFY(dialogos_.pedidosDestino.isEmpty());
         QVERIFY2(QString::fromUtf8(leer(ruta)).contains(palabras), leer(ruta).constData());
-        const ResultadoDeLectura leido = leerArchivo(ruta);
+        const ResultadoDeLectura leido = leerLista(ruta);
         QVERIFY(std::holds_alternative<ListaDePares>(leido));
         QCOMPARE(textos(std::get<ListaDePares>(leido).pares), (QStringList {"perro=hound", "gato=cat"}));
     }
@@ -980,7 +980,7 @@ void TstEditor::tituloDeUnaPlanilla()
     QCOMPARE(v->ruta(), carpeta.filePath(ruta));
     if (respuesta == int(preguntas::TituloSinLugar::Cancelar))
         return;
-    const ResultadoDeLectura leido = leerArchivo(v->ruta());
+    const ResultadoDeLectura leido = leerLista(v->ruta());
     QVERIFY(std::holds_alternative<ListaDePares>(leido));
     QCOMPARE(std::get<ListaDePares>(leido).titulo, QStringLiteral("Animales de la granja"));
     // Asked once: the title now has its place.
@@ -1013,7 +1013,7 @@ void TstEditor::guardarComoCambiaElTitulo()
     QCOMPARE(v->modelo().lista().titulo(), titulo);
     QCOMPARE(v->findChild<QLineEdit *>(QStringLiteral("txtTitulo"))->text(), titulo);
     QVERIFY(!v->tieneCambios());
-    const ResultadoDeLectura leido = leerArchivo(v->ruta());
+    const ResultadoDeLectura leido = leerLista(v->ruta());
     QVERIFY(std::holds_alternative<ListaDePares>(leido));
     QCOMPARE(std::get<ListaDePares>(leido).titulo, titulo);
 }

@@ -182,7 +182,7 @@ void TstEscritura::guardarYLeer()
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     // Only the target is left: no temporary beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {nombre});
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     QVERIFY(std::holds_alternative<ListaDePares>(r));
     QCOMPARE(std::get<ListaDePares>(r).titulo, titulo);
     QList<Par> esperados = paresDificiles();
@@ -234,7 +234,7 @@ void TstEscritura::controlesFuera()
                             {QStringLiteral("\x7fluna"), QStringLiteral("saté\x08lite"), 0}};
     const std::optional<QString> error = guardar(ruta, formatoPorExtension(ruta), {QStringLiteral("cielo"), pares});
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     if (const auto *e = std::get_if<ErrorDeLectura>(&r))
         QFAIL(qPrintable(e->mensaje));
     QCOMPARE(textos(std::get<ListaDePares>(r).pares),

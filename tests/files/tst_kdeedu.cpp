@@ -47,7 +47,7 @@ void TstKdeedu::todos()
     int abiertos = 0;
     int pares = 0;
     for (const QString &ruta : archivos) {
-        const ResultadoDeLectura r = leerArchivo(ruta);
+        const ResultadoDeLectura r = leerLista(ruta);
         if (const auto *error = std::get_if<ErrorDeLectura>(&r)) {
             // The only files left out are word lists for other games: terms alone.
             const QString nombre = QFileInfo(ruta).fileName();
@@ -89,7 +89,7 @@ void TstKdeedu::listasConocidas()
     QFETCH(int, pares);
     if (!QFileInfo::exists(ruta))
         QSKIP("kdeedu-kvtml-data is not installed (apt-get install kdeedu-kvtml-data)");
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     if (const auto *error = std::get_if<ErrorDeLectura>(&r))
         QFAIL(qPrintable(error->mensaje));
     QCOMPARE(std::get<ListaDePares>(r).pares.size(), pares);

@@ -169,7 +169,7 @@ void TstLectura::buenos()
     QFETCH(QStringList, pares);
     QFETCH(QList<int>, lineas);
 
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     if (const auto *error = std::get_if<ErrorDeLectura>(&r))
         QFAIL(qPrintable(error->mensaje));
     const ListaDePares &lista = std::get<ListaDePares>(r);
@@ -208,7 +208,7 @@ void TstLectura::malos()
     QFETCH(QString, ruta);
     QFETCH(QStringList, fragmentos);
 
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     const auto *error = std::get_if<ErrorDeLectura>(&r);
     QVERIFY2(error, "the file was read as a list");
     const QString &mensaje = error->mensaje;
@@ -247,7 +247,7 @@ void TstLectura::desdeBytesIgualQueDesdeArchivo()
     for (const QString &nombre : nombres) {
         QFile archivo(fixture(nombre));
         QVERIFY(archivo.open(QIODevice::ReadOnly));
-        const ResultadoDeLectura a = leerArchivo(fixture(nombre));
+        const ResultadoDeLectura a = leerLista(fixture(nombre));
         const ResultadoDeLectura b = leerDatos(archivo.readAll(), nombre);
         QCOMPARE(a.index(), b.index());
         if (const auto *lista = std::get_if<ListaDePares>(&a)) {
@@ -269,7 +269,7 @@ void TstLectura::entidadExternaNoSeLee()
     QVERIFY(archivo.readAll().contains(secreto)); // the bait is there to be taken
 
     for (const QString &nombre : {QStringLiteral("entidad-externa.kvtml"), QStringLiteral("dtd-externo.kvtml")}) {
-        const ResultadoDeLectura r = leerArchivo(fixture(nombre));
+        const ResultadoDeLectura r = leerLista(fixture(nombre));
         QString todo;
         if (const auto *lista = std::get_if<ListaDePares>(&r))
             todo = textos(lista->pares).join(u'\n') + lista->titulo;
@@ -287,7 +287,7 @@ void TstLectura::sinPermiso()
     QFile prueba(ruta);
     if (prueba.open(QIODevice::ReadOnly))
         QSKIP("this user reads files without read permission (root)");
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     QVERIFY(std::holds_alternative<ErrorDeLectura>(r));
     QCOMPARE(std::get<ErrorDeLectura>(r).mensaje,
              QStringLiteral("No se pudo abrir «cerrado.csv»: no hay permiso para leer el archivo."));
@@ -445,7 +445,7 @@ void TstLectura::tuberiaEnLugarDelArchivo()
     std::atomic<bool> inesperado = false;
     QThread *lector = QThread::create([&] {
         while (seguir) {
-            const ResultadoDeLectura r = leerArchivo(ruta);
+            const ResultadoDeLectura r = leerLista(ruta);
             if (const auto *e = std::get_if<ErrorDeLectura>(&r); e
                 && !e->mensaje.contains(QStringLiteral("no es un archivo común"))
                 && !e->mensaje.contains(QStringLiteral("no existe")))

@@ -324,7 +324,7 @@ void TstLoQueSeOmite::leccionDeKWordQuiz()
     const QString ruta = tmp.filePath(QStringLiteral("kwq.kvtml"));
     QVERIFY(escribir(ruta, origen));
     QVERIFY(!loQueSePerderia(ruta));
-    const ResultadoDeLectura r = leerArchivo(ruta);
+    const ResultadoDeLectura r = leerLista(ruta);
     QVERIFY(std::holds_alternative<ListaDePares>(r));
     ListaEditable editable(std::get<ListaDePares>(r));
     editable.reemplazar(3, 0, {Par {QStringLiteral("pájaro"), QStringLiteral("bird"), 0}});

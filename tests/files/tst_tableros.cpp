@@ -88,8 +88,8 @@ void TstTableros::titulos()
 
 void TstTableros::mismoOrdenCadaVez()
 {
-    const auto a = leerArchivo(fixture(QStringLiteral("punto-y-coma.csv")));
-    const auto b = leerArchivo(fixture(QStringLiteral("punto-y-coma.csv")));
+    const auto a = leerLista(fixture(QStringLiteral("punto-y-coma.csv")));
+    const auto b = leerLista(fixture(QStringLiteral("punto-y-coma.csv")));
     const QList<TableroDeArchivo> ta = tablerosDe(std::get<ListaDePares>(a));
     const QList<TableroDeArchivo> tb = tablerosDe(std::get<ListaDePares>(b));
     QCOMPARE(ta.size(), 1);
@@ -138,7 +138,7 @@ void TstTableros::todasLasDefiniciones()
 
 void TstTableros::definicionCompartida()
 {
-    const auto r = leerArchivo(fixture(QStringLiteral("definicion-repetida.csv")));
+    const auto r = leerLista(fixture(QStringLiteral("definicion-repetida.csv")));
     const QList<TableroDeArchivo> tableros = tablerosDe(std::get<ListaDePares>(r));
     QCOMPARE(tableros.size(), 1);
     const TableroDeArchivo &t = tableros.at(0);
@@ -183,7 +183,7 @@ void TstTableros::terminoRepetido()
     QCOMPARE(escritos, originales);
 
     // A file that repeats a term opens, its rows as written.
-    const auto r = leerArchivo(fixture(QStringLiteral("termino-repetido.csv")));
+    const auto r = leerLista(fixture(QStringLiteral("termino-repetido.csv")));
     if (const auto *error = std::get_if<ErrorDeLectura>(&r))
         QFAIL(qPrintable(error->mensaje));
     QCOMPARE(std::get<ListaDePares>(r).pares.size(), 4);

@@ -109,7 +109,7 @@ void comprobarListaValida(const ListaDePares &lista)
         for (int f = 0; f < t.terminos.size(); ++f) {
             exigir(!aceptadoPor.at(f).isEmpty(), "each term is accepted by a definition");
             for (int g = 0; g < t.terminos.size(); ++g) {
-                const bool mismoTexto = claveDeComparacion(t.terminos.at(f)) == claveDeComparacion(t.terminos.at(g));
+                const bool mismoTexto = textoComparable(t.terminos.at(f)) == textoComparable(t.terminos.at(g));
                 exigir(!mismoTexto || aceptadoPor.at(f) == aceptadoPor.at(g),
                        "boxes of one term text share their definitions", t.terminos.at(f));
                 exigir(mismoTexto || f == g || !aceptadoPor.at(f).intersects(aceptadoPor.at(g))

@@ -181,7 +181,7 @@ void TstAprendizaje::cuentaDelTableroTerminado()
         p.tablero(k).definiciones()[size_t(definicion - 1)].clic();
         p.juego.siguiente();
     }
-    const CuentaDeTablero c = cuentaDe(p.tablero(k));
+    const RecuentoDeTablero c = cuentaDe(p.tablero(k));
     QVERIFY(c.terminado);
     QCOMPARE(c.terminos, 10);
     QCOMPARE(c.correctas, 8);

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void reglas();
     void listaEditada();
     void pendientesEnOrden();
-    void resumenPorLista();
+    void progresoDeCadaLista();
     void paresDeUnaRespuesta_data();
     void paresDeUnaRespuesta();
 };
@@ -177,7 +177,7 @@ void TestCajas::pendientesEnOrden()
     QCOMPARE(orden, (QStringList {QStringLiteral("Aníbal"), QStringLiteral("Nerón"), QStringLiteral("Julio César")}));
 }
 
-void TestCajas::resumenPorLista()
+void TestCajas::progresoDeCadaLista()
 {
     const ListaDelPar capitales {QStringLiteral("Lista"), 0, QStringLiteral("Capitales"), {}};
     const QList<Intento> h {
@@ -189,7 +189,7 @@ void TestCajas::resumenPorLista()
         en("2026-03-02T10:03:00-03:00", true, QStringLiteral("Italia"), QStringLiteral("Roma"), capitales),
         en("2026-03-06T10:03:00-03:00", true, QStringLiteral("Italia"), QStringLiteral("Roma"), capitales),
     };
-    const QList<ResumenDeLista> r = resumen(cajasDe(h), dia("2026-03-12"));
+    const QList<ProgresoDeLista> r = progresoPorLista(cajasDe(h), dia("2026-03-12"));
     QCOMPARE(r.size(), 2);
     QCOMPARE(r[0].lista.titulo, kHistoria1.titulo);
     QCOMPARE(r[0].pares, 2);

@@ -54,7 +54,7 @@ QStringList definicion(const Hoja &h, int j)
     return QStringList {tavirindo::letra(j) + u')'} + pdf::separar(h.definiciones.at(j));
 }
 
-QStringList clave(const Hoja &h, int j)
+QStringList respuestaEsperada(const Hoja &h, int j)
 {
     return QStringList {tavirindo::letra(j) + u')'} + pdf::separar(tavirindo::respuesta(h, j));
 }
@@ -89,14 +89,14 @@ QString hoja(const QString &ruta, int desde, int hasta, const Hoja &h)
     return a.isEmpty() ? enOrden(derecha, definiciones, QStringLiteral("definition")) : a;
 }
 
-QString claveEn(const QStringList &palabras, const Hoja &h)
+QString respuestasEn(const QStringList &palabras, const Hoja &h)
 {
     qsizetype donde = pdf::buscar(palabras, pdf::separar(h.titulo));
     if (donde < 0)
         return QStringLiteral("the key of «%1» has no caption; read: %2").arg(h.titulo, palabras.join(u' '));
     donde += pdf::separar(h.titulo).size();
     for (int j = 0; j < h.definiciones.size(); ++j) {
-        const QStringList esperada = clave(h, j);
+        const QStringList esperada = respuestaEsperada(h, j);
         if (palabras.mid(donde, esperada.size()) != esperada)
             return QStringLiteral("key of «%1»: expected «%2», read «%3»")
                     .arg(h.titulo, esperada.join(u' '), palabras.mid(donde, esperada.size()).join(u' '));

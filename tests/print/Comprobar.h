@@ -15,7 +15,7 @@ namespace comprobar {
 // "3." and the term's words; "c)" and the definition's words; "c)" and its key.
 QStringList termino(const tavirindo::Hoja &h, int i);
 QStringList definicion(const tavirindo::Hoja &h, int j);
-QStringList clave(const tavirindo::Hoja &h, int j);
+QStringList respuestaEsperada(const tavirindo::Hoja &h, int j);
 
 // The x where the definitions' column begins on a sheet's page: left of its first
 // letter's box, found by the word "a)" (the box itself holds no text).
@@ -27,7 +27,7 @@ double inicioDeDefiniciones(const QString &ruta, int pagina);
 QString hoja(const QString &ruta, int desde, int hasta, const tavirindo::Hoja &h);
 
 // The key of a sheet in a list of words: the caption, then each letter with its numbers.
-QString claveEn(const QStringList &palabras, const tavirindo::Hoja &h);
+QString respuestasEn(const QStringList &palabras, const tavirindo::Hoja &h);
 
 // Every word of every page at least margenPt from the paper's edges.
 QString dentroDeLosMargenes(const QString &ruta, double margenPt);

@@ -79,8 +79,8 @@ void TstCuadernillo::categoria()
         for (int mitad = 0; mitad < 2; ++mitad) {
             QStringList palabras = pdf::palabras(ruta, pagina, mitad == 0 ? izquierda : derecha);
             for (int i = 6 * p + 3 * mitad; i < std::min(n, 6 * p + 3 * mitad + 3); ++i) {
-                const QString clave = comprobar::claveEn(palabras, hojas.at(i));
-                QVERIFY2(clave.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(pagina).arg(clave)));
+                const QString enRespuestas = comprobar::respuestasEn(palabras, hojas.at(i));
+                QVERIFY2(enRespuestas.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(pagina).arg(enRespuestas)));
                 // The next key comes after this one.
                 palabras = palabras.mid(pdf::buscar(palabras, pdf::separar(hojas.at(i).titulo)) + 1);
             }

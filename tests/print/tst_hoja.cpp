@@ -5,7 +5,7 @@
 // sheets of the 94 quizzes and of a teacher's board held against their sources.
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "core/files/Tableros.h"
 #include "core/worksheet/HojaDe.h"
 
@@ -81,7 +81,7 @@ void TstHoja::cuestionario_data()
         QTest::addRow("%s %d", q.cat().palabra, q.numero) << q.k;
 }
 
-// Every row of the record on the sheet, in row order, the key as the record's Clave,
+// Every row of the record on the sheet, in row order, the key as the record's AceptadasEnTabla,
 // every term accepted somewhere, and the record's fonts row by row.
 void TstHoja::cuestionario()
 {
@@ -124,7 +124,7 @@ void TstHoja::casosConocidos_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("definicion"); // 0-based
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("respuestaEsperada");
     QTest::newRow("Matemática 1, zero takes every term")
             << 41 << 7 << QStringLiteral("0") << QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
     QTest::newRow("Matemática 1, a decoy") << 41 << 0 << QStringLiteral("4") << QStringLiteral("—");
@@ -139,10 +139,10 @@ void TstHoja::casosConocidos()
     QFETCH(int, k);
     QFETCH(int, definicion);
     QFETCH(QString, texto);
-    QFETCH(QString, clave);
+    QFETCH(QString, respuestaEsperada);
     const Hoja h = hojaDe(k);
     QCOMPARE(h.definiciones.at(definicion), texto);
-    QCOMPARE(respuesta(h, definicion), clave);
+    QCOMPARE(respuesta(h, definicion), respuestaEsperada);
 }
 
 // A board from a list of five pairs, two of them with one definition: the terms in file

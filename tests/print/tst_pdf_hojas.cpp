@@ -95,10 +95,10 @@ void TstPdfHojas::cuestionario()
     const QString hoja = comprobar::hoja(ruta, 1, 1, h);
     QVERIFY2(hoja.isEmpty(), qPrintable(hoja));
 
-    const QStringList clave = pdf::palabras(ruta, 2);
-    QCOMPARE(clave.value(0), QStringLiteral("Respuestas"));
-    const QString enClave = comprobar::claveEn(clave, h);
-    QVERIFY2(enClave.isEmpty(), qPrintable(enClave));
+    const QStringList respuestas = pdf::palabras(ruta, 2);
+    QCOMPARE(respuestas.value(0), QStringLiteral("Respuestas"));
+    const QString enRespuestas = comprobar::respuestasEn(respuestas, h);
+    QVERIFY2(enRespuestas.isEmpty(), qPrintable(enRespuestas));
 
     const QString margenes = comprobar::dentroDeLosMargenes(ruta, kMargenMinimoPt);
     QVERIFY2(margenes.isEmpty(), qPrintable(margenes));
@@ -131,10 +131,10 @@ void TstPdfHojas::tablero()
     QCOMPARE(pdf::paginas(ruta), 2);
     const QString hoja = comprobar::hoja(ruta, 1, 1, h);
     QVERIFY2(hoja.isEmpty(), qPrintable(hoja));
-    const QStringList clave = pdf::palabras(ruta, 2);
-    const QString enClave = comprobar::claveEn(clave, h);
-    QVERIFY2(enClave.isEmpty(), qPrintable(enClave));
-    QVERIFY(pdf::buscar(clave, {QStringLiteral("1,"), QStringLiteral("3")}) >= 0);
+    const QStringList respuestas = pdf::palabras(ruta, 2);
+    const QString enRespuestas = comprobar::respuestasEn(respuestas, h);
+    QVERIFY2(enRespuestas.isEmpty(), qPrintable(enRespuestas));
+    QVERIFY(pdf::buscar(respuestas, {QStringLiteral("1,"), QStringLiteral("3")}) >= 0);
 }
 
 void TstPdfHojas::hojaLarga_data()
@@ -194,12 +194,12 @@ void TstPdfHojas::hojaLarga()
         QVERIFY(pdf::buscar(pdf::palabras(ruta, p), pdf::separar(hoja.titulo + QStringLiteral(" (continuación)")))
                 >= 0);
     // A key longer than its place goes on in the next, under its caption again.
-    QStringList clave = pdf::palabras(ruta, paginas);
+    QStringList respuestas = pdf::palabras(ruta, paginas);
     const QStringList otraVez = pdf::separar(hoja.titulo + QStringLiteral(" (continuación)"));
-    for (qsizetype i; (i = pdf::buscar(clave, otraVez)) >= 0;)
-        clave.remove(i, otraVez.size());
-    const QString enClave = comprobar::claveEn(clave, hoja);
-    QVERIFY2(enClave.isEmpty(), qPrintable(enClave));
+    for (qsizetype i; (i = pdf::buscar(respuestas, otraVez)) >= 0;)
+        respuestas.remove(i, otraVez.size());
+    const QString enRespuestas = comprobar::respuestasEn(respuestas, hoja);
+    QVERIFY2(enRespuestas.isEmpty(), qPrintable(enRespuestas));
     const QString margenes = comprobar::dentroDeLosMargenes(ruta, kMargenMinimoPt);
     QVERIFY2(margenes.isEmpty(), qPrintable(margenes));
 }

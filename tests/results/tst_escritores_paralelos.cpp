@@ -54,7 +54,7 @@ void TstEscritoresParalelos::treintaALaVez()
         resultados::Campos c;
         QSet<QByteArray> sesiones, alumnos; // copied: the fields are views
         int lineas = 0;
-        while (resultados::leerRegistro(&p, fin, c)) {
+        while (resultados::leerFila(&p, fin, c)) {
             QCOMPARE(c.size(), qsizetype(resultados::kCampos));
             sesiones << c[resultados::Sesion].toByteArray();
             alumnos << c[resultados::Alumno].toByteArray();

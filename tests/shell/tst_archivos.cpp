@@ -649,7 +649,7 @@ void TstArchivos::exportarYVolverALeer()
     QVERIFY(QFile::exists(escrito));
     QCOMPARE(mensajero_.textos.size(), 1);
     QVERIFY2(mensajero_.textos[0].startsWith(QStringLiteral("Se exportaron ")), qPrintable(mensajero_.textos[0]));
-    const ResultadoDeLectura leido = leerArchivo(escrito);
+    const ResultadoDeLectura leido = leerLista(escrito);
     if (const auto *error = std::get_if<ErrorDeLectura>(&leido))
         QFAIL(qPrintable(error->mensaje));
     const QList<Par> pares = std::get<ListaDePares>(leido).pares;
@@ -833,7 +833,7 @@ void TstArchivos::actuanSobreLaVentanaAlFrente()
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «%1»").arg(titulo));
     QCOMPARE(QFileInfo(dialogos_.pedidosDestino[0].rutaInicial).fileName(), titulo + u".kvtml");
-    const ResultadoDeLectura leido = leerArchivo(ruta);
+    const ResultadoDeLectura leido = leerLista(ruta);
     QVERIFY(std::holds_alternative<ListaDePares>(leido));
     QStringList terminos;
     for (const Par &p : std::get<ListaDePares>(leido).pares)
@@ -861,8 +861,8 @@ void TstArchivos::listaDeArchivoEntera()
     QCOMPARE(dialogos_.pedidosDestino.size(), 1);
     QCOMPARE(dialogos_.pedidosDestino[0].titulo, QStringLiteral("Exportar cuestionario «veintitres»"));
     QCOMPARE(mensajero_.textos, QStringList {QStringLiteral("Se exportaron 23 pares a «copia.kvtml».")});
-    const ResultadoDeLectura copia = leerArchivo(ruta);
-    const ResultadoDeLectura original = leerArchivo(origen);
+    const ResultadoDeLectura copia = leerLista(ruta);
+    const ResultadoDeLectura original = leerLista(origen);
     QVERIFY(std::holds_alternative<ListaDePares>(copia) && std::holds_alternative<ListaDePares>(original));
     QCOMPARE(std::get<ListaDePares>(copia).titulo, QStringLiteral("veintitres"));
     QVERIFY(std::get<ListaDePares>(copia).pares == std::get<ListaDePares>(original).pares);
@@ -973,7 +973,7 @@ void TstArchivos::enlaceNombraSuDestino()
     QVERIFY(QFileInfo(enlace).isSymLink());
     QCOMPARE(QFileInfo::exists(destino), destinoExiste || si);
     if (si) {
-        const ResultadoDeLectura leido = leerArchivo(destino);
+        const ResultadoDeLectura leido = leerLista(destino);
         QVERIFY(std::holds_alternative<ListaDePares>(leido));
         QCOMPARE(mensajero_.textos.size(), 1);
         QVERIFY2(mensajero_.textos[0].startsWith(QStringLiteral("Se exportaron ")), qPrintable(mensajero_.textos[0]));

@@ -6,7 +6,7 @@
 // its "&Siguiente"; the results window; hover colours; the counter reset.
 
 #include "core/board/Tablero.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "core/content/Unidades.h"
 #include "support/Cuestionarios.h"
 #include "support/MarcoDePrueba.h"
@@ -41,8 +41,8 @@ private Q_SLOTS:
     // First: it looks at what the whole process has loaded.
     void soloElLectorDeIconos();
     void ventanaDeCuestionario();
-    void casillasSegunSuRegistro_data();
-    void casillasSegunSuRegistro();
+    void casillasSegunSuTabla_data();
+    void casillasSegunSuTabla();
     void ningunTextoCortado_data();
     void ningunTextoCortado();
     void cajasSegunLaDireccion_data();
@@ -148,7 +148,7 @@ void TstVentanas::ventanaDeCuestionario()
     QCOMPARE(marco_->escritorio().juego().item(kHistoria2).marca, Marca::Nuevo);
 }
 
-void TstVentanas::casillasSegunSuRegistro_data()
+void TstVentanas::casillasSegunSuTabla_data()
 {
     QTest::addColumn<int>("k");
     for (int k : {1, 10, 27, 30, 32, 41, 81, 82, 90, 91, 94})
@@ -157,7 +157,7 @@ void TstVentanas::casillasSegunSuRegistro_data()
 
 // Each box at its rectangle, with its caption, name, colour and enabled; no caption
 // needs more lines than its box holds.
-void TstVentanas::casillasSegunSuRegistro()
+void TstVentanas::casillasSegunSuTabla()
 {
     QFETCH(int, k);
     VentanaCuestionario *v = abrir(k);

@@ -11,7 +11,7 @@
 // holds between any two actions. Jugador draws the actions from a seed.
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "core/game/Juego.h"
 
 #include <QString>

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
             titulo = d.titulo;
             tableros << tablero(d, identidadDe(k, d));
         } else {
-            const ResultadoDeLectura r = leerArchivo(a[4]);
+            const ResultadoDeLectura r = leerLista(a[4]);
             if (const auto *e = std::get_if<ErrorDeLectura>(&r))
                 return fallo(e->mensaje);
             const ListaDePares &lista = std::get<ListaDePares>(r);

@@ -57,9 +57,9 @@ QString descripcionDe(const Correccion &c)
     return partes.join(u". ");
 }
 
-CuentaDeTablero cuentaDe(const Tablero &t)
+RecuentoDeTablero cuentaDe(const Tablero &t)
 {
-    CuentaDeTablero cuenta;
+    RecuentoDeTablero cuenta;
     cuenta.terminado = true;
     for (const Casilla &termino : t.terminos()) {
         ++cuenta.terminos;

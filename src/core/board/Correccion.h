@@ -36,7 +36,7 @@ Correccion correccionDe(const Tablero &t);
 // for a term no definition accepts, "«X» no tiene pareja en este tablero".
 QString descripcionDe(const Correccion &c);
 
-struct CuentaDeTablero
+struct RecuentoDeTablero
 {
     int correctas = 0; // terms answered right
     int terminos = 0; // terms of the board
@@ -44,6 +44,6 @@ struct CuentaDeTablero
     bool terminado = false; // every term is used
 };
 
-CuentaDeTablero cuentaDe(const Tablero &t);
+RecuentoDeTablero cuentaDe(const Tablero &t);
 
 } // namespace tavirindo

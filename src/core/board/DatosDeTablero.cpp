@@ -4,7 +4,7 @@
 #include "core/board/DatosDeTablero.h"
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 namespace tavirindo {
 

@@ -49,11 +49,11 @@ struct Columna
 };
 
 // The term rows a definition accepts, as the tables write them: 1-based, as a mask.
-struct Clave
+struct AceptadasEnTabla
 {
     std::uint16_t filas = 0;
-    constexpr Clave() = default;
-    constexpr Clave(std::initializer_list<int> rs)
+    constexpr AceptadasEnTabla() = default;
+    constexpr AceptadasEnTabla(std::initializer_list<int> rs)
     {
         for (int r : rs)
             filas |= std::uint16_t(1u << (r - 1));
@@ -74,7 +74,7 @@ struct Fila
 {
     const char *termino = "";
     const char *definicion = "";
-    Clave acepta;
+    AceptadasEnTabla acepta;
     Fuente fuenteTermino {}; // only where a row's term differs from the others
 };
 

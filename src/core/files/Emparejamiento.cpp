@@ -29,7 +29,7 @@ Emparejamiento emparejamientoDe(const QList<TableroDeArchivo> &tableros)
                                     .arg(t.titulo, termino);
                 continue;
             }
-            const QString clave = claveDeComparacion(termino);
+            const QString clave = textoComparable(termino);
             if (const auto it = vistos.constFind(clave); it != vistos.cend()) {
                 if (!repetidos.contains(it.value()))
                     repetidos << it.value();

@@ -11,7 +11,7 @@ namespace tavirindo {
 
 namespace {
 
-QByteArray resumenDe(const QString &ruta)
+QByteArray sha256De(const QString &ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
@@ -30,8 +30,8 @@ Huella huellaDe(const QString &ruta)
     // Only a regular file is opened: a pipe put in its place would wait for ever.
     if (!info.isFile())
         return {};
-    Huella h {true, info.size(), info.lastModified().toUTC(), resumenDe(ruta)};
-    if (h.resumen.isEmpty())
+    Huella h {true, info.size(), info.lastModified().toUTC(), sha256De(ruta)};
+    if (h.sha256.isEmpty())
         return {};
     return h;
 }
@@ -45,8 +45,8 @@ bool cambioDesde(const Huella &antes, const QString &ruta)
         return true;
     if (info.size() != antes.tamano)
         return true;
-    const QByteArray ahora = resumenDe(ruta);
-    return ahora.isEmpty() || ahora != antes.resumen;
+    const QByteArray ahora = sha256De(ruta);
+    return ahora.isEmpty() || ahora != antes.sha256;
 }
 
 } // namespace tavirindo

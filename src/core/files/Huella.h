@@ -18,7 +18,7 @@ struct Huella
     bool existe = false;
     qint64 tamano = -1;
     QDateTime modificado;
-    QByteArray resumen; // SHA-256 of the content
+    QByteArray sha256; // SHA-256 of the content
 };
 
 // The file as it is now; a file that is missing, no regular file or unreadable gives a

@@ -30,7 +30,7 @@ void anotar(const CarpetaIndizada &c, Conocidos &conocidos)
 ArchivoIndizado leer(const QFileInfo &f)
 {
     ArchivoIndizado a {f.absoluteFilePath(), f.size(), f.lastModified(), f.metadataChangeTime(), {}, {}, {}};
-    const ResultadoDeLectura leido = leerArchivo(a.ruta);
+    const ResultadoDeLectura leido = leerLista(a.ruta);
     if (const auto *error = std::get_if<ErrorDeLectura>(&leido)) {
         a.titulo = f.fileName();
         a.error = error->mensaje;

@@ -6,7 +6,7 @@
 #include "core/files/Encabezado.h"
 #include "core/files/Limites.h"
 #include "core/files/Mensajes.h"
-#include "core/files/Registros.h"
+#include "core/files/FilasDelimitadas.h"
 #include "core/files/Separador.h"
 #include "core/files/Texto.h"
 
@@ -16,12 +16,12 @@ ResultadoDeLectura leerDelimitado(QStringView texto, const QString &nombre)
 {
     ListaDePares lista;
     lista.titulo = tituloDeArchivo(nombre);
-    LectorDeRegistros lector(texto, elegirSeparador(texto));
+    LectorDeFilas lector(texto, elegirSeparador(texto));
     qsizetype columnas = 0; // the most fields of any line
-    std::optional<Registro> r = lector.siguiente();
+    std::optional<FilaDelimitada> r = lector.siguiente();
     // The first line may name the columns; a line of language names only when the one
     // under it is not language names too, so that one is read before deciding.
-    std::optional<Registro> siguiente = r ? lector.siguiente() : std::nullopt;
+    std::optional<FilaDelimitada> siguiente = r ? lector.siguiente() : std::nullopt;
     if (r && esEncabezado(r->campos, siguiente ? siguiente->campos : QStringList {})) {
         columnas = r->numeroDeCampos;
         for (int i = 0; i < 2; ++i) {

@@ -75,7 +75,7 @@ ResultadoDeLectura leerDescriptor(const QString &ruta, const QString &nombre, bo
 
 } // namespace
 
-ResultadoDeLectura leerArchivo(const QString &ruta, bool comprobar)
+ResultadoDeLectura leerLista(const QString &ruta, bool comprobar)
 {
     const QString nombre = QFileInfo(ruta).fileName();
 #ifdef Q_OS_UNIX

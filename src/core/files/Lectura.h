@@ -14,7 +14,7 @@ namespace tavirindo {
 
 // comprobar: false gives what the readers made of the file even when it breaks the
 // limits (to learn what saving over it would lose).
-ResultadoDeLectura leerArchivo(const QString &ruta, bool comprobar = true);
+ResultadoDeLectura leerLista(const QString &ruta, bool comprobar = true);
 
 // The same from bytes already in memory. nombre: the file's name, for messages and
 // as the title when the file has none.

@@ -22,7 +22,7 @@ void anadir(QCryptographicHash &hash, const QString &texto)
 
 } // namespace
 
-QByteArray resumenDe(const ListaDePares &lista)
+QByteArray sha256De(const ListaDePares &lista)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     anadir(hash, lista.titulo);
@@ -33,10 +33,10 @@ QByteArray resumenDe(const ListaDePares &lista)
     return hash.result();
 }
 
-quint64 semillaDe(const QByteArray &resumen, int tablero)
+quint64 semillaDe(const QByteArray &sha256, int tablero)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(resumen);
+    hash.addData(sha256);
     anadir(hash, QString::number(tablero));
     return qFromLittleEndian<quint64>(hash.result().constData());
 }

@@ -13,8 +13,8 @@ namespace tavirindo {
 
 // A digest of every text of the list (title, terms, definitions), taken once per list,
 // and from it the seed of each board: a long list has many boards.
-QByteArray resumenDe(const ListaDePares &lista);
-quint64 semillaDe(const QByteArray &resumen, int tablero);
+QByteArray sha256De(const ListaDePares &lista);
+quint64 semillaDe(const QByteArray &sha256, int tablero);
 
 // A permutation of 0..n-1 drawn from the seed: Fisher-Yates over std::mt19937_64,
 // both fixed by the C++ standard, so the order holds across compilers and Qt versions.

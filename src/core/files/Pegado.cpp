@@ -4,7 +4,7 @@
 #include "core/files/Pegado.h"
 
 #include "core/files/Encabezado.h"
-#include "core/files/Registros.h"
+#include "core/files/FilasDelimitadas.h"
 #include "core/files/Separador.h"
 #include "core/files/Texto.h"
 
@@ -18,9 +18,9 @@ namespace {
 // Whether every record of texto holds exactly two fields with the separator between them.
 bool todasDeDos(QStringView texto, QChar separador)
 {
-    LectorDeRegistros lector(texto, separador);
+    LectorDeFilas lector(texto, separador);
     bool alguna = false;
-    while (const std::optional<Registro> r = lector.siguiente()) {
+    while (const std::optional<FilaDelimitada> r = lector.siguiente()) {
         if (r->numeroDeCampos != 2)
             return false;
         alguna = true;
@@ -45,10 +45,10 @@ QList<QStringList> celdasDeTexto(QStringView texto)
     // a comma inside a sentence. Read with tabs, a text without any is one cell a line.
     if (!texto.contains(u'\t') && !todasDeDos(texto, separador))
         separador = u'\t';
-    LectorDeRegistros lector(texto, separador);
+    LectorDeFilas lector(texto, separador);
     QList<QStringList> filas;
     bool primera = true;
-    while (const std::optional<Registro> r = lector.siguiente()) {
+    while (const std::optional<FilaDelimitada> r = lector.siguiente()) {
         const bool encabezado = primera && esEncabezado(r->campos);
         primera = false;
         if (encabezado)

@@ -64,7 +64,7 @@ std::optional<QString> loQueSePerderia(const QString &ruta)
     if (!info.exists() || info.isDir())
         return std::nullopt;
     // Read as the list would be read, the limits aside: what the readers leave out is lost.
-    const ResultadoDeLectura leido = leerArchivo(ruta, false);
+    const ResultadoDeLectura leido = leerLista(ruta, false);
     if (const auto *error = std::get_if<ErrorDeLectura>(&leido)) {
         if (error->sinTexto)
             return QStringLiteral("datos que no son una lista de texto");

@@ -3,7 +3,7 @@
 
 #include "core/files/Separador.h"
 
-#include "core/files/Registros.h"
+#include "core/files/FilasDelimitadas.h"
 
 #include <QHash>
 
@@ -14,7 +14,7 @@ namespace tavirindo {
 
 namespace {
 
-struct Cuenta
+struct Recuento
 {
     qsizetype lineas = 0; // non-blank
     qsizetype iguales = 0; // lines with the most common number of fields
@@ -23,34 +23,34 @@ struct Cuenta
     qsizetype sueltas = 0; // lines with a quoted field that goes on past its closing quote
 };
 
-Cuenta contar(QStringView texto, QChar separador)
+Recuento contar(QStringView texto, QChar separador)
 {
-    Cuenta cuenta;
+    Recuento recuento;
     QHash<qsizetype, qsizetype> porCampos;
-    LectorDeRegistros lector(texto, separador);
-    while (const std::optional<Registro> r = lector.siguiente()) {
-        ++cuenta.lineas;
+    LectorDeFilas lector(texto, separador);
+    while (const std::optional<FilaDelimitada> r = lector.siguiente()) {
+        ++recuento.lineas;
         // A quoted field that goes on past its closing quote was split at the wrong
         // character (a comma-separated file read at its semicolons, say).
         if (r->comillaSuelta) {
-            ++cuenta.sueltas;
+            ++recuento.sueltas;
             continue;
         }
         const qsizetype n = r->numeroDeCampos;
         if (n >= 2)
-            ++cuenta.conDosOMas;
+            ++recuento.conDosOMas;
         const qsizetype veces = ++porCampos[n];
         // Ties go to the larger number of fields, so the result is the same whatever
         // order the hash keeps.
-        if (veces > cuenta.iguales || (veces == cuenta.iguales && n > cuenta.columnas)) {
-            cuenta.iguales = veces;
-            cuenta.columnas = n;
+        if (veces > recuento.iguales || (veces == recuento.iguales && n > recuento.columnas)) {
+            recuento.iguales = veces;
+            recuento.columnas = n;
         }
     }
-    return cuenta;
+    return recuento;
 }
 
-bool esConsistente(const Cuenta &c) { return c.columnas >= 2 && c.iguales * 2 >= c.lineas; }
+bool esConsistente(const Recuento &c) { return c.columnas >= 2 && c.iguales * 2 >= c.lineas; }
 
 } // namespace
 
@@ -61,15 +61,15 @@ QChar elegirSeparador(QStringView texto)
     QChar mejor = kCandidatos.front();
     qsizetype mejorConDosOMas = -1;
     for (const QChar candidato : kCandidatos) {
-        const Cuenta cuenta = contar(texto, candidato);
+        const Recuento recuento = contar(texto, candidato);
         // Split at the wrong character, the lines inside a quoted field that spans lines
         // can still look consistent; the right one leaves no quote loose.
-        if (esConsistente(cuenta) && cuenta.sueltas == 0)
+        if (esConsistente(recuento) && recuento.sueltas == 0)
             return candidato;
-        if (esConsistente(cuenta) && !consistente)
+        if (esConsistente(recuento) && !consistente)
             consistente = candidato;
-        if (cuenta.conDosOMas > mejorConDosOMas) {
-            mejorConDosOMas = cuenta.conDosOMas;
+        if (recuento.conDosOMas > mejorConDosOMas) {
+            mejorConDosOMas = recuento.conDosOMas;
             mejor = candidato;
         }
     }

@@ -25,8 +25,8 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
     for (int fila = 0; fila < pares.size(); ++fila) {
         const Par &par = pares.at(fila);
         tablero.terminos.append(par.termino);
-        filasDelTermino[claveDeComparacion(par.termino)].append(fila);
-        const QString clave = claveDeComparacion(par.definicion);
+        filasDelTermino[textoComparable(par.termino)].append(fila);
+        const QString clave = textoComparable(par.definicion);
         auto it = indice.constFind(clave);
         if (it == indice.cend()) {
             it = indice.insert(clave, int(textos.size()));
@@ -40,7 +40,7 @@ TableroDeArchivo armarTablero(const QList<Par> &pares, quint64 semilla)
     for (FilasAceptadas &aceptadas : filas) {
         FilasAceptadas todas;
         for (const int fila : std::as_const(aceptadas))
-            todas += filasDelTermino.value(claveDeComparacion(pares.at(fila).termino));
+            todas += filasDelTermino.value(textoComparable(pares.at(fila).termino));
         std::sort(todas.begin(), todas.end());
         todas.erase(std::unique(todas.begin(), todas.end()), todas.end());
         aceptadas = std::move(todas);
@@ -72,10 +72,10 @@ QList<QList<Par>> partirEnTableros(const QList<Par> &pares)
 QList<TableroDeArchivo> tablerosDe(const ListaDePares &lista)
 {
     const QList<QList<Par>> partes = partirEnTableros(lista.pares);
-    const QByteArray resumen = resumenDe(lista);
+    const QByteArray sha256 = sha256De(lista);
     QList<TableroDeArchivo> tableros;
     for (int t = 0; t < partes.size(); ++t) {
-        TableroDeArchivo tablero = armarTablero(partes.at(t), semillaDe(resumen, t));
+        TableroDeArchivo tablero = armarTablero(partes.at(t), semillaDe(sha256, t));
         tablero.titulo = partes.size() == 1
                 ? lista.titulo
                 : QStringLiteral("%1 (%2 de %3)")

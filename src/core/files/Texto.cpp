@@ -163,7 +163,7 @@ QString normalizarTexto(const QString &texto)
     return limpio.trimmed();
 }
 
-QString claveDeComparacion(const QString &texto) { return texto.simplified().toCaseFolded(); }
+QString textoComparable(const QString &texto) { return texto.simplified().toCaseFolded(); }
 
 QString palabraSinAcentos(const QString &texto)
 {

@@ -25,7 +25,7 @@ QString desdeWindows1252(QByteArrayView datos);
 QString normalizarTexto(const QString &texto);
 
 // Two texts with the same key are the same for the player (case and spacing aside).
-QString claveDeComparacion(const QString &texto);
+QString textoComparable(const QString &texto);
 
 // Lower case, accents and everything but letters removed: "Término:" -> "termino".
 QString palabraSinAcentos(const QString &texto);

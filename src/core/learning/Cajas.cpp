@@ -118,18 +118,18 @@ qsizetype cuantosPendientes(const Cajas &cajas, QDate hoy)
                          [hoy](const EstadoDePar &p) { return p.pendiente(hoy); });
 }
 
-QList<ResumenDeLista> resumen(const Cajas &cajas, QDate hoy)
+QList<ProgresoDeLista> progresoPorLista(const Cajas &cajas, QDate hoy)
 {
-    QList<ResumenDeLista> lineas;
+    QList<ProgresoDeLista> lineas;
     QHash<QString, qsizetype> porClave;
     for (const EstadoDePar &p : cajas.pares()) {
         const QString clave = p.lista.clave();
         auto it = porClave.constFind(clave);
         if (it == porClave.cend()) {
             it = porClave.insert(clave, lineas.size());
-            lineas.append(ResumenDeLista());
+            lineas.append(ProgresoDeLista());
         }
-        ResumenDeLista &r = lineas[*it];
+        ProgresoDeLista &r = lineas[*it];
         r.lista = p.lista;
         ++r.pares;
         if (p.caja == Aprendido)

@@ -94,7 +94,7 @@ QList<EstadoDePar> pendientes(const Cajas &cajas, QDate hoy);
 qsizetype cuantosPendientes(const Cajas &cajas, QDate hoy);
 
 // A quiz's or list's pairs at a glance.
-struct ResumenDeLista
+struct ProgresoDeLista
 {
     ListaDelPar lista;
     int pares = 0; // met
@@ -104,6 +104,6 @@ struct ResumenDeLista
 };
 
 // One line per quiz or list, in the order first met.
-QList<ResumenDeLista> resumen(const Cajas &cajas, QDate hoy);
+QList<ProgresoDeLista> progresoPorLista(const Cajas &cajas, QDate hoy);
 
 } // namespace tavirindo::aprendizaje

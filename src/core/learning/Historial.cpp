@@ -146,9 +146,9 @@ QByteArray alumnoDelArchivo(const QString &ruta)
     if (inicio.startsWith(kBomUtf8))
         p += kBomUtf8.size();
     resultados::Campos c;
-    if (!resultados::leerRegistro(&p, fin, c) || c.size() != resultados::kCampos || c[resultados::Fecha] != "fecha")
+    if (!resultados::leerFila(&p, fin, c) || c.size() != resultados::kCampos || c[resultados::Fecha] != "fecha")
         return {};
-    if (!resultados::leerRegistro(&p, fin, c) || c.size() != resultados::kCampos)
+    if (!resultados::leerFila(&p, fin, c) || c.size() != resultados::kCampos)
         return {};
     return c[resultados::Alumno].toByteArray();
 }

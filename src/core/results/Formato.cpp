@@ -244,7 +244,7 @@ bool leerFecha(QByteArrayView t, qint64 *msUtc, int *offset)
     return true;
 }
 
-bool leerRegistro(const char **p, const char *fin, Campos &campos)
+bool leerFila(const char **p, const char *fin, Campos &campos)
 {
     campos.vistas_.clear();
     if (campos.copias_.size() < kCampos + 1)

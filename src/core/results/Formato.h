@@ -89,7 +89,7 @@ public:
     void clear() { vistas_.clear(); }
 
 private:
-    friend bool leerRegistro(const char **p, const char *fin, Campos &campos);
+    friend bool leerFila(const char **p, const char *fin, Campos &campos);
     QVarLengthArray<QByteArrayView, kCampos + 1> vistas_;
     QVarLengthArray<QByteArray, kCampos + 1> copias_;
 };
@@ -98,6 +98,6 @@ private:
 // when the record has no line end before fin: a cut last line. A record keeps at most
 // kCampos + 1 fields (one more says it had too many); the rest is passed over, each
 // byte looked at once.
-bool leerRegistro(const char **p, const char *fin, Campos &campos);
+bool leerFila(const char **p, const char *fin, Campos &campos);
 
 } // namespace tavirindo::resultados

@@ -122,7 +122,7 @@ bool leerRespuesta(const Campos &c, LectorDeArchivo &lector, RespuestaLeida &r)
     return true;
 }
 
-ArchivoLeido leerArchivo(const QString &ruta)
+ArchivoLeido leerSesion(const QString &ruta)
 {
     ArchivoLeido l;
     ArchivoRegular a = leerRegular(ruta, kTamanoMaximo);
@@ -137,7 +137,7 @@ ArchivoLeido leerArchivo(const QString &ruta)
     if (QByteArrayView(p, fin - p).startsWith(kBomUtf8))
         p += kBomUtf8.size();
     Campos c;
-    const Disposicion disposicion = leerRegistro(&p, fin, c) ? disposicionDe(c) : Disposicion::Ninguna;
+    const Disposicion disposicion = leerFila(&p, fin, c) ? disposicionDe(c) : Disposicion::Ninguna;
     if (disposicion == Disposicion::Ninguna)
         return l; // not a results file
     l.legible = true;
@@ -145,7 +145,7 @@ ArchivoLeido leerArchivo(const QString &ruta)
     QByteArray clave;
     QByteArrayView ultimaClave, ultimoTitulo;
     quint32 cuestionario = kNinguno, titulo = kNinguno;
-    while (leerRegistro(&p, fin, c)) {
+    while (leerFila(&p, fin, c)) {
         RespuestaLeida r;
         if (!leerRespuesta(c, lector, r))
             continue;
@@ -163,7 +163,7 @@ ArchivoLeido leerArchivo(const QString &ruta)
 ArchivoLeido leerSinExcepciones(const QString &ruta)
 {
     try {
-        return leerArchivo(ruta);
+        return leerSesion(ruta);
     } catch (...) {
         return {};
     }

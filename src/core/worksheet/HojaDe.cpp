@@ -4,13 +4,13 @@
 #include "core/worksheet/HojaDe.h"
 
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 namespace tavirindo {
 
 namespace {
 
-FuenteDeHoja deRegistro(const Fuente &f)
+FuenteDeHoja deTabla(const Fuente &f)
 {
     if (!f.definida())
         return {};
@@ -30,8 +30,8 @@ Hoja hojaDe(int k)
         h.terminos.append(QString::fromUtf8(f.termino));
         h.definiciones.append(QString::fromUtf8(f.definicion));
         h.acepta.append(f.acepta.aceptadas());
-        h.fuentesTerminos.append(deRegistro(fuenteTermino(c, fila)));
-        h.fuentesDefiniciones.append(deRegistro(fuenteDefinicion(c, fila)));
+        h.fuentesTerminos.append(deTabla(fuenteTermino(c, fila)));
+        h.fuentesDefiniciones.append(deTabla(fuenteDefinicion(c, fila)));
     }
     return h;
 }

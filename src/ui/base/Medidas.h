@@ -5,7 +5,7 @@
 // What several windows share: where they open (outer rectangles in twips of the
 // frame's client area) and their colours. One home for each.
 
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 #include <QColor>
 

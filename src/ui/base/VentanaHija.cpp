@@ -3,7 +3,7 @@
 
 #include "ui/base/VentanaHija.h"
 
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 // close box when it has one, never a minimise or maximise button. Every command that
 // shows one gives its rectangle in twips of the frame's client area.
 
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

@@ -113,7 +113,7 @@ VentanaEditor *Editores::editar(int k, const QString &ruta)
     }
     if (!ruta.isEmpty()) {
         // Unchecked: a list that does not play yet (half written, too long) is edited to play.
-        const ResultadoDeLectura leido = leerArchivo(ruta, false);
+        const ResultadoDeLectura leido = leerLista(ruta, false);
         if (const auto *error = std::get_if<ErrorDeLectura>(&leido)) {
             mensajero_.mostrar(area_->window(), error->mensaje);
             return nullptr;

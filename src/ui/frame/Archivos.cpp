@@ -141,7 +141,7 @@ Archivos::Leido Archivos::leerSiCambio(const QString &ruta, qint64 tamano, const
         r.sinCambios = true;
         return r;
     }
-    r.resultado = leerArchivo(ruta);
+    r.resultado = leerLista(ruta);
     return r;
 }
 

@@ -9,14 +9,14 @@
 
 namespace tavirindo {
 
-void ModeloDeProgreso::mostrar(const QList<aprendizaje::ResumenDeLista> &lineas)
+void ModeloDeProgreso::mostrar(const QList<aprendizaje::ProgresoDeLista> &lineas)
 {
     beginResetModel();
     lineas_ = lineas;
     endResetModel();
 }
 
-int ModeloDeProgreso::avance(const aprendizaje::ResumenDeLista &r)
+int ModeloDeProgreso::avance(const aprendizaje::ProgresoDeLista &r)
 {
     if (r.pares == 0)
         return 0;
@@ -32,7 +32,7 @@ QVariant ModeloDeProgreso::data(const QModelIndex &i, int rol) const
 {
     if (!i.isValid() || i.row() >= lineas_.size())
         return {};
-    const aprendizaje::ResumenDeLista &r = lineas_.at(i.row());
+    const aprendizaje::ProgresoDeLista &r = lineas_.at(i.row());
     const auto numero = [&]() -> int {
         switch (i.column()) {
         case Vistos:

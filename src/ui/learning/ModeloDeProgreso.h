@@ -22,12 +22,12 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void mostrar(const QList<aprendizaje::ResumenDeLista> &lineas);
-    const QList<aprendizaje::ResumenDeLista> &lineas() const { return lineas_; }
+    void mostrar(const QList<aprendizaje::ProgresoDeLista> &lineas);
+    const QList<aprendizaje::ProgresoDeLista> &lineas() const { return lineas_; }
 
     // How far along a list is: each pair counts a third for each box it has climbed
     // past box 1, a whole once learned.
-    static int avance(const aprendizaje::ResumenDeLista &r);
+    static int avance(const aprendizaje::ProgresoDeLista &r);
 
     int rowCount(const QModelIndex &padre = {}) const override;
     int columnCount(const QModelIndex &padre = {}) const override;
@@ -35,7 +35,7 @@ public:
     QVariant headerData(int seccion, Qt::Orientation o, int rol = Qt::DisplayRole) const override;
 
 private:
-    QList<aprendizaje::ResumenDeLista> lineas_;
+    QList<aprendizaje::ProgresoDeLista> lineas_;
 };
 
 // The "Avance" column's bar: the style's own progress bar, its share written on it.

@@ -64,7 +64,7 @@ void VentanaProgreso::actualizar()
 {
     const QDate hoy = QDate::currentDate();
     const QModelIndex actual = tabla_->currentIndex();
-    modelo_->mostrar(aprendizaje::resumen(repasos_.cajas(), hoy));
+    modelo_->mostrar(aprendizaje::progresoPorLista(repasos_.cajas(), hoy));
     if (actual.isValid() && actual.row() < modelo_->rowCount())
         tabla_->setCurrentIndex(modelo_->index(actual.row(), actual.column()));
     const QString alumno = repasos_.alumno();
@@ -76,7 +76,7 @@ void VentanaProgreso::actualizar()
         return;
     }
     int vistos = 0, aprendidos = 0;
-    for (const aprendizaje::ResumenDeLista &r : modelo_->lineas()) {
+    for (const aprendizaje::ProgresoDeLista &r : modelo_->lineas()) {
         vistos += r.pares;
         aprendidos += r.aprendidos;
     }

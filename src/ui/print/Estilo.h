@@ -13,7 +13,7 @@ namespace tavirindo::estilo {
 
 inline constexpr double kPuntosTexto = 12; // terms and definitions, the name and date lines
 inline constexpr double kPuntosTitulo = 16; // a sheet's caption, "Respuestas"
-inline constexpr double kPuntosClave = 11; // the answer key
+inline constexpr double kPuntosRespuestas = 11; // the answer key
 inline constexpr double kPuntosNota = 10.5; // the instruction under the name
 
 QFont estandar(double puntos, bool negrita = false, bool cursiva = false);

@@ -21,15 +21,15 @@ public:
     // The next free place, on a new page once the last one is full.
     QRectF siguiente()
     {
-        if (usados_ % kClavesPorPagina == 0) {
+        if (usados_ % kRespuestasPorPagina == 0) {
             l_.paginaNueva();
             const QFont titulo = estilo::estandar(estilo::kPuntosTitulo, true);
             arriba_ = l_.pintarTexto(titulo, QStringLiteral("Respuestas"), QRectF(0, 0, l_.ancho(), 0),
                                      Qt::AlignHCenter)
                     + l_.mm(8);
         }
-        const int enPagina = usados_++ % kClavesPorPagina;
-        const int filas = kClavesPorPagina / 2;
+        const int enPagina = usados_++ % kRespuestasPorPagina;
+        const int filas = kRespuestasPorPagina / 2;
         const double hueco = l_.mm(10);
         const double ancho = (l_.ancho() - hueco) / 2;
         const double alto = (l_.alto() - arriba_) / filas;
@@ -42,11 +42,11 @@ private:
     double arriba_ = 0;
 };
 
-void pintarClave(Lienzo &l, Lugares &lugares, const Hoja &h)
+void pintarRespuestasDe(Lienzo &l, Lugares &lugares, const Hoja &h)
 {
-    const QFont titulo = estilo::estandar(estilo::kPuntosClave, true);
-    const QFont texto = estilo::estandar(estilo::kPuntosClave);
-    const QFont marca = estilo::estandar(estilo::kPuntosClave, true);
+    const QFont titulo = estilo::estandar(estilo::kPuntosRespuestas, true);
+    const QFont texto = estilo::estandar(estilo::kPuntosRespuestas);
+    const QFont marca = estilo::estandar(estilo::kPuntosRespuestas, true);
     double anchoLetra = 0;
     for (int j = 0; j < h.definiciones.size(); ++j)
         anchoLetra = std::max(anchoLetra, l.anchoDe(marca, letra(j) + u')'));
@@ -73,7 +73,7 @@ void pintarRespuestas(Lienzo &l, const QList<Hoja> &hojas)
 {
     Lugares lugares(l);
     for (const Hoja &h : hojas)
-        pintarClave(l, lugares, h);
+        pintarRespuestasDe(l, lugares, h);
 }
 
 } // namespace tavirindo

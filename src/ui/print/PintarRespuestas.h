@@ -14,7 +14,7 @@ namespace tavirindo {
 
 class Lienzo;
 
-inline constexpr int kClavesPorPagina = 6;
+inline constexpr int kRespuestasPorPagina = 6;
 
 // Starts on a new page. A key longer than its place (more definitions than any quiz or
 // file board has) goes on in the next place rather than be cut off.

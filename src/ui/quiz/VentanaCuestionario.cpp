@@ -6,7 +6,7 @@
 #include "core/board/Correccion.h"
 #include "core/board/Tablero.h"
 #include "core/content/Catalogo.h"
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 #include "core/content/Unidades.h"
 #include "ui/base/Apariencia.h"
 #include "ui/base/Medidas.h"
@@ -62,7 +62,7 @@ VentanaCuestionario::VentanaCuestionario(Tablero &tablero, int altoMaximo)
     auto *cliente = new QWidget;
     cliente->setAutoFillBackground(true);
     if (k_ <= catalogo::total) {
-        construirDeRegistro(tablero, cliente);
+        construirDeTabla(tablero, cliente);
         setWidget(cliente);
     } else {
         setWidget(construirDeArchivo(tablero, cliente, altoMaximo));
@@ -135,7 +135,7 @@ bool VentanaCuestionario::focusNextPrevChild(bool next)
     return false;
 }
 
-void VentanaCuestionario::construirDeRegistro(Tablero &tablero, QWidget *cliente)
+void VentanaCuestionario::construirDeTabla(Tablero &tablero, QWidget *cliente)
 {
     const Cuestionario &q = catalogo::cuestionario(k_);
     const ContenidoCuestionario &c = contenido(k_);

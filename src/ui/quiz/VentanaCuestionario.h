@@ -45,7 +45,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void construirDeRegistro(Tablero &tablero, QWidget *cliente);
+    void construirDeTabla(Tablero &tablero, QWidget *cliente);
     QWidget *construirDeArchivo(Tablero &tablero, QWidget *cliente, int altoMaximo);
     void agregarFila(CasillaVista *termino, CasillaVista *definicion);
 

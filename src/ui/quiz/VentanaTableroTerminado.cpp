@@ -35,7 +35,7 @@ QString entreComillas(const QString &texto) { return u'«' + texto + u'»'; }
 
 } // namespace
 
-QString VentanaTableroTerminado::textoDeFallados(const CuentaDeTablero &cuenta, bool conDefiniciones)
+QString VentanaTableroTerminado::textoDeFallados(const RecuentoDeTablero &cuenta, bool conDefiniciones)
 {
     QStringList lineas;
     for (const ParCorrecto &p : cuenta.falladas) {

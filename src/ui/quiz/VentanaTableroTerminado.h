@@ -24,7 +24,7 @@ public:
     struct Contenido
     {
         QString titulo; // the board's
-        CuentaDeTablero cuenta;
+        RecuentoDeTablero cuenta;
         bool conDefiniciones = true; // false: the right pairs are not shown (a test)
         QString siguiente; // the next board's title; empty when there is none
         bool siguienteDisponible = true; // false: used in this counting period
@@ -44,7 +44,7 @@ public:
     void colocarJuntoA(const QMdiSubWindow *cuestionario);
 
     // The missed pairs as the window writes them.
-    static QString textoDeFallados(const CuentaDeTablero &cuenta, bool conDefiniciones);
+    static QString textoDeFallados(const RecuentoDeTablero &cuenta, bool conDefiniciones);
 
 Q_SIGNALS:
     void abrirSiguiente();

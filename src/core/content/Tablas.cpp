@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tavirindo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/content/Registro.h"
+#include "core/content/Tablas.h"
 
 #include "core/content/Catalogo.h"
 #include "core/content/Categorias.h"

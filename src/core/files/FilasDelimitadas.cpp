@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tavirindo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/files/Registros.h"
+#include "core/files/FilasDelimitadas.h"
 
 namespace tavirindo {
 
@@ -11,51 +11,51 @@ constexpr qsizetype kCamposGuardados = 2;
 
 } // namespace
 
-std::optional<Registro> LectorDeRegistros::siguiente()
+std::optional<FilaDelimitada> LectorDeFilas::siguiente()
 {
     while (i_ < texto_.size()) {
-        Registro registro;
-        registro.linea = linea_;
+        FilaDelimitada fila;
+        fila.linea = linea_;
         conTexto_ = false;
-        bool finDeRegistro = false;
-        while (i_ < texto_.size() && !finDeRegistro) {
+        bool finDeFila = false;
+        while (i_ < texto_.size() && !finDeFila) {
             const QChar c = texto_.at(i_);
             if (c == separador_) {
                 ++i_;
-                cerrarCampo(registro);
+                cerrarCampo(fila);
             } else if (c == u'\r' || c == u'\n') {
                 saltarFinDeLinea();
-                finDeRegistro = true;
+                finDeFila = true;
             } else if (c == u'"' && soloEspacios_ && !tuvoComillas_) {
                 // A quote opens a quoted field only at the start of the field; spaces
                 // before it are allowed, as people type «perro, "un animal"».
-                leerEntreComillas(registro);
+                leerEntreComillas(fila);
             } else {
                 const bool espacio = c.isSpace();
                 if (!espacio) {
                     soloEspacios_ = false;
                     conTexto_ = true;
                     if (trasComillas_)
-                        registro.comillaSuelta = true;
-                    if (registro.numeroDeCampos >= kCamposGuardados)
-                        registro.textoTrasLaSegunda = true;
+                        fila.comillaSuelta = true;
+                    if (fila.numeroDeCampos >= kCamposGuardados)
+                        fila.textoTrasLaSegunda = true;
                 }
-                if (registro.numeroDeCampos < kCamposGuardados)
+                if (fila.numeroDeCampos < kCamposGuardados)
                     campo_.append(c);
                 ++i_;
             }
         }
-        cerrarCampo(registro);
+        cerrarCampo(fila);
         if (conTexto_)
-            return registro;
+            return fila;
     }
     return std::nullopt;
 }
 
-void LectorDeRegistros::leerEntreComillas(Registro &registro)
+void LectorDeFilas::leerEntreComillas(FilaDelimitada &fila)
 {
     const int abre = linea_;
-    const bool guardar = registro.numeroDeCampos < kCamposGuardados;
+    const bool guardar = fila.numeroDeCampos < kCamposGuardados;
     campo_.clear();
     tuvoComillas_ = true;
     soloEspacios_ = false;
@@ -68,7 +68,7 @@ void LectorDeRegistros::leerEntreComillas(Registro &registro)
                 if (guardar)
                     campo_.append(u'"');
                 else
-                    registro.textoTrasLaSegunda = true;
+                    fila.textoTrasLaSegunda = true;
                 i_ += 2;
                 continue;
             }
@@ -88,14 +88,14 @@ void LectorDeRegistros::leerEntreComillas(Registro &registro)
         if (guardar)
             campo_.append(c);
         else if (!c.isSpace())
-            registro.textoTrasLaSegunda = true;
+            fila.textoTrasLaSegunda = true;
         ++i_;
     }
     if (comillaSinCerrar_ == 0)
         comillaSinCerrar_ = abre;
 }
 
-void LectorDeRegistros::saltarFinDeLinea()
+void LectorDeFilas::saltarFinDeLinea()
 {
     if (texto_.at(i_) == u'\r' && i_ + 1 < texto_.size() && texto_.at(i_ + 1) == u'\n')
         ++i_;
@@ -103,11 +103,11 @@ void LectorDeRegistros::saltarFinDeLinea()
     ++linea_;
 }
 
-void LectorDeRegistros::cerrarCampo(Registro &registro)
+void LectorDeFilas::cerrarCampo(FilaDelimitada &fila)
 {
-    if (registro.numeroDeCampos < kCamposGuardados)
-        registro.campos.append(campo_);
-    ++registro.numeroDeCampos;
+    if (fila.numeroDeCampos < kCamposGuardados)
+        fila.campos.append(campo_);
+    ++fila.numeroDeCampos;
     campo_.clear();
     soloEspacios_ = true;
     tuvoComillas_ = false;

@@ -15,7 +15,7 @@
 
 namespace tavirindo {
 
-struct Registro
+struct FilaDelimitada
 {
     QStringList campos; // the first two fields (all a pair needs), as written, untrimmed
     qsizetype numeroDeCampos = 0; // all of them
@@ -24,21 +24,21 @@ struct Registro
     bool textoTrasLaSegunda = false; // a field after the second holds text
 };
 
-class LectorDeRegistros
+class LectorDeFilas
 {
 public:
-    LectorDeRegistros(QStringView texto, QChar separador) : texto_(texto), separador_(separador) { }
+    LectorDeFilas(QStringView texto, QChar separador) : texto_(texto), separador_(separador) { }
 
     // The next record that holds some text; blank lines are stepped over, and cost
     // nothing but the reading. Nothing at the end of the text.
-    std::optional<Registro> siguiente();
+    std::optional<FilaDelimitada> siguiente();
 
     // The line of a quote never closed (it runs to the end of the text), or 0.
     int comillaSinCerrar() const { return comillaSinCerrar_; }
 
 private:
-    void leerEntreComillas(Registro &registro);
-    void cerrarCampo(Registro &registro);
+    void leerEntreComillas(FilaDelimitada &fila);
+    void cerrarCampo(FilaDelimitada &fila);
     void saltarFinDeLinea();
 
     QStringView texto_;
