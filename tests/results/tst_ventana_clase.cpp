@@ -10,6 +10,7 @@
 #include "support/Cuestionarios.h"
 #include "support/DialogosGrabador.h"
 #include "support/MensajeroGrabador.h"
+#include "support/Mnemonicos.h"
 #include "support/PantallaGrabadora.h"
 
 #include "core/results/Grabadora.h"
@@ -117,6 +118,7 @@ private Q_SLOTS:
     void filtroCambiadoMientrasSeLee();
     void listaDeClaseEnGris();
     void cabeEnPantallaPequena();
+    void cadaLetraUnaVez();
     void init();
 
 private:
@@ -787,5 +789,20 @@ void TstVentanaClase::cabeEnPantallaPequena()
              qPrintable(QStringLiteral("%1×%2").arg(otro.width()).arg(otro.height())));
 }
 
+// Every Alt+letter of the teacher's windows reaches one control.
+void TstVentanaClase::cadaLetraUnaVez()
+{
+    VentanaClase clase(std::make_shared<LecturaDeClase>(), mensajero_, dialogos_);
+    DialogoRegistro registro {AjustesDeResultados {}};
+    QTemporaryDir dir;
+    DialogoJugador jugador(dir.path(), QString());
+    for (QWidget *ventana : {static_cast<QWidget *>(&clase), static_cast<QWidget *>(&registro),
+                             static_cast<QWidget *>(&jugador)}) {
+        const QStringList repetidas = prueba::letrasRepetidas(ventana);
+        QVERIFY2(repetidas.isEmpty(), qPrintable(ventana->objectName() + u": " + repetidas.join(u"; ")));
+    }
+}
+
 QTEST_MAIN(TstVentanaClase)
 #include "tst_ventana_clase.moc"
+

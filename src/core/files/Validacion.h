@@ -11,7 +11,7 @@
 namespace tavirindo {
 
 // Refuses a list with more pairs than the maximum, a term or definition longer than
-// the maximum, a term written twice (case and spacing aside), or fewer than two pairs.
+// the maximum, or fewer than two pairs. A term written twice is allowed.
 std::optional<ErrorDeLectura> validarLista(const ListaDePares &lista, const QString &nombre);
 
 } // namespace tavirindo

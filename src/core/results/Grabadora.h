@@ -110,7 +110,7 @@ private:
     QString ultimoMotivo_;
     bool caida_ = false;
     bool terminada_ = false;
-    QTimer reintento_;
+    QTimer reintento_ {this}; // a child, so that it moves with the writer to its thread
 };
 
 } // namespace tavirindo
