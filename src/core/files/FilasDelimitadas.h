@@ -7,6 +7,8 @@
 // LF or CR. Read one record at a time, in one pass: time grows with the text, and
 // memory with the record at hand, whatever the text holds.
 
+#include "core/files/Registros.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -27,32 +29,21 @@ struct FilaDelimitada
 class LectorDeFilas
 {
 public:
-    LectorDeFilas(QStringView texto, QChar separador) : texto_(texto), separador_(separador) { }
+    LectorDeFilas(QStringView texto, QChar separador)
+        : lector_(texto, separador,
+                  ReglasDeRegistros{.espaciosAntesDeComilla = true, .unirTrasComilla = true, .camposGuardados = 2})
+    {
+    }
 
     // The next record that holds some text; blank lines are stepped over, and cost
     // nothing but the reading. Nothing at the end of the text.
     std::optional<FilaDelimitada> siguiente();
 
     // The line of a quote never closed (it runs to the end of the text), or 0.
-    int comillaSinCerrar() const { return comillaSinCerrar_; }
+    int comillaSinCerrar() const { return lector_.comillaSinCerrar(); }
 
 private:
-    void leerEntreComillas(FilaDelimitada &fila);
-    void cerrarCampo(FilaDelimitada &fila);
-    void saltarFinDeLinea();
-
-    QStringView texto_;
-    QChar separador_;
-    qsizetype i_ = 0;
-    int linea_ = 1;
-    int comillaSinCerrar_ = 0;
-    // The field being read: its text (kept for the first two fields only), whether it
-    // was quoted, whether anything but spaces came after its closing quote.
-    QString campo_;
-    bool soloEspacios_ = true;
-    bool tuvoComillas_ = false;
-    bool trasComillas_ = false;
-    bool conTexto_ = false; // the record so far holds more than white space
+    LectorDeRegistros<QStringView> lector_;
 };
 
 } // namespace tavirindo

@@ -246,75 +246,21 @@ bool leerFecha(QByteArrayView t, qint64 *msUtc, int *offset)
 
 bool leerFila(const char **p, const char *fin, Campos &campos)
 {
-    campos.vistas_.clear();
-    if (campos.copias_.size() < kCampos + 1)
-        campos.copias_.resize(kCampos + 1);
-    const char *c = *p;
-    // One field at a time: its start, and whether it had to be copied. Past the fields a
-    // record can have, only the record's end is looked for.
-    for (;;) {
-        const bool guardar = campos.vistas_.size() <= kCampos;
-        QByteArrayView vista;
-        if (c < fin && *c == '"') {
-            const char *inicio = ++c;
-            const char *q = static_cast<const char *>(memchr(c, '"', size_t(fin - c)));
-            if (!q)
-                return false;
-            if (q + 1 < fin && q[1] == '"') {
-                // Doubled quotes inside: undone into a copy.
-                QByteArray *copia = guardar ? &campos.copias_[campos.vistas_.size()] : nullptr;
-                if (copia)
-                    copia->clear();
-                for (;;) {
-                    if (copia)
-                        copia->append(c, q - c);
-                    c = q + 1;
-                    if (c < fin && *c == '"') {
-                        if (copia)
-                            *copia += '"';
-                        ++c;
-                        q = static_cast<const char *>(memchr(c, '"', size_t(fin - c)));
-                        if (!q)
-                            return false;
-                    } else {
-                        break;
-                    }
-                }
-                if (copia)
-                    vista = *copia;
-            } else {
-                vista = QByteArrayView(inicio, q - inicio);
-                c = q + 1;
-            }
-            // Anything between the closing quote and the separator is left out.
-            while (c < fin && *c != ';' && *c != '\n' && *c != '\r')
-                ++c;
-        } else {
-            const char *inicio = c;
-            while (c < fin && *c != ';' && *c != '\n' && *c != '\r')
-                ++c;
-            vista = QByteArrayView(inicio, c - inicio);
-        }
-        if (guardar)
-            campos.vistas_.append(vista);
-        if (c >= fin)
-            return false;
-        if (*c == ';') {
-            ++c;
-            continue;
-        }
-        if (*c == '\r') {
-            ++c;
-            if (c >= fin)
-                return false; // a CR at the very end may be the half of a CRLF
-            if (*c == '\n')
-                ++c;
-        } else {
-            ++c; // LF
-        }
-        *p = c;
-        return true;
+    // One reader goes on through a file, record after record; a caller that moved on or
+    // whose text grew gets a new one.
+    if (!campos.lector_ || campos.siguiente_ != *p || campos.fin_ != fin) {
+        campos.lector_.emplace(QByteArrayView(*p, fin - *p), ';',
+                               ReglasDeRegistros{.cortadaIncompleta = true, .camposGuardados = kCampos + 1});
+        campos.inicio_ = *p;
+        campos.fin_ = fin;
     }
+    if (campos.lector_->leer() != LectorDeRegistros<QByteArrayView>::Lectura::Registro) {
+        campos.siguiente_ = nullptr;
+        return false;
+    }
+    *p = campos.inicio_ + campos.lector_->posicion();
+    campos.siguiente_ = *p;
+    return true;
 }
 
 QString textoDe(Veredicto veredicto)

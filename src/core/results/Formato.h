@@ -8,12 +8,15 @@
 // definitions are JSON in their fields, so that no text can break their structure; files
 // of the first layout joined them with line breaks, and are read too.
 
+#include "core/files/Registros.h"
 #include "core/game/Anotador.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 #include <QVarLengthArray>
+
+#include <optional>
 
 namespace tavirindo::resultados {
 
@@ -80,24 +83,25 @@ QString fecha(const QDateTime &momento);
 bool leerFecha(QByteArrayView texto, qint64 *msUtc, int *offset);
 
 // A record's fields, unquoted: views into the text read where they can be (most fields),
-// copies where doubled quotes had to be undone. Valid while that text is.
+// copies where doubled quotes had to be undone. Valid until the next record is read.
 class Campos
 {
 public:
-    qsizetype size() const { return vistas_.size(); }
-    QByteArrayView operator[](qsizetype i) const { return vistas_[i]; }
-    void clear() { vistas_.clear(); }
+    qsizetype size() const { return lector_ ? lector_->size() : 0; }
+    QByteArrayView operator[](qsizetype i) const { return (*lector_)[i]; }
 
 private:
     friend bool leerFila(const char **p, const char *fin, Campos &campos);
-    QVarLengthArray<QByteArrayView, kCampos + 1> vistas_;
-    QVarLengthArray<QByteArray, kCampos + 1> copias_;
+    std::optional<LectorDeRegistros<QByteArrayView>> lector_;
+    const char *inicio_ = nullptr; // where the reader's text starts
+    const char *siguiente_ = nullptr; // where it stands
+    const char *fin_ = nullptr;
 };
 
 // Reads the record that starts at *p, up to fin, into campos and moves *p past it. False
 // when the record has no line end before fin: a cut last line. A record keeps at most
-// kCampos + 1 fields (one more says it had too many); the rest is passed over, each
-// byte looked at once.
+// kCampos + 1 fields (one more says it had too many); the rest is passed over. What
+// follows a closing quote is left out.
 bool leerFila(const char **p, const char *fin, Campos &campos);
 
 } // namespace tavirindo::resultados
