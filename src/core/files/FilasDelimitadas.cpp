@@ -7,7 +7,7 @@ namespace tavirindo {
 
 std::optional<FilaDelimitada> LectorDeFilas::siguiente()
 {
-    while (lector_.leer() == LectorDeRegistros<QStringView>::Lectura::Registro) {
+    while (lector_.leer() == LectorDeCampos<QStringView>::Lectura::Fila) {
         if (!lector_.conTexto())
             continue;
         FilaDelimitada fila;

@@ -7,7 +7,7 @@
 // LF or CR. Read one record at a time, in one pass: time grows with the text, and
 // memory with the record at hand, whatever the text holds.
 
-#include "core/files/Registros.h"
+#include "core/files/CamposDelimitados.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +31,7 @@ class LectorDeFilas
 public:
     LectorDeFilas(QStringView texto, QChar separador)
         : lector_(texto, separador,
-                  ReglasDeRegistros{.espaciosAntesDeComilla = true, .unirTrasComilla = true, .camposGuardados = 2})
+                  ReglasDeCampos{.espaciosAntesDeComilla = true, .unirTrasComilla = true, .camposGuardados = 2})
     {
     }
 
@@ -43,7 +43,7 @@ public:
     int comillaSinCerrar() const { return lector_.comillaSinCerrar(); }
 
 private:
-    LectorDeRegistros<QStringView> lector_;
+    LectorDeCampos<QStringView> lector_;
 };
 
 } // namespace tavirindo

@@ -250,11 +250,11 @@ bool leerFila(const char **p, const char *fin, Campos &campos)
     // whose text grew gets a new one.
     if (!campos.lector_ || campos.siguiente_ != *p || campos.fin_ != fin) {
         campos.lector_.emplace(QByteArrayView(*p, fin - *p), ';',
-                               ReglasDeRegistros{.cortadaIncompleta = true, .camposGuardados = kCampos + 1});
+                               ReglasDeCampos{.cortadaIncompleta = true, .camposGuardados = kCampos + 1});
         campos.inicio_ = *p;
         campos.fin_ = fin;
     }
-    if (campos.lector_->leer() != LectorDeRegistros<QByteArrayView>::Lectura::Registro) {
+    if (campos.lector_->leer() != LectorDeCampos<QByteArrayView>::Lectura::Fila) {
         campos.siguiente_ = nullptr;
         return false;
     }

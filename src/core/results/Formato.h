@@ -8,7 +8,7 @@
 // definitions are JSON in their fields, so that no text can break their structure; files
 // of the first layout joined them with line breaks, and are read too.
 
-#include "core/files/Registros.h"
+#include "core/files/CamposDelimitados.h"
 #include "core/game/Anotador.h"
 
 #include <QByteArray>
@@ -92,7 +92,7 @@ public:
 
 private:
     friend bool leerFila(const char **p, const char *fin, Campos &campos);
-    std::optional<LectorDeRegistros<QByteArrayView>> lector_;
+    std::optional<LectorDeCampos<QByteArrayView>> lector_;
     const char *inicio_ = nullptr; // where the reader's text starts
     const char *siguiente_ = nullptr; // where it stands
     const char *fin_ = nullptr;

@@ -19,7 +19,7 @@
 
 namespace tavirindo {
 
-struct ReglasDeRegistros
+struct ReglasDeCampos
 {
     bool espaciosAntesDeComilla = false; // «a, "b"»: the quote still opens the field
     bool unirTrasComilla = false; // what follows a closing quote joins the field, else dropped
@@ -28,15 +28,15 @@ struct ReglasDeRegistros
 };
 
 template <typename Vista>
-class LectorDeRegistros
+class LectorDeCampos
 {
     using Car = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<Vista>()[0])>>;
     using Copia = std::conditional_t<std::is_same_v<Vista, QStringView>, QString, QByteArray>;
 
 public:
-    enum class Lectura { Registro, Cortado, Fin };
+    enum class Lectura { Fila, Cortado, Fin };
 
-    LectorDeRegistros(Vista texto, Car separador, ReglasDeRegistros reglas)
+    LectorDeCampos(Vista texto, Car separador, ReglasDeCampos reglas)
         : texto_(texto), separador_(separador), reglas_(reglas)
     {
         copias_.resize(reglas.camposGuardados);
@@ -65,7 +65,7 @@ public:
                     lineaActual_ = lineaInicio;
                     return Lectura::Cortado;
                 }
-                return Lectura::Registro;
+                return Lectura::Fila;
             }
             if (texto_[i_] == separador_) {
                 ++i_;
@@ -77,7 +77,7 @@ public:
                 return Lectura::Cortado;
             }
             saltarFinDeLinea();
-            return Lectura::Registro;
+            return Lectura::Fila;
         }
     }
 
@@ -214,7 +214,7 @@ private:
 
     Vista texto_;
     Car separador_;
-    ReglasDeRegistros reglas_;
+    ReglasDeCampos reglas_;
     qsizetype i_ = 0;
     int lineaActual_ = 1;
     int linea_ = 1;
