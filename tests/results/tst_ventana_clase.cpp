@@ -83,6 +83,21 @@ bool leidaEntera(VentanaClase &v, const QString &carpeta)
 
 const QString kFixture = QStringLiteral(TAVIRINDO_FIXTURES "/clase");
 
+// A game recorded as the frame records it, with its settings and kept answers in dir.
+struct Grabacion
+{
+    Grabacion(Dialogos &dialogos, const QTemporaryDir &dir) : registro(juego, mensajero, dialogos, &marco)
+    {
+        registro.setArchivosDeAjustes(dir.filePath(QStringLiteral("tavirindo.conf")), {});
+        registro.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
+    }
+    PantallaGrabadora pantalla;
+    Juego juego {pantalla};
+    MensajeroGrabador mensajero;
+    QWidget marco;
+    Registro registro;
+};
+
 } // namespace
 
 class TstVentanaClase : public QObject
@@ -508,13 +523,9 @@ void TstVentanaClase::carpetaElegidaSeCrea()
     const QString carpeta = dir.filePath(posible ? QStringLiteral("nueva/resultados")
                                                  : QStringLiteral("archivo/resultados"));
     const QString aviso = s("No se pudo crear la carpeta «%1».").arg(QDir::toNativeSeparators(carpeta));
-    PantallaGrabadora pantalla;
-    Juego juego(pantalla);
-    MensajeroGrabador mensajero;
-    QWidget marco;
-    Registro r(juego, mensajero, dialogos_, &marco);
-    r.setArchivosDeAjustes(dir.filePath(QStringLiteral("tavirindo.conf")), {});
-    r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
+    Grabacion g(dialogos_, dir);
+    Registro &r = g.registro;
+    MensajeroGrabador &mensajero = g.mensajero;
     if (enCurso) {
         r.aplicar(carpeta, false);
         QVERIFY(r.grabando());
@@ -558,13 +569,9 @@ void TstVentanaClase::carpetaElegidaEnUnShareQueNoResponde()
     if (!share.motivo().isEmpty())
         QSKIP(qPrintable(share.motivo()));
     QTemporaryDir dir;
-    PantallaGrabadora pantalla;
-    Juego juego(pantalla);
-    MensajeroGrabador mensajero;
-    QWidget marco;
-    Registro r(juego, mensajero, dialogos_, &marco);
-    r.setArchivosDeAjustes(dir.filePath(QStringLiteral("tavirindo.conf")), {});
-    r.setCarpetaDePendientes(dir.filePath(QStringLiteral("pendientes")));
+    Grabacion g(dialogos_, dir);
+    Registro &r = g.registro;
+    MensajeroGrabador &mensajero = g.mensajero;
     const QString carpeta = share.montaje() + u"/aula/resultados";
     const QString real = share.real() + u"/aula/resultados";
     if (enCurso) {
