@@ -46,9 +46,9 @@ constexpr int kProblemasMostrados = 50;
 VentanaEditor::VentanaEditor(Editores &editores, const ListaEditable &lista, const QString &ruta)
     : VentanaHija(QStringLiteral("frmEditor")),
       editores_(editores),
+      ui_(std::make_unique<Ui::VentanaEditor>()),
       modelo_(pila_),
-      ruta_(ruta),
-      ui_(std::make_unique<Ui::VentanaEditor>())
+      ruta_(ruta)
 {
     if (!ruta_.isEmpty()) {
         formato_ = formatoPorExtension(ruta_);

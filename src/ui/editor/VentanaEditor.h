@@ -106,6 +106,10 @@ private:
     bool celdaAbiertaCambiada() const;
 
     Editores &editores_;
+    // The form's widgets, children of the window's client. Before the stack, so that it
+    // outlives it: the stack's last signals reach the undo actions, whose events pass
+    // this window's filter, which looks at the form.
+    std::unique_ptr<Ui::VentanaEditor> ui_;
     QUndoStack pila_;
     ModeloDePares modelo_;
     QString ruta_;
@@ -120,8 +124,6 @@ private:
     bool terminando_ = false; // ended from outside: closes keeping its recovery copy
     QTimer reloj_;
     QStringList mostrados_;
-
-    std::unique_ptr<Ui::VentanaEditor> ui_; // the form's widgets, children of the window's client
 };
 
 } // namespace tavirindo
